@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace magpie::Files {
+
+/// The whole file, or nothing when it cannot be read.
+std::optional<std::string> Read(const std::string& path);
+/// Adds to the end of a file, creating it and its directory when needed. Logs a failure.
+bool Append(const std::string& path, std::string_view bytes);
+
+/// Replaces a file all at once or not at all, and keeps what it held as `<path>.bak`. Logs a failure.
+bool SaveSafely(const std::string& path, std::string_view bytes);
+
+/// Takes a file's bytes, or throws to refuse them, leaving its own state as it was.
+using Loader = std::function<void(const std::string& bytes)>;
+/// Loads what `SaveSafely` wrote. A file that `load` refuses is logged and set aside as `*.corrupt`, and the
+/// previous good copy is tried. False when there was nothing good to load.
+bool LoadSafely(const std::string& path, const Loader& load);
+
+} // namespace magpie::Files

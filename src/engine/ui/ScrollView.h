@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/PointerHandler.h"
+
+namespace magpie {
+
+class UiRect;
+
+/// A window on a larger child, moved by dragging or the mouse wheel. It clips what it holds.
+class ScrollView final : public PointerHandler {
+public:
+    /// A child, anchored and pivoted at the top left.
+    Ref<UiRect> content;
+    bool horizontal = false;
+
+    /// From 0 at the left or top to 1 at the far end: the value of its scroll bar.
+    float Value() const { return value_; }
+    /// Clamped. May be set before the content is filled.
+    void SetValue(float value);
+    /// Brings a descendant of the content as near to the middle as it can come.
+    void ScrollTo(const UiRect& item);
+    /// How far the content can move, in canvas units.
+    float Range() const;
+
+    bool Drags() const override { return true; }
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnUpdate() override;
+
+    /// Moves on by that many canvas units.
+    void ScrollBy(float distance);
+
+private:
+    float value_ = 0;
+    float speed_ = 0; ///< Canvas units a second.
+    bool held_ = false;
+};
+
+} // namespace magpie

@@ -65,11 +65,14 @@ public:
     /// `parts` is never empty here. Throws when an index or a part is out of range.
     const MeshData& Data() const;
     const Bounds& LocalBounds() const;
+    /// Of the vertices that follow that joint.
+    Bounds JointBounds(std::size_t joint) const;
 
 private:
     mutable Generator generate_;
     mutable MeshData data_;
     mutable Bounds bounds_;
+    mutable std::vector<Bounds> jointBounds_;
 };
 
 } // namespace magpie

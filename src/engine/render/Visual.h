@@ -19,6 +19,9 @@ public:
     /// The material in that slot, first replaced by a copy unless it is this component's own already.
     const MaterialPtr& OwnMaterial(int slot = 0);
 
+    /// What that slot is drawn with; never empty.
+    MaterialPtr ShownMaterial(int slot = 0) const;
+
     /// The enabled ones of this run, in the order in which they were enabled.
     static std::vector<Visual*> All();
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace magpie {
+class Json;
+class Object;
+} // namespace magpie
+
+namespace magpie::world {
+
+struct LampPlan {
+    Vec3 position;
+    Color color{1, 0.78f, 0.48f};
+    float range = 8;
+    float intensity = 1;
+    float halo = 0;
+};
+
+/// A piece of scenery from the library. It stands on the origin and faces +Z.
+struct Prop {
+    std::string name;
+    MeshPtr mesh; ///< For `ShowMesh`.
+    Bounds bounds;
+    std::vector<Bounds> solids;
+    std::vector<LampPlan> lamps;
+    std::vector<Vec3> surfaces; ///< Where loot can stand.
+};
+
+/// Which of a prop's looks is wanted.
+struct PropLook {
+    std::optional<Color> color; ///< Of its main part; otherwise `variant` picks one of its usual colours.
+    int variant = 0;
+};
+
+std::vector<std::string> PropNames();
+/// Lives for the process. Throws when there is no such prop.
+const Prop& PropNamed(std::string_view name, const PropLook& look = {});
+/// As `PropNamed`, but an unknown name is a `DataError` about that entry.
+const Prop& ReadProp(const Json& name, const PropLook& look = {});
+
+enum class Mobility { Fixed, Movable };
+
+/// A new child with the prop's renderer, box colliders and lamps. Use `Movable` for what moves, breaks or vanishes.
+Object& AddProp(Object& parent, const Prop& prop, Vec3 position = {}, float yaw = 0,
+                Mobility mobility = Mobility::Fixed);
+Object& AddLamp(Object& parent, const LampPlan& lamp);
+
+} // namespace magpie::world

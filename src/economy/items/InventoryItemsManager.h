@@ -1,0 +1,66 @@
+#pragma once
+
+#include "economy/Manager.h"
+#include "economy/items/Items.h"
+#include "economy/perks/Perk.h"
+
+namespace magpie {
+
+/// The catalogue, what has been stolen in this level, and the stash that the black market trades; kept across
+/// scenes. Look-ups give null when nothing matches. An entry of the level list moves when the list changes: keep a
+/// copy or the id.
+class InventoryItemsManager : public Manager<InventoryItemsManager> {
+public:
+    static constexpr const char* INVENTORY_ITEMS_INIT = "InventoryItemsInit";
+    static constexpr const char* ITEMS_INVENTORY = "ItemsInventory";
+
+    StolableItemsAsset stolableItemsAsset;
+    StolableItemsUIAsset itemsUIAsset;
+    StealthPerkAsset stealthPerkAsset;
+    LockPickPerkAsset lockPickPerkAsset;
+    std::vector<StolenItems> stolenItems;        ///< The stash: one entry for each catalogue item.
+    std::vector<StolenItems> currentStolenItems; ///< The level list, in order of first theft.
+
+    const StolableItems* GetStolableItem(int id) const { return FindById(stolableItemsAsset.stolableItems, id); }
+    const ItemUI* GetItemUI(int id) const { return FindById(itemsUIAsset.itemsUI, id); }
+    const StolenItems* GetStolenItem(int id) const { return FindById(stolenItems, id); }
+    const StolenItems* GetCurrentStolenItem(int id) const { return FindById(currentStolenItems, id); }
+    /// The place in the stash; 0 also when there is none.
+    int GetStolenItemIndex(int id) const;
+
+    // The level list
+
+    void InitCurrentItemsList() { currentStolenItems.clear(); }
+    void StoleItem(int id);
+    void DiscardItem(int id);
+    void DiscardItem(const StolenItems& entry) { DiscardItem(entry.ID); }
+
+    // The stash. Every change is saved; paying for a trade is the caller's job.
+
+    /// Adds the level list to the stash. Runs on `OnLevelComplete`.
+    void SaveStolenItems();
+    void AddStolenItem(const StolenItems& entry) { ChangeStock(entry.ID, entry.quantity); }
+    void AddStolableItem(const StolenItems& entry) { AddStolenItem(entry); }
+    void BuyItem(const StolenItems& entry) { ChangeStock(entry.ID, 1); }
+    void SellItem(const StolenItems& entry) { ChangeStock(entry.ID, -1); }
+    /// Appends an empty entry for each catalogue item.
+    void SaveInitialItemsToInventory();
+    void LoadItemsFromInventory();
+    void SaveItemsToInventory() const;
+
+    // Perks
+
+    const LockPerk* GetLockPerk(int id) const { return FindById(lockPickPerkAsset.lockPerks, id); }
+    const StealthPerk* GetStealthPerk(int id) const { return FindById(stealthPerkAsset.stealthPerk, id); }
+    void BuyPerk(std::string_view perkName);
+    bool CheckPerkBuyStatus(std::string_view perkName) const;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ChangeStock(int id, int units);
+};
+
+} // namespace magpie

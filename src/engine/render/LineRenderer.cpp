@@ -13,7 +13,7 @@ void LineRenderer::SetPoint(int index, Vec3 point) {
 
 void LineRenderer::AddQuads(QuadList& quads) const {
     std::vector<Vec3> path;
-    for (const Vec3 point : points) path.push_back(worldSpace ? point : Owner().ToWorld(point));
+    for (const Vec3& point : points) path.push_back(worldSpace ? point : Owner().ToWorld(point));
     if (loop && !path.empty()) path.push_back(path.front());
     path.erase(std::unique(path.begin(), path.end()), path.end());
     if (path.size() < 2) return;

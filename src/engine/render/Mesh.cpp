@@ -9,7 +9,7 @@ namespace {
 void AddSquare(MeshData& mesh, Vec3 center, Vec3 normal, Vec3 up) {
     const Vec3 right = glm::cross(normal, up);
     const auto first = std::uint32_t(mesh.vertices.size());
-    for (const Vec2 uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
+    for (const Vec2& uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
         mesh.vertices.push_back({center + right * (uv.x - 0.5f) + up * (uv.y - 0.5f), normal, uv});
     for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + corner);
 }
@@ -42,7 +42,7 @@ MeshPtr Mesh::Quad() {
 MeshPtr Mesh::Cube() {
     static const MeshPtr cube = Deferred([] {
         MeshData mesh{.occluders = {Occluder{}}};
-        for (const Vec3 normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward})
+        for (const Vec3& normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward})
             AddSquare(mesh, normal / 2.f, normal, normal.y == 0 ? kUp : kForward);
         return mesh;
     });

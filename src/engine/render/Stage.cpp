@@ -70,10 +70,10 @@ std::pair<Vec3, Vec3> Stage::Viewpoint(float aspect) const {
     if (points.empty()) return {{}, kForward};
 
     Bounds bounds;
-    for (const Vec3 point : points) bounds.Include(point);
+    for (const Vec3& point : points) bounds.Include(point);
     const Vec2 slope = Vec2{aspect, 1} * std::tan(Radians(fieldOfView) / 2) * kFrameFill * zoom;
     float distance = 0.01f;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         const Vec3 offset = point - bounds.Center();
         distance =
             std::max({distance, std::abs(offset.x) / slope.x - offset.z, std::abs(offset.y) / slope.y - offset.z});

@@ -3,6 +3,7 @@
 #include "engine/Core.h"
 #include "engine/core/Engine.h"
 #include "engine/device/SimulatedDevice.h"
+#include "engine/storage/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ protected:
     int expectedFaults = 0;
 
 private:
+    Files::TemporaryDirectory dataDirectory_;
     mutable std::mutex logMutex_;
     std::vector<std::string> log_;
     int faultsBefore_ = Faults::Count();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunScope.h"
 #include "engine/core/Scenes.h"
 
 #include <cstdint>
@@ -30,6 +31,9 @@ public:
     void Frame(float realSeconds);
     void SetFocus(bool focused);
     void WarnLowMemory();
+
+private:
+    RunScope run_;
 };
 
 /// What game code may ask of the running application.

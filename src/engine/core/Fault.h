@@ -18,6 +18,8 @@ namespace Faults {
 int Count();
 /// Logs and counts the exception being handled. `where` names the callback.
 void ReportCurrent(const std::string& where);
+/// Throws the first `FatalError` that was reported since the last call, if any.
+void RethrowFatal();
 } // namespace Faults
 
 /// Runs a callback into game code, turning an exception into a fault.

@@ -216,6 +216,7 @@ private:
 
     bool Matches(Search search) const { return activeSelf_ || search == Search::IncludeInactive; }
     void Attach(std::unique_ptr<Component> component, unsigned frameHooks);
+    bool Dying() const { return dying_ || (parent_ && parent_->Dying()); }
     void MarkMoved();
     void RefreshWorld() const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;

@@ -1,0 +1,79 @@
+#include "engine/device/DateTime.h"
+#include "engine/storage/Assets.h"
+#include "support/EngineTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace magpie {
+namespace {
+
+using StorageTest = EngineTest;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+TEST_F(StorageTest, PreferencesKeepTheirTypesAcrossARestart) {
+    Prefs::SetInt("coins", 7);
+    Prefs::SetFloat("volume", 1);
+    Prefs::SetString("name", "Magpie \"é\"");
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("coins"), 7);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 1);
+    EXPECT_EQ(Prefs::GetString("name"), "Magpie \"é\"");
+    EXPECT_EQ(Prefs::GetInt("volume", -1), -1);
+}
+
+TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndNothingSavedIsLost) {
+    const std::string path = Application::DataPath("prefs.json");
+    int round = 0;
+    for (const std::string& damage : std::vector<std::string>{"", "{\"coins\": 1", "[1]", "null", "\xff\xfe", std::string(9999, '[')}) {
+        Prefs::SetInt("coins", ++round);
+        Restart([&] { std::ofstream{path} << damage; });
+        EXPECT_EQ(Prefs::GetInt("coins"), round);
+        EXPECT_EQ(Files::Read(round == 1 ? path + ".corrupt" : fmt::format("{}.{}.corrupt", path, round)), damage);
+    }
+}
+
+TEST_F(StorageTest, AFailedWriteIsTriedAgain) {
+    const std::string path = Application::DataPath("prefs.json");
+    std::filesystem::create_directory(path + ".tmp");
+    Prefs::SetInt("coins", 3);
+    Prefs::Save();
+    RunFor(1);
+    EXPECT_EQ(Logged("Could not save"), 1);
+    std::filesystem::remove(path + ".tmp");
+    RunFor(5);
+    EXPECT_EQ(Json::Parse(Files::Read(path).value(), path)["coins"].Int(), 3);
+}
+
+TEST_F(StorageTest, AnUnusableDataDirectoryIsFatal) {
+    engine.reset();
+    EXPECT_THROW(Engine({.dataDirectory = "/dev/null/magpie"}, device), FatalError);
+}
+
+TEST(JsonTest, ErrorsNameTheSourceAndTheField) {
+    const Json level = Json::Parse(R"({"guards": [{"speed": "fast", "sped": 1}]})", "level.json");
+    const Json guard = level["guards"][0];
+    EXPECT_THAT([&] { guard["speed"].Float(1); }, ThrowsMessage<DataError>(StrEq("level.json: guards[0].speed: expected a number")));
+    EXPECT_THAT([&] { guard.AllowOnly({"speed"}); }, ThrowsMessage<DataError>(StrEq("level.json: guards[0].sped: is not a known field")));
+    EXPECT_THROW(guard["at"].ToVec3(), DataError);
+    EXPECT_THROW(Assets::ReadJson("no/such.json"), DataError);
+}
+
+TEST(JsonTest, CopiesAreIndependent) {
+    const Json first = Json::Record({{"inner", Json::Record({{"a", 0.1f}})}});
+    Json inner = first["inner"];
+    inner.Set("b", true);
+    EXPECT_EQ(first.Dump(), R"({"inner":{"a":0.1}})");
+    EXPECT_EQ(inner.Dump(), R"({"a":0.1,"b":true})");
+}
+
+TEST(DateTimeTest, CountsCalendarDaysAndRefusesUnrealDates) {
+    EXPECT_EQ(DateTime(2026, 2, 1, 0, 5).DaysSince({2026, 1, 31, 23, 55}), 1);
+    EXPECT_EQ(DateTime::Parse("2026-03-04 05:06:07"), DateTime(2026, 3, 4, 5, 6, 7));
+    for (const char* text : {"", "2026-02-30 00:00:00", "2026-03-04 05:06:07x"}) EXPECT_FALSE(DateTime::Parse(text)) << text;
+}
+
+} // namespace
+} // namespace magpie

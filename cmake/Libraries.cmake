@@ -20,5 +20,5 @@ file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE common)
 set(PRECOMPILED_HEADERS <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <set> <span>
-    <string> <string_view> <unordered_map> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 target_precompile_headers(precompiled PRIVATE ${PRECOMPILED_HEADERS})

@@ -91,7 +91,8 @@ TEST_F(LifeCycleTest, DestructionWaitsForTheFrameEndAndEmptiesHandles) {
 }
 
 TEST_F(LifeCycleTest, DuplicateThatDestroysItselfWhenCreatedNeverRuns) {
-    Template{"twin", [this](Object& root) { root.Add<Probe>(trace).whenCreated = [&root] { root.Destroy(); }; }}.Instantiate();
+    Template{"twin", [this](Object& root) { root.Add<Probe>(trace).whenCreated = [&root] { root.Destroy(); }; }}
+        .Instantiate();
     Frames();
     EXPECT_EQ(TakeTrace(), "twin.create twin.destroy ");
 }

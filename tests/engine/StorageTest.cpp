@@ -27,7 +27,8 @@ TEST_F(StorageTest, PreferencesKeepTheirTypesAcrossARestart) {
 TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndNothingSavedIsLost) {
     const std::string path = Application::DataPath("prefs.json");
     int round = 0;
-    for (const std::string& damage : std::vector<std::string>{"", "{\"coins\": 1", "[1]", "null", "\xff\xfe", std::string(9999, '[')}) {
+    for (const std::string& damage :
+         std::vector<std::string>{"", "{\"coins\": 1", "[1]", "null", "\xff\xfe", std::string(9999, '[')}) {
         Prefs::SetInt("coins", ++round);
         Restart([&] { std::ofstream{path} << damage; });
         EXPECT_EQ(Prefs::GetInt("coins"), round);
@@ -55,8 +56,10 @@ TEST_F(StorageTest, AnUnusableDataDirectoryIsFatal) {
 TEST(JsonTest, ErrorsNameTheSourceAndTheField) {
     const Json level = Json::Parse(R"({"guards": [{"speed": "fast", "sped": 1}]})", "level.json");
     const Json guard = level["guards"][0];
-    EXPECT_THAT([&] { guard["speed"].Float(1); }, ThrowsMessage<DataError>(StrEq("level.json: guards[0].speed: expected a number")));
-    EXPECT_THAT([&] { guard.AllowOnly({"speed"}); }, ThrowsMessage<DataError>(StrEq("level.json: guards[0].sped: is not a known field")));
+    EXPECT_THAT([&] { guard["speed"].Float(1); },
+                ThrowsMessage<DataError>(StrEq("level.json: guards[0].speed: expected a number")));
+    EXPECT_THAT([&] { guard.AllowOnly({"speed"}); },
+                ThrowsMessage<DataError>(StrEq("level.json: guards[0].sped: is not a known field")));
     EXPECT_THROW(guard["at"].ToVec3(), DataError);
     EXPECT_THROW(Assets::ReadJson("no/such.json"), DataError);
 }
@@ -72,7 +75,8 @@ TEST(JsonTest, CopiesAreIndependent) {
 TEST(DateTimeTest, CountsCalendarDaysAndRefusesUnrealDates) {
     EXPECT_EQ(DateTime(2026, 2, 1, 0, 5).DaysSince({2026, 1, 31, 23, 55}), 1);
     EXPECT_EQ(DateTime::Parse("2026-03-04 05:06:07"), DateTime(2026, 3, 4, 5, 6, 7));
-    for (const char* text : {"", "2026-02-30 00:00:00", "2026-03-04 05:06:07x"}) EXPECT_FALSE(DateTime::Parse(text)) << text;
+    for (const char* text : {"", "2026-02-30 00:00:00", "2026-03-04 05:06:07x"})
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
 }
 
 } // namespace

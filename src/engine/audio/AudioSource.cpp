@@ -18,7 +18,8 @@ void SoundStage::Start(AudioSource& source, AudioClipPtr clip, float delay, floa
 }
 
 PlayingSound* SoundStage::MainSoundOf(const AudioSource& source) {
-    const auto sound = std::ranges::find_if(sounds, [&](const PlayingSound& s) { return !s.oneShot && s.source.Get() == &source; });
+    const auto sound =
+        std::ranges::find_if(sounds, [&](const PlayingSound& s) { return !s.oneShot && s.source.Get() == &source; });
     return sound == sounds.end() ? nullptr : &*sound;
 }
 
@@ -26,7 +27,8 @@ bool SoundStage::Held() const { return paused || Time::Halted() || !Application:
 
 void SoundStage::Tick() {
     // Ended sounds go a tick late, so that even the shortest is there for the output to start.
-    std::erase_if(sounds, [](const PlayingSound& sound) { return !sound.source || sound.time >= sound.clip->Length(); });
+    std::erase_if(sounds,
+                  [](const PlayingSound& sound) { return !sound.source || sound.time >= sound.clip->Length(); });
     if (Held()) return;
     for (PlayingSound& sound : sounds) {
         if (sound.paused) continue;
@@ -54,7 +56,9 @@ void AudioSource::Stop() {
     std::erase_if(Stage().sounds, [this](const PlayingSound& sound) { return sound.source == this; });
 }
 
-void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) { Stage().Start(*this, std::move(oneShot), 0, volumeScale, true); }
+void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
+    Stage().Start(*this, std::move(oneShot), 0, volumeScale, true);
+}
 
 bool AudioSource::IsPlaying() const {
     return std::ranges::any_of(Stage().sounds, [this](const PlayingSound& sound) {

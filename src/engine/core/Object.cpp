@@ -21,7 +21,9 @@ Vec3 DivideOrZero(Vec3 v, Vec3 by) { return {by.x ? v.x / by.x : 0, by.y ? v.y /
 
 } // namespace
 
-Object& Object::Create(std::string name, Vec3 position) { return PerRun<World>().Create(std::move(name), position, nullptr); }
+Object& Object::Create(std::string name, Vec3 position) {
+    return PerRun<World>().Create(std::move(name), position, nullptr);
+}
 
 Object& Object::AddChild(std::string childName, Vec3 localPosition) {
     return PerRun<World>().Create(std::move(childName), localPosition, this);
@@ -62,10 +64,13 @@ Object* Object::FindChild(std::string_view path) const {
 }
 
 Object* Object::FindDescendant(std::string_view descendantName) const {
-    return Walk(children_, Search::IncludeInactive, [&](const Object& object) { return object.name == descendantName; });
+    return Walk(children_, Search::IncludeInactive,
+                [&](const Object& object) { return object.name == descendantName; });
 }
 
-bool Object::IsUnder(const Object& ancestor) const { return this == &ancestor || (parent_ && parent_->IsUnder(ancestor)); }
+bool Object::IsUnder(const Object& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->IsUnder(ancestor));
+}
 
 void Object::SetParent(Object* parent, bool keepWorldPose) {
     if (parent == parent_) return;
@@ -135,7 +140,8 @@ void Object::RotateAround(Vec3 point, Vec3 axis, float degrees) {
 }
 
 void Object::LookAt(Vec3 point, Vec3 up) {
-    if (const Vec3 direction = Normalized(point - Position()); direction != Vec3{0}) SetRotation(LookRotation(direction, up));
+    if (const Vec3 direction = Normalized(point - Position()); direction != Vec3{0})
+        SetRotation(LookRotation(direction, up));
 }
 
 Vec3 Object::ToLocal(Vec3 worldPoint) const {

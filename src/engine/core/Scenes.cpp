@@ -30,7 +30,8 @@ int SceneDirector::IndexOf(std::string_view name) const {
 }
 
 std::shared_ptr<SceneLoad> SceneDirector::Request(int index, LoadMode mode, bool async) {
-    if (index < 0 || index >= int(catalog.size())) throw std::invalid_argument(fmt::format("there is no scene {}", index));
+    if (index < 0 || index >= int(catalog.size()))
+        throw std::invalid_argument(fmt::format("there is no scene {}", index));
     queue_.push_back({index, mode, std::make_shared<SceneLoad>()});
     if (!async)
         for (Queued& request : queue_) request.urgent = true;
@@ -73,8 +74,12 @@ bool Scenes::Exists(std::string_view name) { return Director().IndexOf(name) >= 
 int Scenes::Count() { return int(Director().catalog.size()); }
 void Scenes::Load(std::string_view name, LoadMode mode) { Load(KnownIndex(name), mode); }
 void Scenes::Load(int buildIndex, LoadMode mode) { Director().Request(buildIndex, mode, false); }
-std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view name, LoadMode mode) { return LoadAsync(KnownIndex(name), mode); }
-std::shared_ptr<SceneLoad> Scenes::LoadAsync(int buildIndex, LoadMode mode) { return Director().Request(buildIndex, mode, true); }
+std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view name, LoadMode mode) {
+    return LoadAsync(KnownIndex(name), mode);
+}
+std::shared_ptr<SceneLoad> Scenes::LoadAsync(int buildIndex, LoadMode mode) {
+    return Director().Request(buildIndex, mode, true);
+}
 
 const std::string& Scenes::ActiveName() {
     static const std::string none;

@@ -82,11 +82,13 @@ void Scheduler::Resume(Job& job) {
     try {
         job.sequence.await_resume();
     } catch (...) {
-        Faults::ReportCurrent(fmt::format("a sequence of {} on {}", TypeName(typeid(*job.owner)), job.owner->Owner().Path()));
+        Faults::ReportCurrent(
+            fmt::format("a sequence of {} on {}", TypeName(typeid(*job.owner)), job.owner->Owner().Path()));
     }
 }
 
-void Scheduler::Schedule(Component& owner, std::string name, float delay, std::optional<float> interval, Action action) {
+void Scheduler::Schedule(Component& owner, std::string name, float delay, std::optional<float> interval,
+                         Action action) {
     calls_.push_back({owner, std::move(name), PerRun<FrameClock>().game + delay - kSlack, interval, std::move(action)});
 }
 
@@ -95,7 +97,8 @@ void Scheduler::Cancel(const Component& owner, std::optional<std::string_view> n
 }
 
 bool Scheduler::IsScheduled(const Component& owner, std::string_view name) const {
-    return std::ranges::any_of(calls_, [&](const Call& call) { return !call.ended && call.owner.Get() == &owner && call.name == name; });
+    return std::ranges::any_of(
+        calls_, [&](const Call& call) { return !call.ended && call.owner.Get() == &owner && call.name == name; });
 }
 
 void Scheduler::RunDueCalls() {

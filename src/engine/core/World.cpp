@@ -15,7 +15,8 @@ void Call(Component& component, const char* hookName, const Hook& hook) {
     try {
         std::invoke(hook, component);
     } catch (...) {
-        Faults::ReportCurrent(fmt::format("{} of {} on {}", hookName, TypeName(typeid(component)), component.Owner().Path()));
+        Faults::ReportCurrent(
+            fmt::format("{} of {} on {}", hookName, TypeName(typeid(component)), component.Owner().Path()));
     }
 }
 

@@ -17,7 +17,12 @@ std::tm Fields(double seconds) {
 } // namespace
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
-    std::tm fields{.tm_sec = second, .tm_min = minute, .tm_hour = hour, .tm_mday = day, .tm_mon = month - 1, .tm_year = year - 1900};
+    std::tm fields{.tm_sec = second,
+                   .tm_min = minute,
+                   .tm_hour = hour,
+                   .tm_mday = day,
+                   .tm_mon = month - 1,
+                   .tm_year = year - 1900};
     seconds_ = double(timegm(&fields));
 }
 

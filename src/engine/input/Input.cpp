@@ -80,7 +80,8 @@ std::optional<Key> Input::KeyNamed(std::string_view name) {
         if (letter >= 'A' && letter <= 'Z') return Key(int(Key::A) + letter - 'A');
         if (letter >= '0' && letter <= '9') return Key(int(Key::Num0) + letter - '0');
     }
-    constexpr const char* kNames[] = {"Up", "Down", "Left", "Right", "Space", "Enter", "Escape", "Tab", "Shift", "Control", "Alt", "MouseRight", "MouseMiddle"};
+    constexpr const char* kNames[] = {"Up",  "Down",  "Left",    "Right", "Space",      "Enter",      "Escape",
+                                      "Tab", "Shift", "Control", "Alt",   "MouseRight", "MouseMiddle"};
     static_assert(int(Key::Up) + std::ssize(kNames) == int(Key::Count));
     for (int i = 0; i < std::ssize(kNames); ++i)
         if (strcasecmp(std::string{name}.c_str(), kNames[i]) == 0) return Key(int(Key::Up) + i);

@@ -75,7 +75,9 @@ Json Json::Parse(std::string_view text, std::string source) {
     }
 }
 
-std::string Json::Dump(int indent) const { return node_->value->dump(indent, ' ', false, Value::error_handler_t::replace); }
+std::string Json::Dump(int indent) const {
+    return node_->value->dump(indent, ' ', false, Value::error_handler_t::replace);
+}
 
 bool Json::Present() const { return !node_->value->is_null(); }
 bool Json::IsBool() const { return node_->value->is_boolean(); }
@@ -99,7 +101,8 @@ int Json::Int() const {
 std::int64_t Json::Int64() const {
     Expect(*this, IsInteger(), "a whole number");
     const Value& value = *node_->value;
-    Expect(*this, !value.is_number_unsigned() || std::in_range<std::int64_t>(value.get<std::uint64_t>()), "a smaller number");
+    Expect(*this, !value.is_number_unsigned() || std::in_range<std::int64_t>(value.get<std::uint64_t>()),
+           "a smaller number");
     return value.get<std::int64_t>();
 }
 
@@ -134,7 +137,8 @@ Color Json::ToColor() const {
     const char* end = text.data() + text.size();
     std::uint32_t digits = 0;
     const bool shaped = text.starts_with('#') && (text.size() == 7 || text.size() == 9);
-    Expect(*this, shaped && std::from_chars(text.data() + 1, end, digits, 16).ptr == end, "a colour such as \"#FFB627\"");
+    Expect(*this, shaped && std::from_chars(text.data() + 1, end, digits, 16).ptr == end,
+           "a colour such as \"#FFB627\"");
     return text.size() == 7 ? Color::Hex(digits) : Color::Hex(digits >> 8, float(digits & 255) / 255);
 }
 

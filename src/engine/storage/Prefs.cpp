@@ -25,7 +25,8 @@ T GetOr(std::string_view key, T fallback) {
     if (const T* typed = std::get_if<T>(value)) return *typed;
     // Some keys are read every frame.
     struct Reported : std::set<std::string> {};
-    if (PerRun<Reported>().emplace(key).second) Log::Warning("The preference \"{}\" has the wrong type; using its default", key);
+    if (PerRun<Reported>().emplace(key).second)
+        Log::Warning("The preference \"{}\" has the wrong type; using its default", key);
     return fallback;
 }
 
@@ -78,7 +79,9 @@ void PrefStore::Write() {
 
 int Prefs::GetInt(std::string_view key, int fallback) { return GetOr(key, fallback); }
 float Prefs::GetFloat(std::string_view key, float fallback) { return GetOr(key, fallback); }
-std::string Prefs::GetString(std::string_view key, std::string_view fallback) { return GetOr(key, std::string{fallback}); }
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+    return GetOr(key, std::string{fallback});
+}
 
 std::optional<Prefs::Value> Prefs::Find(std::string_view key) {
     const Value* value = Store().Find(key);

@@ -72,6 +72,9 @@ public:
     virtual void OnDisable() {}
     /// Only when `OnCreate` ran. `Scenes::TearingDown()` tells an unload or quit from an ordinary destruction.
     virtual void OnDestroy() {}
+    /// After `Object::ReportMoves`: the world transform or the layer has changed since the transform was last read.
+    /// It comes in the middle of the change, so it may do no more than take note.
+    virtual void OnMoved() {}
 
     // Contacts and messages reach every component of an active object, enabled or not.
 

@@ -36,6 +36,7 @@ void Object::SetLayer(int layer) {
     if (layer < 0 || layer >= layers::kCount) throw std::out_of_range(fmt::format("there is no layer {}", layer));
     layer_ = layer;
     ++revision_;
+    ReportMove();
 }
 
 void Object::SetLayerRecursively(int layer) {
@@ -152,7 +153,13 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
 void Object::MarkMoved() {
     // All below a stale object is stale already.
     if (std::exchange(worldStale_, true)) return;
+    ReportMove();
     for (Object* child : children_) child->MarkMoved();
+}
+
+void Object::ReportMove() {
+    if (!reportsMoves_) return;
+    for (const auto& component : components_) component->OnMoved();
 }
 
 void Object::RefreshWorld() const {

@@ -107,6 +107,8 @@ public:
         if (worldStale_) RefreshWorld();
         return revision_;
     }
+    /// Has this object's components told of each move from now on, which spares them polling `Revision`.
+    void ReportMoves() { reportsMoves_ = true; }
 
     // Components
 
@@ -218,6 +220,7 @@ private:
     void Attach(std::unique_ptr<Component> component, unsigned frameHooks);
     bool Dying() const { return dying_ || (parent_ && parent_->Dying()); }
     void MarkMoved();
+    void ReportMove();
     void RefreshWorld() const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
@@ -234,6 +237,7 @@ private:
     int layer_ = layers::kDefault;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    bool reportsMoves_ = false;
     bool persistent_ = false;
     bool dying_ = false;
 };

@@ -14,15 +14,15 @@ namespace navigation {
 class Surface;
 }
 
-/// The part of a scene in which routes can be found. Its mesh is built at the first query, from the enabled solid
-/// colliders that are neither characters nor part of a `RigidBody`, a `NavMeshAgent` or a `NavGate`.
+/// The part of a scene in which routes can be found. Its mesh is made from how things stand at the first query: the
+/// solid colliders that are neither characters nor part of a `RigidBody`, a `NavMeshAgent` or a `NavGate`.
 class NavMeshRegion : public Component {
 public:
     explicit NavMeshRegion(Bounds worldBounds = {}) : bounds(worldBounds) {}
 
     Bounds bounds;      ///< In world space.
-    float cellSize = 0; ///< 0 picks one from the size of the region: 0.1 for a house, 0.3 for a town.
-    float agentRadius = 0.35f;
+    float cellSize = 0; ///< 0 picks one from the size of the region: 0.1 for a house, 0.15 for a town.
+    float agentRadius = 0.3f;
     float agentHeight = 1.7f;
     float stepHeight = 0.35f;
     float slopeLimit = 48;

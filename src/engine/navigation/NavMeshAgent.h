@@ -41,6 +41,7 @@ private:
     NavPath path_;
     std::size_t nextCorner_ = 0;
     Vec3 destination_;
+    Vec3 plannedFor_;
     Vec3 velocity_;
     Vec3 lastPosition_;
     float sincePlanned_ = 0;

@@ -32,6 +32,7 @@ public:
 private:
     Vec3 velocity_;
     float fallSpeed_ = 0;
+    float footingAboveFeet_ = 0; ///< On the edge of a step the round foot rests on a point above its tip.
     bool grounded_ = false;
     bool hitCeiling_ = false;
 };

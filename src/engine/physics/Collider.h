@@ -37,6 +37,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override { Refresh(); }
 
 private:
     friend class physics::Space;

@@ -3,7 +3,14 @@
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
+#include <optional>
+#include <vector>
+
 namespace magpie {
+
+namespace physics {
+class DynamicBody;
+}
 
 enum class ForceMode {
     Force,         ///< Newtons, for one physics step.
@@ -46,6 +53,20 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class physics::DynamicBody;
+
+    struct Push {
+        ForceMode mode;
+        Vec3 force;
+        Vec3 torque = {};
+        std::optional<Vec3> position = {};
+    };
+
+    void Queue(const Push& push);
+
+    std::vector<Push> pushes_;
 };
 
 } // namespace magpie

@@ -7,6 +7,10 @@
 
 namespace magpie {
 
+namespace physics {
+class Suspension;
+}
+
 /// Sprung wheels under the `RigidBody` of the same object. Each wheel is a ray that ignores triggers.
 class Vehicle : public Component {
 public:
@@ -28,11 +32,15 @@ public:
 
     /// Metres a second along the object's forward axis.
     float ForwardSpeed() const;
-    int WheelsOnGround() const;
+    int WheelsOnGround() const { return wheelsOnGround_; }
 
     void OnLateUpdate() override;
 
 private:
+    friend class physics::Suspension;
+
+    std::vector<float> lifts_; ///< How far each hub is above its place at rest.
+    int wheelsOnGround_ = 0;
     float rolled_ = 0; ///< Metres, for the spin of the wheel models.
 };
 

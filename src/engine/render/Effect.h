@@ -1,20 +1,14 @@
 #pragma once
 
-#include "engine/math/Math.h"
+#include "engine/render/FlatVertex.h"
 #include "engine/render/Visual.h"
 
 namespace magpie {
 
 /// Collects the quads of effects for one camera.
 struct QuadList {
-    struct Corner {
-        Vec3 position;
-        Vec2 uv;
-        Pixel color;
-    };
-
     Vec3 eye, right, up;         ///< The camera's place and axes.
-    std::vector<Corner> corners; ///< Four to a quad, in order around it.
+    std::vector<FlatVertex> corners; ///< Four to a quad, in order around it.
 
     /// A quad that reaches `halfRight` and `halfUp` each way from `center`, showing the whole texture.
     void Add(Vec3 center, Vec3 halfRight, Vec3 halfUp, Color color);

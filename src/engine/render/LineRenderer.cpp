@@ -22,7 +22,7 @@ void LineRenderer::AddQuads(QuadList& quads) const {
     float length = 0;
     for (std::size_t i = 0; i < last; ++i) length += Distance(path[i], path[i + 1]);
 
-    QuadList::Corner left, right;
+    FlatVertex left, right;
     float travelled = 0;
     for (std::size_t i = 0; i <= last; ++i) {
         const Vec3 facing = flat ? kUp : quads.eye - path[i];
@@ -37,8 +37,8 @@ void LineRenderer::AddQuads(QuadList& quads) const {
 
         if (i > 0) travelled += Distance(path[i - 1], path[i]);
         const Pixel color = Pixel::From(Lerp(startColor, endColor, travelled / length));
-        const QuadList::Corner nextLeft{path[i] - side, {travelled, 1}, color};
-        const QuadList::Corner nextRight{path[i] + side, {travelled, 0}, color};
+        const FlatVertex nextLeft{path[i] - side, {travelled, 1}, color};
+        const FlatVertex nextRight{path[i] + side, {travelled, 0}, color};
         if (i > 0) quads.corners.insert(quads.corners.end(), {right, left, nextLeft, nextRight});
         left = nextLeft;
         right = nextRight;

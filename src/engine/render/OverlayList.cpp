@@ -73,7 +73,7 @@ void OverlayList::AddPolygon(std::span<const OverlayVertex> corners, const Textu
     Batch& batch = BatchFor(texture, area);
     for (std::size_t i = 2; i < corners.size(); ++i)
         for (const OverlayVertex* corner : {&corners[0], &corners[i - 1], &corners[i]})
-            batch.triangles.push_back({corner->position, corner->uv, Pixel::From(corner->color)});
+            batch.triangles.push_back({{corner->position, 0}, corner->uv, Pixel::From(corner->color)});
     batch.covered.push_back(area);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Shapes.h"
-#include "engine/render/Texture.h"
+#include "engine/render/FlatVertex.h"
 
 #include <array>
 #include <optional>
@@ -21,14 +21,9 @@ struct OverlayVertex {
 /// which is the cheapest to fill.
 class OverlayList {
 public:
-    struct Corner {
-        Vec2 position;
-        Vec2 uv;
-        Pixel color;
-    };
     struct Batch {
         TexturePtr texture;
-        std::vector<Corner> triangles;
+        std::vector<FlatVertex> triangles;
         std::vector<Rect> covered;
     };
     using Painter = std::function<void(OverlayList&)>;

@@ -35,11 +35,7 @@ TexturePtr Texture::Picture(IVec2 size, Director direct) {
     return texture;
 }
 
-TexturePtr Texture::RenderTarget(IVec2 size) {
-    TexturePtr texture = Create(size, {}, kFlatSampling);
-    texture->renderTarget_ = true;
-    return texture;
-}
+TexturePtr Texture::RenderTarget(IVec2 size) { return Create(size, {}, kFlatSampling); }
 
 TexturePtr Texture::SoftDot() {
     const auto colorAt = [](Vec2 uv) {

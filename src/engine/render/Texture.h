@@ -81,7 +81,6 @@ private:
     Painter paint_;
     Director direct_;
     Bitmap bitmap_;
-    bool renderTarget_ = false;
     int editedFrom_ = 0, editedTo_ = 0;
 };
 

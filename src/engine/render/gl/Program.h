@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/gl/Gl.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace magpie {
+
+/// Switches of the shaders' sources, each a macro there.
+enum ShaderFeature : unsigned {
+    kTextured = 1 << 0,
+    kEmissionMapped = 1 << 1,
+    kBlended = 1 << 2,
+    kUnlit = 1 << 3,
+    kBaked = 1 << 4,
+    kJointed = 1 << 5,
+    kShadowed = 1 << 6,
+    kGlossy = 1 << 7,
+    kOutline = 1 << 8,
+    kLiveLamp = 1 << 9,
+    kSecondLiveLamp = 1 << 10,
+    kVignette = 1 << 11,
+    kSmoothEdges = 1 << 12,
+};
+
+/// A linked pair of shaders from `assets/shaders`.
+class Program {
+public:
+    /// Throws `FatalError` when they do not compile.
+    Program(std::string_view name, unsigned features);
+    ~Program() { glDeleteProgram(name_); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void Use() const { glUseProgram(name_); }
+
+    // The program must be in use, and `uniform` a literal. One that this variant lacks is ignored.
+
+    void Set(std::string_view uniform, float value) { glUniform1f(Location(uniform), value); }
+    void Set(std::string_view uniform, Vec2 value) { glUniform2fv(Location(uniform), 1, &value.x); }
+    void Set(std::string_view uniform, Vec3 value) { glUniform3fv(Location(uniform), 1, &value.x); }
+    void Set(std::string_view uniform, Vec4 value) { glUniform4fv(Location(uniform), 1, &value.x); }
+    void Set(std::string_view uniform, Color value) { Set(uniform, Vec4{value.r, value.g, value.b, value.a}); }
+    void Set(std::string_view uniform, const Mat3& value);
+    void Set(std::string_view uniform, const Mat4& value);
+    void Set(std::string_view uniform, std::span<const Vec4> values);
+
+private:
+    GLint Location(std::string_view uniform);
+
+    GLuint name_;
+    std::unordered_map<std::string_view, GLint> locations_;
+};
+
+} // namespace magpie

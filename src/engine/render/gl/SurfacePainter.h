@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/View.h"
+
+#include <set>
+
+namespace magpie {
+
+/// Draws single surfaces for one view, each with the cheapest variant of the surface shader that can show it.
+class SurfacePainter {
+public:
+    /// `shadows` may be null.
+    SurfacePainter(Gpu& gpu, const View& view, const LightField& bakedLights, std::vector<Lamp> liveLamps,
+                   const ShadowMap* shadows);
+
+    void DrawBatch(const StaticWorld::Cell& cell, const CellMesh::Batch& batch);
+    void DrawPart(const Model& model, std::size_t part);
+    void DrawQuads(std::span<const FlatVertex> corners, const Material& material);
+
+private:
+    Program& Begin(const Material& material, unsigned features, const Bounds& bounds);
+    void SetViewUniforms(Program& program) const;
+    void DrawOutline(const Model& model, std::size_t part);
+    std::vector<Lamp> LiveLampsOn(const Bounds& bounds) const;
+
+    Gpu& gpu_;
+    const View& view_;
+    const LightField& bakedLights_;
+    std::vector<Lamp> liveLamps_;
+    const ShadowMap* shadows_;
+    std::set<const Program*> prepared_;
+};
+
+} // namespace magpie

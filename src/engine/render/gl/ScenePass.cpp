@@ -105,8 +105,9 @@ void ScenePass::QueueStatic() {
 void ScenePass::QueueMoving() {
     for (const Model& model : scenery_.moving) {
         if (!Sees(model.bounds, model.layer, model.materials.front()->fogged)) continue;
-        for (std::size_t part = 0; part < model.mesh->Data().parts.size(); ++part)
-            Queue({.material = model.MaterialOf(part), .model = &model, .index = part}, model.bounds);
+        const std::vector<MeshPart>& parts = model.mesh->Data().parts;
+        for (std::size_t part = 0; part < parts.size(); ++part)
+            if (parts[part].indexCount > 0) Queue({.material = model.MaterialOf(part), .model = &model, .index = part}, model.bounds);
         if (model.contactShadow == Vec2{}) continue;
         // The dot fades out long before its edge, so it is laid larger than the shadow should look.
         const Vec2 half = model.contactShadow * 1.5f;

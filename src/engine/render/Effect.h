@@ -7,7 +7,7 @@ namespace magpie {
 
 /// Collects the quads of effects for one camera.
 struct QuadList {
-    Vec3 eye, right, up;         ///< The camera's place and axes.
+    Vec3 eye, right, up;             ///< The camera's place and axes.
     std::vector<FlatVertex> corners; ///< Four to a quad, in order around it.
 
     /// A quad that reaches `halfRight` and `halfUp` each way from `center`, showing the whole texture.

@@ -80,7 +80,8 @@ public:
         cell_.firstUnmapped = std::uint32_t(cell_.vertices.size());
         for (SurfaceVertex& vertex : unmapped_) vertex.lightUv = 0.5f / Vec2{cell_.lightMapSize};
         cell_.vertices.insert(cell_.vertices.end(), unmapped_.begin(), unmapped_.end());
-        for (const Group& group : groups_) cell_.batches.push_back({group.material, Append(group.indices), group.bounds});
+        for (const Group& group : groups_)
+            cell_.batches.push_back({group.material, Append(group.indices), group.bounds});
         cell_.casters = Append(casters_);
         return std::move(cell_);
     }

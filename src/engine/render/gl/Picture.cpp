@@ -19,7 +19,8 @@ Bitmap Shrunk(const Bitmap& large, int factor) {
             Color sum = colors::kClear;
             for (int i = 0; i < factor * factor; ++i)
                 sum = sum + large.At(x * factor + i % factor, y * factor + i / factor).ToColor();
-            if (sum.a > 0) small.At(x, y) = Pixel::From(sum.Shaded(1 / sum.a).WithAlpha(sum.a / float(factor * factor)));
+            if (sum.a > 0)
+                small.At(x, y) = Pixel::From(sum.Shaded(1 / sum.a).WithAlpha(sum.a / float(factor * factor)));
         }
     return small;
 }

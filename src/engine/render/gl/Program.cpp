@@ -12,8 +12,10 @@ namespace {
 constexpr std::string_view kMacros[] = {"TEXTURED",         "EMISSION_MAPPED", "BLENDED",     "UNLIT",   "BAKED",
                                         "JOINTED",          "SHADOWED",        "GLOSSY",      "OUTLINE", "LIVE_LAMP",
                                         "SECOND_LIVE_LAMP", "VIGNETTE",        "SMOOTH_EDGES"};
-constexpr std::pair<const char*, TextureUnit> kSamplers[] = {
-    {"uTexture", kMainUnit}, {"uEmissionMap", kEmissionUnit}, {"uLightMap", kLightMapUnit}, {"uShadowMap", kShadowUnit}};
+constexpr std::pair<const char*, TextureUnit> kSamplers[] = {{"uTexture", kMainUnit},
+                                                             {"uEmissionMap", kEmissionUnit},
+                                                             {"uLightMap", kLightMapUnit},
+                                                             {"uShadowMap", kShadowUnit}};
 
 /// The first line of a compiler's or linker's log.
 std::string Complaint(decltype(glGetShaderInfoLog) read, GLuint name) {

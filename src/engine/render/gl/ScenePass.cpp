@@ -61,7 +61,8 @@ bool ScenePass::Sees(const Bounds& bounds, int layer, bool fogged) const {
     const float limit = view_.layerCullDistances[layer];
     if (limit > 0 && Distance(bounds.ClosestPoint(view_.eye), view_.eye) > limit) return false;
     const Vec3 forward = view_.rotation * kForward;
-    const float nearest = glm::dot(bounds.Center() - view_.eye, forward) - glm::dot(bounds.Extents(), glm::abs(forward));
+    const float nearest =
+        glm::dot(bounds.Center() - view_.eye, forward) - glm::dot(bounds.Extents(), glm::abs(forward));
     return !fogged || nearest < view_.ambience.fogEnd;
 }
 
@@ -107,7 +108,8 @@ void ScenePass::QueueMoving() {
         if (!Sees(model.bounds, model.layer, model.materials.front()->fogged)) continue;
         const std::vector<MeshPart>& parts = model.mesh->Data().parts;
         for (std::size_t part = 0; part < parts.size(); ++part)
-            if (parts[part].indexCount > 0) Queue({.material = model.MaterialOf(part), .model = &model, .index = part}, model.bounds);
+            if (parts[part].indexCount > 0)
+                Queue({.material = model.MaterialOf(part), .model = &model, .index = part}, model.bounds);
         if (model.contactShadow == Vec2{}) continue;
         // The dot fades out long before its edge, so it is laid larger than the shadow should look.
         const Vec2 half = model.contactShadow * 1.5f;

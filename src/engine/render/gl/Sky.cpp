@@ -85,8 +85,8 @@ private:
         AddRing({}, Vec2{1, 1.7f} * kRadius, kMoonGlow, {0.62f, 0.2f});
         AddRing({}, Vec2{0.97f, 1.03f} * kRadius, kMoonColor, {1, 0.35f});
         AddRing({}, Vec2{0, 0.97f} * kRadius, kMoonColor, {1, 1});
-        for (const Vec3& crater : {Vec3{-0.35f, 0.3f, 0.26f}, Vec3{0.3f, -0.38f, 0.2f}, Vec3{0.4f, 0.3f, 0.12f},
-                                   Vec3{-0.25f, -0.4f, 0.11f}})
+        for (const Vec3& crater :
+             {Vec3{-0.35f, 0.3f, 0.26f}, Vec3{0.3f, -0.38f, 0.2f}, Vec3{0.4f, 0.3f, 0.12f}, Vec3{-0.25f, -0.4f, 0.11f}})
             AddRing(Vec2{crater} * kRadius, {0, crater.z * kRadius}, kCraterColor, {1, 1});
     }
 

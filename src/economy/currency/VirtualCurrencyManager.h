@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/RewardedVideoManger.h"
 #include "framework/DevBehaviour.h"
 
 namespace magpie {
@@ -30,7 +31,7 @@ using DevArchitecture::VirtualCurrencyHandler;
 
 /// The silver and gold of the heist game; one in each scene. Balances have no lower bound, so check before you
 /// subtract. Every change is saved and announced by `OnCurrencyUpdate`.
-class VirtualCurrencyManager : public VirtualCurrencyHandler {
+class VirtualCurrencyManager : public VirtualCurrencyHandler, public RewardWallet {
 public:
     inline static Ref<VirtualCurrencyManager> instance;
 
@@ -49,6 +50,7 @@ public:
     /// Reloads the stored balance.
     void SetGoldCurrency() { currentGold = PLAYER_CURRENT_GOLD(); }
 
+    void AddRewardSilver(int amount) override { AddSilverCurrency(amount); }
     void OnCreate() override;
 };
 

@@ -5,6 +5,9 @@
 #include "framework/events/EventListener.h"
 
 namespace magpie {
+
+class Json;
+
 namespace DevArchitecture {
 
 /// The state and tuning of one experience track.
@@ -15,6 +18,8 @@ struct XP {
     int xpToLevelUp = 0;
     int baseXP = 0; ///< With `xpScaleFactor`, sets how fast the threshold grows and what a skill level is worth.
     float xpScaleFactor = 0;
+
+    static XP FromJson(const Json& data);
 };
 
 } // namespace DevArchitecture

@@ -30,14 +30,14 @@ public:
 
     // The level list
 
-    void InitCurrentItemsList() { currentStolenItems.clear(); }
+    void InitCurrentItemsList();
     void StoleItem(int id);
     void DiscardItem(int id);
     void DiscardItem(const StolenItems& entry) { DiscardItem(entry.ID); }
 
     // The stash. Every change is saved; paying for a trade is the caller's job.
 
-    /// Adds the level list to the stash. Runs on `OnLevelComplete`.
+    /// Adds the level list to the stash, once for each list. Runs on `OnLevelComplete`.
     void SaveStolenItems();
     void AddStolenItem(const StolenItems& entry) { ChangeStock(entry.ID, entry.quantity); }
     void AddStolableItem(const StolenItems& entry) { AddStolenItem(entry); }
@@ -61,6 +61,8 @@ public:
 
 private:
     void ChangeStock(int id, int units);
+
+    bool levelListBanked_ = false;
 };
 
 } // namespace magpie

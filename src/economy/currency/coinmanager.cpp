@@ -1,0 +1,47 @@
+#include "economy/currency/coinmanager.h"
+
+#include "ads/Tavrion.h"
+#include "economy/Feedback.h"
+#include "engine/Core.h"
+#include "engine/ui/Text.h"
+
+namespace magpie {
+
+int CoinWallet::Balance() { return Prefs::GetInt(kKey); }
+
+int CoinWallet::Add(int amount) {
+    Prefs::SetInt(kKey, Balance() + amount);
+    return Balance();
+}
+
+bool CoinWallet::TrySpend(int price) {
+    if (Balance() < price) return false;
+    Add(-price);
+    Prefs::Save();
+    return true;
+}
+
+// Adding nothing creates the preference when it is missing.
+void coinmanager::Showcoins() { Show(CoinWallet::Add(0)); }
+
+void coinmanager::DoubleReward() {
+    if (!Tavrion::Instance()) return;
+    const bool shown = ShowVideoIfReady([self = Ref{*this}] {
+        if (self) self->Add_Double_coin();
+    });
+    if (!shown) video_not_available->SetActive(true);
+}
+
+void coinmanager::OnStart() { Show(Prefs::GetInt(CoinWallet::kKey, coins)); }
+
+void coinmanager::Claim(int amount) {
+    Show(CoinWallet::Add(amount));
+    claim_Panel->SetActive(false);
+}
+
+void coinmanager::Show(int balance) {
+    coins = balance;
+    showcointext->text = std::to_string(coins);
+}
+
+} // namespace magpie

@@ -1,0 +1,98 @@
+#include "economy/items/InventoryItemsManager.h"
+
+#include "economy/EconomyHooks.h"
+#include "economy/StoredJson.h"
+#include "engine/Core.h"
+#include "framework/events/EventHandler.h"
+
+namespace magpie {
+
+int InventoryItemsManager::GetStolenItemIndex(int id) const {
+    const StolenItems* entry = GetStolenItem(id);
+    return entry ? int(entry - stolenItems.data()) : 0;
+}
+
+void InventoryItemsManager::InitCurrentItemsList() {
+    currentStolenItems.clear();
+    levelListBanked_ = false;
+}
+
+void InventoryItemsManager::StoleItem(int id) {
+    const StolableItems* item = GetStolableItem(id);
+    if (!item) return;
+    if (id == kCarItemId)
+        if (auto* flow = Object::FindComponent<ILevelFlow>()) flow->ShowCarStealCutScene();
+
+    StolenItems* entry = FindById(currentStolenItems, id);
+    if (!entry) entry = &currentStolenItems.emplace_back(StolenItems{*item});
+    entry->value = ++entry->quantity * item->price;
+}
+
+void InventoryItemsManager::DiscardItem(int id) {
+    StolenItems* entry = FindById(currentStolenItems, id);
+    if (!entry) return;
+    if (entry->quantity < 2) {
+        currentStolenItems.erase(currentStolenItems.begin() + (entry - currentStolenItems.data()));
+        return;
+    }
+    const int unitPrice = entry->value / entry->quantity;
+    entry->value = unitPrice * --entry->quantity;
+}
+
+void InventoryItemsManager::SaveStolenItems() {
+    // A level can report its completion more than once, and its loot must count only once.
+    if (std::exchange(levelListBanked_, true)) return;
+    for (const StolenItems& entry : currentStolenItems) AddStolenItem(entry);
+}
+
+void InventoryItemsManager::SaveInitialItemsToInventory() {
+    for (const StolableItems& item : stolableItemsAsset.stolableItems) stolenItems.push_back({item, 0, item.price});
+}
+
+void InventoryItemsManager::LoadItemsFromInventory() {
+    StoredJson::Read(ITEMS_INVENTORY, [this](const Json& stored) {
+        std::vector<StolenItems> stash = stolenItems;
+        for (const Json& held : stored["items"].Required().Items())
+            if (StolenItems* entry = FindById(stash, held["ID"].Int())) entry->quantity = held["quantity"].Int();
+        stolenItems = std::move(stash);
+    });
+}
+
+// Only quantities are stored, so that a changed catalogue applies to what players already hold.
+void InventoryItemsManager::SaveItemsToInventory() const {
+    Json held = Json::Array();
+    for (const StolenItems& entry : stolenItems)
+        if (entry.quantity != 0) held.Push(Json::Record({{"ID", entry.ID}, {"quantity", entry.quantity}}));
+    StoredJson::Write(ITEMS_INVENTORY, Json::Record({{"items", held}}));
+}
+
+void InventoryItemsManager::BuyPerk(std::string_view perkName) {
+    Prefs::SetInt(perkName, 1);
+    Prefs::Save();
+}
+
+bool InventoryItemsManager::CheckPerkBuyStatus(std::string_view perkName) const { return Prefs::GetInt(perkName) != 0; }
+
+void InventoryItemsManager::OnCreate() {
+    if (!Settle("[MANAGER]- INVENTORY_MANAGER", Lifetime::Run)) return;
+    SaveInitialItemsToInventory();
+    Prefs::SetInt(INVENTORY_ITEMS_INIT, 1);
+    LoadItemsFromInventory();
+}
+
+void InventoryItemsManager::OnEnable() {
+    EventHandler::OnLevelComplete.AddListener(*this, &InventoryItemsManager::SaveStolenItems);
+}
+
+void InventoryItemsManager::OnDisable() {
+    EventHandler::OnLevelComplete.RemoveListener(*this, &InventoryItemsManager::SaveStolenItems);
+}
+
+void InventoryItemsManager::ChangeStock(int id, int units) {
+    StolenItems* entry = FindById(stolenItems, id);
+    if (!entry) return;
+    entry->quantity += units;
+    SaveItemsToInventory();
+}
+
+} // namespace magpie

@@ -21,6 +21,9 @@ public:
     /// The screen, in canvas units.
     static Vec2 Size();
 
+    /// Whether that object is active and no canvas above it is disabled.
+    static bool Shows(const Object& object);
+
     int sortOrder; ///< Higher ones draw later and are touched first.
 
     void OnEnable() override;

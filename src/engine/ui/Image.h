@@ -14,11 +14,11 @@ struct Sprite {
     static constexpr float kRound = 1e4f;
 
     Sprite() = default;
-    Sprite(std::shared_ptr<const Texture> picture) : texture(std::move(picture)) {}
+    Sprite(std::shared_ptr<Texture> picture) : texture(std::move(picture)) {}
     static Sprite Icon(char32_t codePoint);
     static Sprite Rounded(float radius, float outline = 0);
 
-    std::shared_ptr<const Texture> texture;
+    std::shared_ptr<Texture> texture;
     char32_t icon = 0;      ///< As large as fits the rectangle.
     float cornerRadius = 0; ///< Canvas units. Also rounds a texture.
     float outline = 0;      ///< Above 0, only a rim of that width is drawn.
@@ -30,7 +30,8 @@ struct Sprite {
 /// The direction in which `Image::fillAmount` grows. `Radial` runs clockwise from the top.
 enum class FillMode { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Radial };
 
-/// How a texture meets a rectangle of another shape.
+/// How a texture meets a rectangle of another shape. Only `Stretch` draws plain shapes: with the others, an image that
+/// has no picture yet stays blank.
 enum class ImageFit { Stretch, KeepAspect, Cover };
 
 /// A picture, icon or panel.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace magpie {
@@ -30,11 +31,21 @@ public:
 
     /// Moves on by that many canvas units.
     void ScrollBy(float distance);
+    /// The stretch of the content that is in view, as fractions from its start.
+    std::pair<float, float> Window() const;
 
 private:
     float value_ = 0;
     float speed_ = 0; ///< Canvas units a second.
     bool held_ = false;
+};
+
+/// Shows how much of a scroll view's content is in view, and where. It hides when all of it is.
+class ScrollIndicator final : public Graphic {
+public:
+    Ref<ScrollView> view;
+
+    void Paint(Painter& painter, Vec2 box) const override;
 };
 
 } // namespace magpie

@@ -24,6 +24,7 @@ public:
     Align align = Align::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool shadow = false; ///< For text that stands over the world.
+    Color plate = colors::kClear; ///< A rounded backing that hugs the letters: captions, subtitles.
 
     /// The room that the text takes at full size, wrapped at `width`.
     Vec2 PreferredSize(float width = 1e6f) const;

@@ -29,7 +29,7 @@ struct Control {
 };
 
 std::vector<VisibleText> Texts();
-/// Whether a visible text contains `part`. Much cheaper than `Texts`, since nothing is shaped.
+/// Whether a visible text contains `part`. Much cheaper than `Texts`, since only matches are shaped.
 bool ShowsText(std::string_view part);
 /// The buttons and toggles that would answer a touch, back to front.
 std::vector<Control> Buttons();

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/math/Color.h"
+#include "engine/render/Effect.h"
 #include "engine/text/TextStyle.h"
 
 namespace magpie {
 
+struct TextBlock;
+
 /// Unlit text in the world, centred on its object in the local XY plane. It reads correctly to one who looks along
 /// the object's +Z.
-class WorldText final : public Component {
+class WorldText final : public Effect {
 public:
     WorldText() = default;
     explicit WorldText(std::string content, float metres = 0.3f) : text(std::move(content)), height(metres) {}
@@ -18,6 +19,13 @@ public:
     float height = 0.3f; ///< The font size, in metres.
     Color color;
     bool faceCamera = false;
+
+    void AddQuads(QuadList& quads) const override;
+
+private:
+    MaterialPtr DefaultMaterial() const override;
+
+    mutable std::shared_ptr<const TextBlock> block_;
 };
 
 } // namespace magpie

@@ -19,14 +19,14 @@ public:
         bool shown = true;
         Vec3 worldOffset{0, 0.6f, 0};
 
-        Ref<UiRect> view;   ///< Active while the marker shows.
+        Ref<UiRect> view;   ///< Anchored at the screen's centre. Active while the marker shows.
         Ref<Object> arrow;  ///< Points up when not turned. Active while the target is out of view.
         Ref<Text> distance; ///< In whole metres.
     };
 
-    /// The scene's markers, from their creation on.
+    /// The scene's markers, from the moment they are built.
     inline static Ref<HudMarkers> instance;
-    /// Switches all markers. It is set again whenever a scene's markers are created.
+    /// Switches all markers. It is set again whenever a scene's markers are built.
     inline static bool visible = true;
     inline static const ResetEachRun reset{visible};
 
@@ -34,11 +34,12 @@ public:
     static void Point(int index, Ref<Object> target);
     static void Hide(int index);
 
+    HudMarkers();
+
     std::vector<Marker> markers;
     Ref<Object> player;       ///< Distances count from here, or else from the camera.
     Vec2 edgeMargin{90, 140}; ///< Canvas units that markers keep from the sides, and from the top and bottom.
 
-    void OnCreate() override;
     void OnLateUpdate() override;
 };
 

@@ -14,6 +14,8 @@ public:
     inline static bool joystick = false;
     inline static const ResetEachRun reset{joystick};
 
+    Joystick();
+
     Ref<UiRect> knob;
     float radius = 70;                ///< Canvas units.
     std::function<bool()> reportsUse; ///< Empty: always.
@@ -22,7 +24,6 @@ public:
     Vec2 Value() const { return value_; }
 
     bool Drags() const override { return true; }
-    void OnCreate() override;
     void OnUpdate() override;
     void OnDisable() override;
     void OnPointerDown(const PointerEvent& event) override;
@@ -54,11 +55,10 @@ private:
 /// A button that `TouchInput` reports under a name.
 class TouchButton final : public Button {
 public:
-    explicit TouchButton(std::string name) : inputName(std::move(name)) {}
+    explicit TouchButton(std::string name);
 
     std::string inputName;
 
-    void OnCreate() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 };

@@ -22,7 +22,8 @@ Object& RaisedFace(Object& parent, std::string name, const Placement& at, Color 
     return parts::AddRim(face.Owner(), radius, 0.2f).Owner();
 }
 
-Button& TextButton(Object& parent, std::string name, std::string text, const Placement& at, char32_t icon, Color color) {
+Button& TextButton(Object& parent, std::string name, std::string text, const Placement& at, char32_t icon,
+                   Color color) {
     Object& face = RaisedFace(parent, std::move(name), at, color, theme::kCorner);
     const Color ink = parts::InkOn(color);
     if (icon) Icon(face, icon, text.empty() ? Sized(32, 32) : At(kLeft, {20, 0}, {30, 30}), ink);
@@ -43,7 +44,8 @@ Object& SwitchLook(Object& parent, bool on) {
     const Placement at = At(anchors::kRight, {-16, 0}, {84, 44});
     Object& track = parts::Shape(parent, on ? "On" : "Off", at, on ? theme::kSuccess : theme::kNight).Owner();
     parts::AddRim(track, Sprite::kRound);
-    parts::Shape(track, "Knob", At(kCenter, {on ? 20 : -20, 0}, {34, 34}), on ? theme::kText : theme::kMuted).shadow = 4;
+    parts::Shape(track, "Knob", At(kCenter, {on ? 20 : -20, 0}, {34, 34}), on ? theme::kText : theme::kMuted).shadow =
+        4;
     return track;
 }
 

@@ -48,11 +48,12 @@ HudMarkers::Marker BuildMarker(Object& canvas, const MarkerLook& look) {
 
 Joystick& MoveStick(Object& parent) {
     // The area that takes the thumb is larger than the ring that shows.
-    Joystick& stick = Group(parent, "Joystick", At(kBottomLeft, {16, theme::kBannerStrip - 20}, {260, 260})).Add<Joystick>();
+    Joystick& stick =
+        Group(parent, "Joystick", At(kBottomLeft, {16, theme::kBannerStrip - 20}, {260, 260})).Add<Joystick>();
     Object& ring = parts::Shape(stick.Owner(), "Ring", Sized(196, 196), theme::kPanel.WithAlpha(0.42f)).Owner();
     parts::AddRim(ring, Sprite::kRound, 0.4f, 3);
-    for (auto [icon, side] : {std::pair{icons::kUp, kTop}, {icons::kDown, kBottom}, {icons::kBack, kLeft},
-                              {icons::kNext, anchors::kRight}})
+    for (auto [icon, side] :
+         {std::pair{icons::kUp, kTop}, {icons::kDown, kBottom}, {icons::kBack, kLeft}, {icons::kNext, anchors::kRight}})
         Icon(ring, icon, At(kCenter, (side - kCenter) * 146.f, {20, 20}), theme::kText.WithAlpha(0.55f));
 
     Image& knob = parts::Shape(stick.Owner(), "Knob", Sized(88, 88), Color::Hex(0xDCE4FF, 0.9f));
@@ -65,8 +66,15 @@ LookPad& LookArea(Object& parent) { return Group(parent, "LookPad").Add<LookPad>
 
 Placement ActionSlot(int slot) {
     // Centres from the bottom-right corner: two arcs around the thumb's resting place.
-    static constexpr std::array<Vec2, 9> kCenters{
-        {{-104, 140}, {-240, 116}, {-208, 232}, {-88, 276}, {-352, 116}, {-320, 226}, {-264, 330}, {-150, 372}, {-462, 116}}};
+    static constexpr std::array<Vec2, 9> kCenters{{{-104, 140},
+                                                   {-240, 116},
+                                                   {-208, 232},
+                                                   {-88, 276},
+                                                   {-352, 116},
+                                                   {-320, 226},
+                                                   {-264, 330},
+                                                   {-150, 372},
+                                                   {-462, 116}}};
     return {kBottomRight, kBottomRight, kCenter, kCenters.at(std::size_t(slot)), Vec2{slot == 0 ? 136.f : 96.f}};
 }
 

@@ -48,9 +48,9 @@ const Atlas::Stamp& Atlas::Insert(std::uint64_t key, const GlyphImage& image) {
 
     // One blank texel all round keeps the edges smooth when the image does not land on whole pixels.
     const Vec2 from{image.left, image.bottom};
-    return stamps_[key] = {page_,
-                           Rect::Between(Vec2{corner - 1} / float(kPageSize), Vec2{corner + size + 1} / float(kPageSize)),
-                           Rect::Between(from - 1.f, from + Vec2{size} + 1.f)};
+    return stamps_[key] = {
+               page_, Rect::Between(Vec2{corner - 1} / float(kPageSize), Vec2{corner + size + 1} / float(kPageSize)),
+               Rect::Between(from - 1.f, from + Vec2{size} + 1.f)};
 }
 
 } // namespace magpie

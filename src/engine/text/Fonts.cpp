@@ -85,8 +85,11 @@ std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view letters, std::span<con
     const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
     std::vector<ShapedGlyph> shaped;
     for (const raqm_glyph_t& glyph : std::span{glyphs, count})
-        shaped.push_back({{faces[glyph.cluster], glyph.index}, glyph.cluster, float(glyph.x_advance) / kUnitsPerEm,
-                          float(glyph.x_offset) / kUnitsPerEm, float(glyph.y_offset) / kUnitsPerEm});
+        shaped.push_back({{faces[glyph.cluster], glyph.index},
+                          glyph.cluster,
+                          float(glyph.x_advance) / kUnitsPerEm,
+                          float(glyph.x_offset) / kUnitsPerEm,
+                          float(glyph.y_offset) / kUnitsPerEm});
     return shaped;
 }
 
@@ -95,8 +98,8 @@ GlyphImage Fonts::Rasterise(GlyphId glyph, int pixelSize) {
     const FT_Int32 hinting = glyph.face == Face::Icon ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
     if (FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER | hinting)) return {};
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    GlyphImage image{int(bitmap.width), int(bitmap.rows), face->glyph->bitmap_left,
-                     face->glyph->bitmap_top - int(bitmap.rows), {}};
+    GlyphImage image{
+        int(bitmap.width), int(bitmap.rows), face->glyph->bitmap_left, face->glyph->bitmap_top - int(bitmap.rows), {}};
     for (int row = image.height - 1; row >= 0; --row)
         std::copy_n(bitmap.buffer + row * bitmap.pitch, image.width, std::back_inserter(image.coverage));
     return image;

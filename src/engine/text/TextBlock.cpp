@@ -71,13 +71,18 @@ void BreakParagraph(const Paragraph& paragraph, float widthInEms, Lines& into) {
     do {
         std::size_t end = begin, lastBreak = begin;
         for (; end < letters.size(); ++end) {
-            if (letters[end] == ' ') lastBreak = end;
-            else if (end > begin && Line{&paragraph, begin, end + 1}.Width() > widthInEms) break;
-            else if (letters[end] == '-' && end > begin && letters[end - 1] != ' ') lastBreak = end + 1;
+            if (letters[end] == ' ')
+                lastBreak = end;
+            else if (end > begin && Line{&paragraph, begin, end + 1}.Width() > widthInEms)
+                break;
+            else if (letters[end] == '-' && end > begin && letters[end - 1] != ' ')
+                lastBreak = end + 1;
         }
         if (end < letters.size()) {
-            if (lastBreak > begin) end = lastBreak;
-            else into.splitWord = true;
+            if (lastBreak > begin)
+                end = lastBreak;
+            else
+                into.splitWord = true;
         }
         Line line{&paragraph, begin, end};
         while (line.end > begin && letters[line.end - 1] == ' ') --line.end;

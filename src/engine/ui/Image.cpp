@@ -32,10 +32,14 @@ void PaintPicture(Painter& painter, const Image& image, Vec2 box) {
 void PaintSprite(Painter& painter, const Image& image, Vec2 box) {
     const Sprite& sprite = image.sprite;
     const Rect whole = Rect::Between({0, 0}, box);
-    if (sprite.texture && sprite.border > 0) PaintSliced(painter, sprite, box, image.color);
-    else if (sprite.texture) PaintPicture(painter, image, box);
-    else if (sprite.icon) painter.Icon(sprite.icon, whole, image.color);
-    else if (image.fit == ImageFit::Stretch) painter.RoundedRect(whole, sprite.cornerRadius, image.color, sprite.outline);
+    if (sprite.texture && sprite.border > 0)
+        PaintSliced(painter, sprite, box, image.color);
+    else if (sprite.texture)
+        PaintPicture(painter, image, box);
+    else if (sprite.icon)
+        painter.Icon(sprite.icon, whole, image.color);
+    else if (image.fit == ImageFit::Stretch)
+        painter.RoundedRect(whole, sprite.cornerRadius, image.color, sprite.outline);
 }
 
 /// Keeps the wedge between two clock positions, given in turns and at most half a turn apart.

@@ -17,8 +17,10 @@ Vec2 ArrangeLine(Slots& slots, int along, Vec2 room, float gap, Vec2 alignment) 
     float fixed = gap * float(slots.size() - 1), breadth = room[across];
     int stretching = 0;
     for (const auto& [child, slot] : slots) {
-        if (slot.Size()[along] > 0) fixed += slot.Size()[along];
-        else ++stretching;
+        if (slot.Size()[along] > 0)
+            fixed += slot.Size()[along];
+        else
+            ++stretching;
         breadth = std::max(breadth, slot.Size()[across]);
     }
     const float share = std::max(room[along] - fixed, 0.f) / float(std::max(stretching, 1));

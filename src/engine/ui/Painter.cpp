@@ -124,14 +124,18 @@ void Painter::FromCorner(const Rect& rect, float radius, float outline, float bl
             const Rect piece = Rect::Between({stops[x].x, stops[y].y}, {stops[x + 1].x, stops[y + 1].y});
             const bool middle = x == 1 && y == 1;
             if (middle && (outline > 0 || blur > 0)) continue;
-            if (middle && piece.width * piece.height > kLargeArea) Quad(piece, color);
-            else Quad(piece, color, stamp.page, Rect::Between({uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}));
+            if (middle && piece.width * piece.height > kLargeArea)
+                Quad(piece, color);
+            else
+                Quad(piece, color, stamp.page, Rect::Between({uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}));
         }
 }
 
 void Painter::RoundedRect(const Rect& rect, float radius, Color color, float outline) {
-    if (radius <= 0 && outline <= 0) Quad(rect, color);
-    else FromCorner(rect, radius, outline, 0, color);
+    if (radius <= 0 && outline <= 0)
+        Quad(rect, color);
+    else
+        FromCorner(rect, radius, outline, 0, color);
 }
 
 void Painter::Shadow(const Rect& rect, float radius, float spread, float opacity) {

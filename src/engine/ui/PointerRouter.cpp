@@ -79,7 +79,8 @@ void PointerRouter::Begin(const Touch& touch) {
     const UiNode* node = ui.TargetAt(touch.position);
     if (!node) return;
     Press& press = presses_.emplace_back(Press{{touch.id, touch.position, {0, 0}, touch.position}});
-    if (const UiNode* dragged = ui.DragTargetFrom(*node); dragged && dragged != node) press.dragTarget = dragged->object;
+    if (const UiNode* dragged = ui.DragTargetFrom(*node); dragged && dragged != node)
+        press.dragTarget = dragged->object;
     Grab(press, *node->object, node->interactable);
 }
 

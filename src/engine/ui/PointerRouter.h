@@ -24,7 +24,7 @@ private:
         PointerEvent event;
         std::optional<Key> key = {};
         Ref<Object> target = {};
-        Ref<Object> dragTarget = {}; ///< Who takes over when the finger moves off.
+        Ref<Object> dragTarget = {};                    ///< Who takes over when the finger moves off.
         std::vector<Ref<PointerHandler>> handlers = {}; ///< Those that are owed an `OnPointerUp`.
         bool ended = false;
     };

@@ -23,7 +23,7 @@ public:
     bool wrap = true;
     Align align = Align::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
-    bool shadow = false; ///< For text that stands over the world.
+    bool shadow = false;          ///< For text that stands over the world.
     Color plate = colors::kClear; ///< A rounded backing that hugs the letters: captions, subtitles.
 
     /// The room that the text takes at full size, wrapped at `width`.

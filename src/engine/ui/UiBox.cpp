@@ -43,7 +43,9 @@ Vec2 UiBox::ToLocal(Vec2 screen) const {
     return Vec2{Cross(away, yAxis), Cross(xAxis, away)} / Cross(xAxis, yAxis);
 }
 
-bool UiBox::Contains(Vec2 screen) const { return !Collapsed() && Rect::Between({0, 0}, size).Contains(ToLocal(screen)); }
+bool UiBox::Contains(Vec2 screen) const {
+    return !Collapsed() && Rect::Between({0, 0}, size).Contains(ToLocal(screen));
+}
 
 ChildPlacer::ChildPlacer(const Object& parent, const UiBox& parentBox)
     : box_(parentBox), scrollView_(parent.Get<ScrollView>()) {

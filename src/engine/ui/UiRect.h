@@ -36,7 +36,7 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 size{0, 0};           ///< Added to the size of the box between the anchors.
     bool ignoreLayout = false; ///< Keeps its own place under a parent that has a `Layout`.
-    bool inFront = false; ///< Drawn over its siblings, whatever its index.
+    bool inFront = false;      ///< Drawn over its siblings, whatever its index.
 
     Vec2 Offset() const;
     void SetOffset(Vec2 offset);

@@ -103,8 +103,10 @@ void UiSnapshot::Visit(UiNode node, Purpose purpose) {
     std::vector<Object*> inFront;
     for (Object* child : node.object->Children()) {
         if (!child->ActiveSelf()) continue;
-        if (const UiRect* rect = child->Get<UiRect>(); rect && rect->inFront) inFront.push_back(child);
-        else visitChild(child);
+        if (const UiRect* rect = child->Get<UiRect>(); rect && rect->inFront)
+            inFront.push_back(child);
+        else
+            visitChild(child);
     }
     std::ranges::for_each(inFront, visitChild);
 }

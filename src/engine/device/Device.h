@@ -44,6 +44,8 @@ public:
     bool Online() const { return Network() != Reachability::NotReachable; }
     /// Opens an http, https or mailto address outside the game. Anything else is logged and refused.
     bool OpenLink(const std::string& url);
+    /// Opens one of the game's own files, by its absolute path, outside the game.
+    bool OpenFile(const std::string& path) { return Launch("file://" + path); }
 
 protected:
     virtual bool Launch(const std::string& url) = 0;

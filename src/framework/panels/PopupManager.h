@@ -45,10 +45,8 @@ public:
     void Reward();
 
     void OnCreate() override;
-    void OnStart() override;
 
 private:
-    void FindPanels();
     void OnSceneLoadStarted();
     void OnSceneLoadEnded();
     void ChooseRewardLog();

@@ -13,7 +13,7 @@ class IDataSaver;
 }
 
 /// The save store: typed records under keys, all in one file. It loads when created, and saves at most every ten
-/// seconds while changed, and at quit. It pulls in the serializer, so include it from sources only.
+/// seconds while changed, on going to the background, and at quit. It pulls in the serializer, so include it from sources only.
 ///
 ///     DataPersistSystem::Instance().Add("ContractUnLocked", 1);
 ///
@@ -64,6 +64,7 @@ public:
     void OnCreate() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
+    void OnDestroy() override;
 
 private:
     void StartAutoSave();

@@ -28,7 +28,11 @@ template <class Archive, class T>
 T Decode(const std::string& bytes) {
     std::istringstream stream{bytes};
     T value{};
-    Archive{stream}(value);
+    try {
+        Archive{stream}(value);
+    } catch (const std::exception& error) {
+        throw SaveError{std::string{"Saved data cannot be decoded: "} + error.what()};
+    }
     return value;
 }
 

@@ -1,0 +1,17 @@
+#include "framework/panels/Loader.h"
+
+#include "engine/ui/Slider.h"
+#include "kits/tween/Tweens.h"
+
+namespace magpie {
+
+void Loader::EnableLoading() {
+    Slider& bar = *loadingBar;
+    Tweens::Number(bar, bar.Value(), 1, 0.5f, [&bar](float value) { bar.SetValue(value); });
+}
+
+void Loader::OnEnable() {
+    if (loadOnAwake) EnableLoading();
+}
+
+} // namespace magpie

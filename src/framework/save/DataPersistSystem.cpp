@@ -1,0 +1,88 @@
+#include "framework/save/DataPersistSystem.h"
+
+#include "engine/core/Log.h"
+#include "framework/save/DataSavers.h"
+
+namespace magpie {
+
+using namespace ZNDataManagement;
+
+namespace {
+
+constexpr const char* kSaveKey = "QvsavedData";
+constexpr float kSecondsBetweenSaves = 10;
+
+} // namespace
+
+DataPersistSystem::DataPersistSystem() { Initialize(std::make_shared<BinaryDataSaver>(), true); }
+
+const StoredValue& DataPersistSystem::operator[](const std::string& key) const {
+    const auto record = allData_.find(key);
+    if (record == allData_.end()) throw SaveError{"The save store has no \"" + key + "\""};
+    return record->second;
+}
+
+void DataPersistSystem::Initialize(bool autoLoad) {
+    Initialize(std::make_shared<BinaryDataSaver>(), autoLoad);
+    StartAutoSave();
+}
+
+void DataPersistSystem::Initialize(std::shared_ptr<IDataSaver> dataSaver, bool autoLoad) {
+    allData_.clear();
+    sdataSaver_ = std::move(dataSaver);
+    if (autoLoad) Load();
+}
+
+void DataPersistSystem::Load() {
+    std::vector<Entry> entries;
+    sdataSaver_->CanGet(kSaveKey, entries);
+    for (Entry& entry : entries) allData_[entry.Key] = std::move(entry.Value);
+}
+
+void DataPersistSystem::Save() {
+    std::vector<Entry> entries;
+    for (const auto& [key, value] : allData_) entries.push_back({key, value});
+    sdataSaver_->Save(kSaveKey, entries);
+    isDirty_ = false;
+}
+
+void DataPersistSystem::OnCreate() {
+    Singleton::OnCreate();
+    if (IsInstance()) StartAutoSave();
+}
+
+void DataPersistSystem::OnAppPause(bool paused) {
+    // A phone may end a game in the background without a word.
+    if (paused && isDirty_) TrySave();
+}
+
+void DataPersistSystem::OnAppQuit() {
+    if (IsInstance()) TrySave();
+}
+
+void DataPersistSystem::OnDestroy() {
+    // Catches what other components added in their own quit hooks.
+    if (isDirty_) TrySave();
+}
+
+void DataPersistSystem::StartAutoSave() {
+    if (!SequenceRunning(autoSave_)) autoSave_ = StartSequence(AutoSave());
+}
+
+Sequence DataPersistSystem::AutoSave() {
+    for (;;) {
+        while (!isDirty_) co_await NextFrame();
+        TrySave();
+        co_await RealSeconds(kSecondsBetweenSaves);
+    }
+}
+
+void DataPersistSystem::TrySave() {
+    try {
+        Save();
+    } catch (const SaveError& error) {
+        Log::Error("The save store was not saved: {}", error.what());
+    }
+}
+
+} // namespace magpie

@@ -29,7 +29,9 @@ void SetActiveOther(Object& toHide, Object& toShow) {
     toShow.SetActive(true);
 }
 
-void SetPosition(Object& trans, float value, Axis axis) { trans.SetPosition(SetVector3Axis(trans.Position(), value, axis)); }
+void SetPosition(Object& trans, float value, Axis axis) {
+    trans.SetPosition(SetVector3Axis(trans.Position(), value, axis));
+}
 
 void SetPosition(Object& trans, const Object& trans2) { trans.SetPosition(trans2.Position()); }
 
@@ -84,7 +86,9 @@ Vec3 LinePoint(Vec2 first, Vec2 second, float y, float z) {
     return {(z - intercept) / slope, y, z};
 }
 
-Vec3 DirFromAngle(float angleInDegrees) { return {std::sin(Radians(angleInDegrees)), 0, std::cos(Radians(angleInDegrees))}; }
+Vec3 DirFromAngle(float angleInDegrees) {
+    return {std::sin(Radians(angleInDegrees)), 0, std::cos(Radians(angleInDegrees))};
+}
 
 Vec3 DirFromAngle(float angleInDegrees, Axis axis) {
     Vec3 parts = DirFromAngle(angleInDegrees);
@@ -126,7 +130,8 @@ bool Probability(int chancesPercentage) {
 int ToInt(double value) {
     using Limits = std::numeric_limits<int>;
     const double rounded = std::nearbyint(value);
-    if (!(rounded >= Limits::min() && rounded <= Limits::max())) throw std::overflow_error{"The value does not fit an int"};
+    if (!(rounded >= Limits::min() && rounded <= Limits::max()))
+        throw std::overflow_error{"The value does not fit an int"};
     return int(rounded);
 }
 
@@ -146,9 +151,10 @@ int HexToDecimal(char ch) {
 
 Color ParseColor(std::string_view col) {
     static const std::map<std::string_view, Color> kNamed{
-        {"red", colors::kRed}, {"green", colors::kGreen}, {"blue", colors::kBlue}, {"white", colors::kWhite},
-        {"black", colors::kBlack}, {"yellow", Color::Hex(0xFFEB04)}, {"cyan", {0, 1, 1, 1}}, {"magenta", {1, 0, 1, 1}},
-        {"gray", colors::kGrey}, {"grey", colors::kGrey}, {"clear", colors::kClear}};
+        {"red", colors::kRed},     {"green", colors::kGreen}, {"blue", colors::kBlue},
+        {"white", colors::kWhite}, {"black", colors::kBlack}, {"yellow", Color::Hex(0xFFEB04)},
+        {"cyan", {0, 1, 1, 1}},    {"magenta", {1, 0, 1, 1}}, {"gray", colors::kGrey},
+        {"grey", colors::kGrey},   {"clear", colors::kClear}};
     if (const auto named = kNamed.find(col); named != kNamed.end()) return named->second;
     if (!col.starts_with('#')) return colors::kBlack;
 

@@ -43,7 +43,8 @@ void PopupManager::OnSceneLoadStarted() { ActivatePanel(kLoadingPanel); }
 
 void PopupManager::OnSceneLoadEnded() {
     // In real time: a scene that pauses behind the overlay, for a tutorial page, would otherwise never be seen.
-    ZNGS::CoroutineStatic::AfterWait(*this, [this] { DeActivateLoading(); }, kOverlayLingerSeconds, true);
+    ZNGS::CoroutineStatic::AfterWait(
+        *this, [this] { DeActivateLoading(); }, kOverlayLingerSeconds, true);
 }
 
 void PopupManager::Show(const std::string& title, const std::string& message, const std::string& cancelButtonText,
@@ -80,7 +81,8 @@ void PopupManager::DialogueBoxSpecial(const std::string& message, std::string_vi
     DialogueBoxWithOkOrCancelSpecial("Note", message, "OK", {}, panelName);
 }
 
-void PopupManager::ShowRewardedAd(const std::string& title, const std::string& message, Action onClosePanel, Action onReward) {
+void PopupManager::ShowRewardedAd(const std::string& title, const std::string& message, Action onClosePanel,
+                                  Action onReward) {
     DialogueBoxWithYesNo(title, message, "Close", std::move(onClosePanel), true, std::move(onReward), "Watch Ad");
 }
 
@@ -101,7 +103,8 @@ void PopupManager::TimedBaseGeneric(const std::string& title, const std::string&
 
 void PopupManager::ChooseRewardLog() {
     const int mode = DevGameConstants::gamePlayMode == GamePlayMode::StoryMode
-                         ? Prefs::GetInt(DevGameConstants::selectedMode, kModeWhenUnset) : kOpenWorldMode;
+                         ? Prefs::GetInt(DevGameConstants::selectedMode, kModeWhenUnset)
+                         : kOpenWorldMode;
     if (mode >= 0 && mode < std::ssize(kRewardLogs)) completeRewardLog = kRewardLogs[mode];
 }
 

@@ -13,7 +13,8 @@ class IDataSaver;
 }
 
 /// The save store: typed records under keys, all in one file. It loads when created, and saves at most every ten
-/// seconds while changed, on going to the background, and at quit. It pulls in the serializer, so include it from sources only.
+/// seconds while changed, on going to the background, and at quit. It pulls in the serializer, so include it from
+/// sources only.
 ///
 ///     DataPersistSystem::Instance().Add("ContractUnLocked", 1);
 ///

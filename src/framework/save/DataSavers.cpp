@@ -19,7 +19,9 @@ constexpr const char* kPreviousCopy = ".bak";
 std::shared_ptr<IDataSaver> sdataSaver;
 const ResetEachRun reset{sdataSaver};
 
-std::string LittleEndian(std::uint32_t word) { return {char(word), char(word >> 8), char(word >> 16), char(word >> 24)}; }
+std::string LittleEndian(std::uint32_t word) {
+    return {char(word), char(word >> 8), char(word >> 16), char(word >> 24)};
+}
 
 std::string HeaderFor(std::string_view bytes) {
     const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());

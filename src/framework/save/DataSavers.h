@@ -64,11 +64,17 @@ public:
     static bool Contains(const std::string& key) { return Saver().Contains(key); }
     static void Delete(const std::string& key) { Saver().Delete(key); }
     template <class T>
-    static void Save(const std::string& key, const T& dataObject) { Saver().Save(key, dataObject); }
+    static void Save(const std::string& key, const T& dataObject) {
+        Saver().Save(key, dataObject);
+    }
     template <class T>
-    static T Get(const std::string& key) { return Saver().Get<T>(key); }
+    static T Get(const std::string& key) {
+        return Saver().Get<T>(key);
+    }
     template <class T>
-    static bool CanGet(const std::string& key, T& dataObject) { return Saver().CanGet(key, dataObject); }
+    static bool CanGet(const std::string& key, T& dataObject) {
+        return Saver().CanGet(key, dataObject);
+    }
 
 private:
     static IDataSaver& Saver();

@@ -17,8 +17,9 @@ public:
 
     template <class T>
     void Save(const std::string& key, const T& dataObject) {
-        Write(key, Format() == Encoding::Xml ? Encode<cereal::XMLOutputArchive>(dataObject)
-                                             : Encode<cereal::PortableBinaryOutputArchive>(StoredValue::Of(dataObject)));
+        Write(key, Format() == Encoding::Xml
+                       ? Encode<cereal::XMLOutputArchive>(dataObject)
+                       : Encode<cereal::PortableBinaryOutputArchive>(StoredValue::Of(dataObject)));
     }
 
     template <class T>

@@ -29,7 +29,8 @@ void CreateLog() { Files::Append(LogPath(), {}); }
 } // namespace
 
 void Logger::Write(std::string_view typeName, std::string_view message) {
-    if (IsActivated) Files::Append(LogPath(), fmt::format("[{}]{} - {}\n", DateTime::Now().Format(), typeName, message));
+    if (IsActivated)
+        Files::Append(LogPath(), fmt::format("[{}]{} - {}\n", DateTime::Now().Format(), typeName, message));
 }
 
 void LogSettings::OnCreate() {

@@ -29,8 +29,14 @@ void ZNTrigger::OnEnter(Collider& collider, TriggerAction action) { TriggerRelay
 void ZNTrigger::OnStay(Collider& collider, TriggerAction action) { TriggerRelay(collider).stay = std::move(action); }
 void ZNTrigger::OnExit(Collider& collider, TriggerAction action) { TriggerRelay(collider).exit = std::move(action); }
 
-void ZNCollision::OnEnter(Collider& collider, CollisionAction action) { CollisionRelay(collider).enter = std::move(action); }
-void ZNCollision::OnStay(Collider& collider, CollisionAction action) { CollisionRelay(collider).stay = std::move(action); }
-void ZNCollision::OnExit(Collider& collider, CollisionAction action) { CollisionRelay(collider).exit_ = std::move(action); }
+void ZNCollision::OnEnter(Collider& collider, CollisionAction action) {
+    CollisionRelay(collider).enter = std::move(action);
+}
+void ZNCollision::OnStay(Collider& collider, CollisionAction action) {
+    CollisionRelay(collider).stay = std::move(action);
+}
+void ZNCollision::OnExit(Collider& collider, CollisionAction action) {
+    CollisionRelay(collider).exit_ = std::move(action);
+}
 
 } // namespace magpie::ZNGS

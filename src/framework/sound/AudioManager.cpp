@@ -18,7 +18,8 @@ void AudioManager::OnStart() {
 }
 
 void AudioManager::OnUpdate() {
-    if (!musicPaused_ && !MusicAudioSource->IsPlaying() && !MusicPlayList.empty()) PlayTrack(Random().Pick(MusicPlayList));
+    if (!musicPaused_ && !MusicAudioSource->IsPlaying() && !MusicPlayList.empty())
+        PlayTrack(Random().Pick(MusicPlayList));
 }
 
 void AudioManager::Play(AudioClipPtr clip, bool playOnShot) {

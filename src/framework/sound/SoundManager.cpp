@@ -43,7 +43,8 @@ void SoundManager::ChangeBackGroundSound(std::string_view soundName) {
 }
 
 void SoundManager::PlayLockClickSound(int index) {
-    if (soundHandlerInstance) linearAudioSourceComponent->PlayOneShot(soundHandlerInstance->lockPickClickSound.at(index));
+    if (soundHandlerInstance)
+        linearAudioSourceComponent->PlayOneShot(soundHandlerInstance->lockPickClickSound.at(index));
 }
 
 void SoundManager::PlaySoundAtLocation(std::string_view name, Vec3 location) {

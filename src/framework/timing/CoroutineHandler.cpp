@@ -24,7 +24,9 @@ SequenceId CoroutineHandler::AfterWait(Component& owner, Action action, float se
     return CoroutineStatic::AfterWait(owner, std::move(action), seconds, realTime);
 }
 
-SequenceId CoroutineHandler::AfterWait(CoroutineSequences sequences) { return AfterWait(Instance(), std::move(sequences)); }
+SequenceId CoroutineHandler::AfterWait(CoroutineSequences sequences) {
+    return AfterWait(Instance(), std::move(sequences));
+}
 
 SequenceId CoroutineHandler::AfterWait(Component& owner, CoroutineSequences sequences) {
     return CoroutineStatic::AfterWait(owner, std::move(sequences));
@@ -42,7 +44,8 @@ SequenceId CoroutineHandler::WaitLoop(Action action, Condition condition, float 
     return WaitLoop(Instance(), std::move(action), std::move(condition), seconds, realTime);
 }
 
-SequenceId CoroutineHandler::WaitLoop(Component& owner, Action action, Condition condition, float seconds, bool realTime) {
+SequenceId CoroutineHandler::WaitLoop(Component& owner, Action action, Condition condition, float seconds,
+                                      bool realTime) {
     return CoroutineStatic::WaitLoop(owner, std::move(action), std::move(condition), seconds, realTime);
 }
 

@@ -15,7 +15,8 @@ Ref<AudioSource> clickSource;
 
 std::shared_ptr<const SoundHandler> SoundAsset() {
     auto asset = std::make_shared<SoundHandler>();
-    for (const Sound sound : {Sound::Button, Sound::LevelComplete, Sound::LevelFail, Sound::Checkpoint, Sound::GPHero, Sound::CoinCollect})
+    for (const Sound sound :
+         {Sound::Button, Sound::LevelComplete, Sound::LevelFail, Sound::Checkpoint, Sound::GPHero, Sound::CoinCollect})
         asset->gameSoundsList.push_back(ClipOf(sound));
     for (const Sound sound : {Sound::LockClick, Sound::LockClickLow, Sound::LockClickHigh})
         asset->lockPickClickSound.push_back(ClipOf(sound));
@@ -47,13 +48,13 @@ void EnsureFramework() {
 SoundManager& AddSoundManager(AudioClipPtr music) {
     EnsureFramework();
     const Template recipe{"Sound Manager", [&](Object& root) {
-        root.Add<AudioSource>();
-        SoundManager& manager = root.Add<SoundManager>();
-        manager.soundHandlerInstance = SoundHandler::Instance();
-        manager.taserSound = ClipOf(Sound::Taser);
-        manager.backgroundMusicClip = music;
-        manager.linearAudioSourceComponent = root.AddChild("Lock Clicks").Add<AudioSource>();
-    }};
+                              root.Add<AudioSource>();
+                              SoundManager& manager = root.Add<SoundManager>();
+                              manager.soundHandlerInstance = SoundHandler::Instance();
+                              manager.taserSound = ClipOf(Sound::Taser);
+                              manager.backgroundMusicClip = music;
+                              manager.linearAudioSourceComponent = root.AddChild("Lock Clicks").Add<AudioSource>();
+                          }};
     return recipe.Instantiate().Require<SoundManager>();
 }
 

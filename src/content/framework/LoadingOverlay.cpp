@@ -18,7 +18,8 @@ void AddStars(Object& sky, Rng& random) {
     for (int star = 0; star < 70; ++star) {
         const Vec2 place{random.Value(), random.Range(0.42f, 1.f)};
         const float size = random.Range(2.f, 4.5f);
-        Shape(sky, "Star", ui::At(place, {}, Vec2{size}), theme::kText.WithAlpha(random.Range(0.2f, 0.8f)), Sprite::Rounded(Sprite::kRound));
+        Shape(sky, "Star", ui::At(place, {}, Vec2{size}), theme::kText.WithAlpha(random.Range(0.2f, 0.8f)),
+              Sprite::Rounded(Sprite::kRound));
     }
 }
 
@@ -32,7 +33,8 @@ void AddSkyline(Object& sky, Rng& random, Color color, float tallest, float litS
         for (float down = 16; down < size.y - theme::kBannerStrip; down += kWindowPitch.y)
             for (float across = 12; across < size.x - kWindowPitch.x; across += kWindowPitch.x)
                 if (random.Chance(litShare))
-                    Shape(tower, "Window", ui::At(ui::kTopLeft, {across, -down}, kWindow), theme::kAction.WithAlpha(0.7f));
+                    Shape(tower, "Window", ui::At(ui::kTopLeft, {across, -down}, kWindow),
+                          theme::kAction.WithAlpha(0.7f));
         x += size.x - 2;
     }
 }
@@ -42,7 +44,8 @@ void AddMoon(Object& sky) {
     constexpr Color kMoonlight = Color::Hex(0xF4EBCB);
     const Sprite disc = Sprite::Rounded(Sprite::kRound);
     Object& moon = ui::Group(sky, "Moon", ui::At(ui::kCenter, {0, 160}, Vec2{210}));
-    for (const float spread : {54.f, 34.f, 16.f}) Shape(moon, "Halo", ui::Fill(-spread), kMoonlight.WithAlpha(0.05f), disc);
+    for (const float spread : {54.f, 34.f, 16.f})
+        Shape(moon, "Halo", ui::Fill(-spread), kMoonlight.WithAlpha(0.05f), disc);
     Shape(moon, "Disc", ui::Fill(), kMoonlight, disc);
     ui::Icon(moon, icons::kThief, ui::Fill(36), theme::kPanel);
 }

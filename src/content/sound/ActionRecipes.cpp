@@ -6,8 +6,23 @@ namespace {
 /// A voice that falls from `pitch`: a rough tone, and breath through the mouth's resonance.
 void Throat(Synth& s, float at, float length, float pitch, float mouth, float decay) {
     const float attack = length / 8;
-    s.Play(Tone{.at = at, .length = length, .pitch = pitch, .glideTo = pitch * 0.6f, .wave = Wave::Brass, .attack = attack, .decay = decay, .tremble = 0.14f, .trembleRate = 43});
-    s.Play(Noise{.at = at, .length = length, .pitch = mouth, .glideTo = mouth * 0.6f, .gain = 0.7f, .attack = attack, .decay = decay, .resonance = 3});
+    s.Play(Tone{.at = at,
+                .length = length,
+                .pitch = pitch,
+                .glideTo = pitch * 0.6f,
+                .wave = Wave::Brass,
+                .attack = attack,
+                .decay = decay,
+                .tremble = 0.14f,
+                .trembleRate = 43});
+    s.Play(Noise{.at = at,
+                 .length = length,
+                 .pitch = mouth,
+                 .glideTo = mouth * 0.6f,
+                 .gain = 0.7f,
+                 .attack = attack,
+                 .decay = decay,
+                 .resonance = 3});
 }
 
 void Bark(Synth& s) {
@@ -18,9 +33,22 @@ void Bark(Synth& s) {
 void Snore(Synth& s) {
     for (float at = 0; at < 1.1f; at += 0.034f) {
         const float swell = std::sin(kPi * at / 1.1f);
-        s.Play(Noise{.at = at, .length = 0.04f, .pitch = 200 + 160 * at, .gain = swell, .attack = 0.004f, .decay = 3, .resonance = 3});
+        s.Play(Noise{.at = at,
+                     .length = 0.04f,
+                     .pitch = 200 + 160 * at,
+                     .gain = swell,
+                     .attack = 0.004f,
+                     .decay = 3,
+                     .resonance = 3});
     }
-    s.Play(Noise{.at = 1.5f, .length = 1.1f, .pitch = 1500, .glideTo = 800, .gain = 0.16f, .attack = 0.3f, .decay = 2, .resonance = 3});
+    s.Play(Noise{.at = 1.5f,
+                 .length = 1.1f,
+                 .pitch = 1500,
+                 .glideTo = 800,
+                 .gain = 0.16f,
+                 .attack = 0.3f,
+                 .decay = 2,
+                 .resonance = 3});
 }
 
 void Whistle(Synth& s) {
@@ -35,7 +63,13 @@ void Whistle(Synth& s) {
 void Siren(Synth& s) {
     // Two wails, each longer than the half that it fills, so that they blend.
     const float half = s.Length() / 2;
-    Tone wail{.length = half + kLongestRelease, .pitch = 760, .wave = Wave::Reed, .attack = kLongestRelease, .decay = 0, .tremble = 0.24f, .trembleRate = 1 / half};
+    Tone wail{.length = half + kLongestRelease,
+              .pitch = 760,
+              .wave = Wave::Reed,
+              .attack = kLongestRelease,
+              .decay = 0,
+              .tremble = 0.24f,
+              .trembleRate = 1 / half};
     s.Play(wail);
     wail.at = half;
     s.Play(wail);
@@ -43,7 +77,8 @@ void Siren(Synth& s) {
 
 void Alarm(Synth& s) {
     for (const float at : {0.f, 0.5f})
-        s.Play(Tone{.at = at, .length = 0.38f, .pitch = 620, .glideTo = 980, .wave = Wave::Reed, .attack = 0.02f, .decay = 0});
+        s.Play(Tone{
+            .at = at, .length = 0.38f, .pitch = 620, .glideTo = 980, .wave = Wave::Reed, .attack = 0.02f, .decay = 0});
 }
 
 void Engine(Synth& s) {
@@ -55,18 +90,24 @@ void Engine(Synth& s) {
 
 void EngineStart(Synth& s) {
     for (int turn = 0; turn < 4; ++turn) Throat(s, 0.12f * float(turn), 0.11f, 130, 700, 2);
-    s.Play(Tone{.at = 0.45f, .length = 0.45f, .pitch = 50, .glideTo = 125, .wave = Wave::Brass, .attack = 0.05f, .decay = 0});
-    s.Play(Tone{.at = 0.78f, .length = 0.7f, .pitch = 120, .glideTo = 56, .wave = Wave::Brass, .attack = 0.1f, .decay = 1});
+    s.Play(Tone{
+        .at = 0.45f, .length = 0.45f, .pitch = 50, .glideTo = 125, .wave = Wave::Brass, .attack = 0.05f, .decay = 0});
+    s.Play(Tone{
+        .at = 0.78f, .length = 0.7f, .pitch = 120, .glideTo = 56, .wave = Wave::Brass, .attack = 0.1f, .decay = 1});
 }
 
 void Horn(Synth& s) {
-    for (const int note : {65, 69}) s.Play(Tone{.length = 0.45f, .pitch = Note(note), .wave = Wave::Brass, .attack = 0.015f, .decay = 0});
+    for (const int note : {65, 69})
+        s.Play(Tone{.length = 0.45f, .pitch = Note(note), .wave = Wave::Brass, .attack = 0.015f, .decay = 0});
 }
 
 void Phone(Synth& s) {
     for (const float ring : {0.f, 0.6f})
         for (int strike = 0; strike < 8; ++strike)
-            s.Play(Tone{.at = ring + 0.05f * float(strike), .length = 0.12f, .pitch = Note(strike % 2 ? 88 : 84), .wave = Wave::Soft});
+            s.Play(Tone{.at = ring + 0.05f * float(strike),
+                        .length = 0.12f,
+                        .pitch = Note(strike % 2 ? 88 : 84),
+                        .wave = Wave::Soft});
 }
 
 void Blow(Synth& s, float pitch) {
@@ -85,12 +126,19 @@ void Chop(Synth& s) {
 
 void Blast(Synth& s, float crack, float body) {
     s.Play(Noise{.length = s.Length() / 6, .pitch = crack, .glideTo = crack / 3, .attack = 0.001f});
-    s.Play(Noise{.length = s.Length(), .pitch = body * 4, .glideTo = body / 2, .gain = 0.9f, .decay = 4.5f, .resonance = 0.6f});
+    s.Play(Noise{
+        .length = s.Length(), .pitch = body * 4, .glideTo = body / 2, .gain = 0.9f, .decay = 4.5f, .resonance = 0.6f});
     Thud(s, 0, body, s.Length() / 2);
 }
 
 void LaserZap(Synth& s) {
-    s.Play(Tone{.length = 0.32f, .pitch = 2200, .glideTo = 180, .wave = Wave::Reed, .decay = 3, .tremble = 0.1f, .trembleRate = 70});
+    s.Play(Tone{.length = 0.32f,
+                .pitch = 2200,
+                .glideTo = 180,
+                .wave = Wave::Reed,
+                .decay = 3,
+                .tremble = 0.1f,
+                .trembleRate = 70});
 }
 
 void LaserHum(Synth& s) {
@@ -100,11 +148,21 @@ void LaserHum(Synth& s) {
 
 void Crackle(Synth& s, float until, float longestGap, float gain) {
     for (float at = 0; at < until; at += s.Between(0.01f, longestGap))
-        s.Play(Noise{.at = at, .length = 0.018f, .pitch = s.Between(1500, 4500), .gain = gain * s.Between(0.3f, 1), .attack = 0.0005f});
+        s.Play(Noise{.at = at,
+                     .length = 0.018f,
+                     .pitch = s.Between(1500, 4500),
+                     .gain = gain * s.Between(0.3f, 1),
+                     .attack = 0.0005f});
 }
 
 void Taser(Synth& s) {
-    s.Play(Tone{.length = 0.6f, .pitch = 110, .gain = 0.4f, .wave = Wave::Brass, .decay = 0.5f, .tremble = 0.3f, .trembleRate = 55});
+    s.Play(Tone{.length = 0.6f,
+                .pitch = 110,
+                .gain = 0.4f,
+                .wave = Wave::Brass,
+                .decay = 0.5f,
+                .tremble = 0.3f,
+                .trembleRate = 55});
     Crackle(s, 0.55f, 0.035f, 1.4f);
 }
 

@@ -22,7 +22,16 @@ void Pickup(Synth& s) {
 void DoorOpen(Synth& s) {
     Click(s, 0, 900);
     Click(s, 0.08f, 650, 0.7f);
-    s.Play(Tone{.at = 0.15f, .length = 0.6f, .pitch = 240, .glideTo = 390, .gain = 0.2f, .wave = Wave::Brass, .attack = 0.15f, .decay = 1, .tremble = 0.09f, .trembleRate = 31});
+    s.Play(Tone{.at = 0.15f,
+                .length = 0.6f,
+                .pitch = 240,
+                .glideTo = 390,
+                .gain = 0.2f,
+                .wave = Wave::Brass,
+                .attack = 0.15f,
+                .decay = 1,
+                .tremble = 0.09f,
+                .trembleRate = 31});
     s.Play(Noise{.at = 0.12f, .length = 0.65f, .pitch = 300, .gain = 0.15f, .attack = 0.2f, .decay = 1});
 }
 
@@ -32,7 +41,8 @@ void DoorClose(Synth& s) {
 }
 
 void MetalGate(Synth& s) {
-    s.Play(Noise{.length = 0.8f, .pitch = 420, .glideTo = 620, .gain = 0.3f, .attack = 0.1f, .decay = 0, .resonance = 5});
+    s.Play(
+        Noise{.length = 0.8f, .pitch = 420, .glideTo = 620, .gain = 0.3f, .attack = 0.1f, .decay = 0, .resonance = 5});
     for (float at = 0; at < 0.7f; at += 0.07f) Click(s, at, s.Between(500, 700), 0.2f);
     Thud(s, 0.75f, 120, 0.3f);
     s.Play(Tone{.at = 0.75f, .length = 0.65f, .pitch = 233, .gain = 0.6f, .wave = Wave::Bell});
@@ -41,7 +51,13 @@ void MetalGate(Synth& s) {
 void GlassBreak(Synth& s) {
     s.Play(Noise{.length = 0.25f, .pitch = 4500, .gain = 1.4f});
     for (float at = 0; at < 0.5f; at += s.Between(0.01f, 0.06f))
-        s.Play(Tone{.at = at, .length = 0.18f, .pitch = s.Between(2200, 5200), .gain = 0.6f - at, .wave = Wave::Bell, .attack = 0.001f, .decay = 6});
+        s.Play(Tone{.at = at,
+                    .length = 0.18f,
+                    .pitch = s.Between(2200, 5200),
+                    .gain = 0.6f - at,
+                    .wave = Wave::Bell,
+                    .attack = 0.001f,
+                    .decay = 6});
 }
 
 void PinClick(Synth& s, float pitch) {
@@ -50,7 +66,8 @@ void PinClick(Synth& s, float pitch) {
 }
 
 void LockRattle(Synth& s) {
-    for (float at = 0; at < s.Length(); at += s.Between(0.03f, 0.06f)) Click(s, at, s.Between(1500, 2400), s.Between(0.5f, 1));
+    for (float at = 0; at < s.Length(); at += s.Between(0.03f, 0.06f))
+        Click(s, at, s.Between(1500, 2400), s.Between(0.5f, 1));
 }
 
 void LockTurn(Synth& s) {
@@ -95,7 +112,10 @@ std::vector<Recipe> HeistRecipes() {
         {Sound::Step, "Step", 0.13f, 0.25f, [](Synth& s) { Step(s, 0, 150); }},
         {Sound::StepAlt, "StepAlt", 0.13f, 0.23f, [](Synth& s) { Step(s, 0, 128); }},
         {Sound::Footsteps, "Footsteps", 0.9f, 0.25f, Footsteps, Playing::Looped},
-        {Sound::Jump, "Jump", 0.2f, 0.2f, [](Synth& s) { s.Play(Noise{.length = 0.2f, .pitch = 350, .glideTo = 1100, .attack = 0.04f, .decay = 2, .resonance = 2}); }},
+        {Sound::Jump, "Jump", 0.2f, 0.2f,
+         [](Synth& s) {
+             s.Play(Noise{.length = 0.2f, .pitch = 350, .glideTo = 1100, .attack = 0.04f, .decay = 2, .resonance = 2});
+         }},
         {Sound::Land, "Land", 0.2f, 0.38f, [](Synth& s) { Thud(s, 0, 130, 0.2f); }},
         {Sound::Pickup, "Pickup", 0.45f, 0.38f, Pickup},
         {Sound::DoorOpen, "DoorOpen", 0.8f, 0.42f, DoorOpen},

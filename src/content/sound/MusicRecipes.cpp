@@ -20,7 +20,15 @@ void Line(Synth& s, Notes notes, float step, Tone voice) {
 }
 
 void Pad(Synth& s, Notes chord, float at, float length, float gain) {
-    Line(s, chord, 0, {.at = at, .length = length, .gain = gain, .wave = Wave::Soft, .attack = length / 4, .decay = 1.2f, .tremble = 0.002f, .trembleRate = 4});
+    Line(s, chord, 0,
+         {.at = at,
+          .length = length,
+          .gain = gain,
+          .wave = Wave::Soft,
+          .attack = length / 4,
+          .decay = 1.2f,
+          .tremble = 0.002f,
+          .trembleRate = 4});
 }
 
 constexpr float kNightBeat = 0.625f;
@@ -85,12 +93,20 @@ void Chase(Synth& s) {
 
 void Success(Synth& s) {
     Line(s, {72, 76, 79, 84}, 0.1f, {.length = 0.6f, .wave = Wave::Soft});
-    Line(s, {60, 67, 76, 84}, 0, {.at = 0.42f, .length = 1, .gain = 0.4f, .wave = Wave::Brass, .attack = 0.03f, .decay = 3});
+    Line(s, {60, 67, 76, 84}, 0,
+         {.at = 0.42f, .length = 1, .gain = 0.4f, .wave = Wave::Brass, .attack = 0.03f, .decay = 3});
 }
 
 void Failure(Synth& s) {
     Line(s, {62, 61, 60}, 0.24f, {.length = 0.28f, .wave = Wave::Reed, .attack = 0.02f, .decay = 1.5f});
-    Line(s, {59, 47}, 0, {.at = 0.72f, .length = 0.85f, .gain = 0.7f, .wave = Wave::Reed, .attack = 0.02f, .decay = 2.5f, .tremble = 0.02f});
+    Line(s, {59, 47}, 0,
+         {.at = 0.72f,
+          .length = 0.85f,
+          .gain = 0.7f,
+          .wave = Wave::Reed,
+          .attack = 0.02f,
+          .decay = 2.5f,
+          .tremble = 0.02f});
 }
 
 // The two results loop for as long as their panel is up, so each sting leads into a long, quiet tail.
@@ -100,7 +116,8 @@ void LevelComplete(Synth& s) {
     Pad(s, {48, 64, 67}, 1.2f, 4.2f, 0.12f);
     Pad(s, {53, 65, 69}, 4.6f, 4.2f, 0.12f);
     Pad(s, {55, 62, 71}, 8, 3.8f, 0.12f);
-    Line(s, {79, 76, 72, 76, 81, 77, 72, 77, 79, 74, 71}, 0.85f, {.at = 2, .length = 1.2f, .gain = 0.2f, .wave = Wave::Soft});
+    Line(s, {79, 76, 72, 76, 81, 77, 72, 77, 79, 74, 71}, 0.85f,
+         {.at = 2, .length = 1.2f, .gain = 0.2f, .wave = Wave::Soft});
     s.Echo(0.21f, 0.25f);
 }
 
@@ -144,13 +161,32 @@ std::vector<Recipe> MusicRecipes() {
         {Sound::Success, "Success", 1.45f, 0.5f, Success},
         {Sound::Failure, "Failure", 1.6f, 0.4f, Failure},
         {Sound::Spotted, "Spotted", 0.65f, 0.5f, Spotted},
-        {Sound::LevelUp, "LevelUp", 1, 0.45f, [](Synth& s) { Line(s, {67, 72, 76, 79, 84, 88}, 0.07f, {.length = 0.6f, .wave = Wave::Soft}); }},
-        {Sound::Checkpoint, "Checkpoint", 0.6f, 0.4f, [](Synth& s) { Line(s, {76, 81, 88}, 0.08f, {.length = 0.42f, .wave = Wave::Soft}); }},
-        {Sound::CoinCollect, "CoinCollect", 0.4f, 0.35f, [](Synth& s) { Line(s, {86, 93}, 0.06f, {.length = 0.32f, .wave = Wave::Bell}); }},
-        {Sound::Button, "Button", 0.07f, 0.3f, [](Synth& s) { s.Play(Tone{.length = 0.07f, .pitch = 880, .glideTo = 560, .wave = Wave::Soft, .attack = 0.002f}); }},
-        {Sound::Beep, "Beep", 0.12f, 0.22f, [](Synth& s) { s.Play(Tone{.length = 0.12f, .pitch = Note(84), .decay = 0.5f}); }},
-        {Sound::Denied, "Denied", 0.3f, 0.3f, [](Synth& s) { Line(s, {55, 51}, 0.14f, {.length = 0.14f, .wave = Wave::Reed, .decay = 1}); }},
-        {Sound::Popup, "Popup", 0.15f, 0.28f, [](Synth& s) { s.Play(Tone{.length = 0.15f, .pitch = 380, .glideTo = 900, .attack = 0.015f, .decay = 2.5f}); }},
+        {Sound::LevelUp, "LevelUp", 1, 0.45f,
+         [](Synth& s) {
+             Line(s, {67, 72, 76, 79, 84, 88}, 0.07f, {.length = 0.6f, .wave = Wave::Soft});
+         }},
+        {Sound::Checkpoint, "Checkpoint", 0.6f, 0.4f,
+         [](Synth& s) {
+             Line(s, {76, 81, 88}, 0.08f, {.length = 0.42f, .wave = Wave::Soft});
+         }},
+        {Sound::CoinCollect, "CoinCollect", 0.4f, 0.35f,
+         [](Synth& s) {
+             Line(s, {86, 93}, 0.06f, {.length = 0.32f, .wave = Wave::Bell});
+         }},
+        {Sound::Button, "Button", 0.07f, 0.3f,
+         [](Synth& s) {
+             s.Play(Tone{.length = 0.07f, .pitch = 880, .glideTo = 560, .wave = Wave::Soft, .attack = 0.002f});
+         }},
+        {Sound::Beep, "Beep", 0.12f, 0.22f,
+         [](Synth& s) { s.Play(Tone{.length = 0.12f, .pitch = Note(84), .decay = 0.5f}); }},
+        {Sound::Denied, "Denied", 0.3f, 0.3f,
+         [](Synth& s) {
+             Line(s, {55, 51}, 0.14f, {.length = 0.14f, .wave = Wave::Reed, .decay = 1});
+         }},
+        {Sound::Popup, "Popup", 0.15f, 0.28f,
+         [](Synth& s) {
+             s.Play(Tone{.length = 0.15f, .pitch = 380, .glideTo = 900, .attack = 0.015f, .decay = 2.5f});
+         }},
         {Sound::ClockTick, "ClockTick", 0.07f, 0.28f, [](Synth& s) { Click(s, 0, 1000); }},
         {Sound::TypeKey, "TypeKey", 0.05f, 0.2f, [](Synth& s) { TypeKey(s, 0); }},
         {Sound::Typing, "Typing", 2, 0.22f, Typing, Playing::Looped},

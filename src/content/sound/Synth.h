@@ -10,10 +10,10 @@ namespace magpie::synth {
 /// Sums of a few harmonics, so none of them is harsh.
 enum class Wave {
     Sine,
-    Soft, ///< Nearly a triangle.
-    Reed, ///< A dull square.
+    Soft,  ///< Nearly a triangle.
+    Reed,  ///< A dull square.
     Brass, ///< A dull saw.
-    Bell  ///< Overtones that are out of tune, as metal's are.
+    Bell   ///< Overtones that are out of tune, as metal's are.
 };
 
 /// A pitched sound.

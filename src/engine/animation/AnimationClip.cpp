@@ -29,22 +29,25 @@ Vec4 AnimationClip::Track::Sample(float time) const {
     return values[next - 1] + (values[next] - values[next - 1]) * t;
 }
 
+void AnimationClip::Track::Append(float time, Vec3 vector) {
+    times.push_back(time);
+    values.emplace_back(vector, 0);
+}
+
+void AnimationClip::Track::Append(float time, Quat rotation) {
+    const Vec4 value{rotation.x, rotation.y, rotation.z, rotation.w};
+    const bool longWayRound = !values.empty() && glm::dot(value, values.back()) < 0;
+    times.push_back(time);
+    values.push_back(longWayRound ? -value : value);
+}
+
 // Curves are flattened here, once, so that playback needs neither splines nor trigonometry.
 AnimationClip& AnimationClip::AddTrack(std::string path, Property property, const Curve<Vec3>& curve) {
     const auto& keys = curve.Keys();
     if (keys.empty()) return *this;
     Track& track = tracks_.emplace_back(Track{std::move(path), property, {}, {}});
     const bool rotation = property == Property::Rotation;
-    const auto add = [&](float time, Vec3 value) {
-        Vec4 sample{value, 0};
-        if (rotation) {
-            const Quat q = Euler(value);
-            sample = {q.x, q.y, q.z, q.w};
-            if (!track.values.empty() && glm::dot(sample, track.values.back()) < 0) sample = -sample;
-        }
-        track.times.push_back(time);
-        track.values.push_back(sample);
-    };
+    const auto add = [&](float time, Vec3 value) { rotation ? track.Append(time, Euler(value)) : track.Append(time, value); };
 
     add(keys[0].time, keys[0].value);
     for (std::size_t i = 1; i < keys.size(); ++i) {
@@ -69,6 +72,14 @@ AnimationClip& AnimationClip::Position(std::string path, const Curve<Vec3>& curv
 
 AnimationClip& AnimationClip::Rotation(std::string path, const Curve<Vec3>& curve) {
     return AddTrack(std::move(path), Property::Rotation, curve);
+}
+
+AnimationClip& AnimationClip::Rotations(std::string path, const std::vector<Quat>& samples, float seconds) {
+    if (samples.empty()) return *this;
+    Track& track = tracks_.emplace_back(Track{std::move(path), Property::Rotation, {}, {}});
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        track.Append(seconds * InverseLerp(0, float(samples.size() - 1), float(i)), samples[i]);
+    return LastUntil(seconds);
 }
 
 AnimationClip& AnimationClip::Scale(std::string path, const Curve<Vec3>& curve) {

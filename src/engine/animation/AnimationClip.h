@@ -39,6 +39,8 @@ public:
 
         /// A vector in xyz, or a quaternion in xyzw that is not quite of unit length.
         Vec4 Sample(float time) const;
+        void Append(float time, Vec3 vector);
+        void Append(float time, Quat rotation);
     };
     struct NumberTrack {
         std::string path;
@@ -55,6 +57,8 @@ public:
     AnimationClip& Position(std::string path, const Curve<Vec3>& curve);
     /// Keys are Euler angles and are blended as numbers, so 0 to 720 turns twice.
     AnimationClip& Rotation(std::string path, const Curve<Vec3>& curve);
+    /// Ready-made rotations, evenly spread over `seconds`.
+    AnimationClip& Rotations(std::string path, const std::vector<Quat>& samples, float seconds);
     AnimationClip& Scale(std::string path, const Curve<Vec3>& curve);
     /// Any other quantity, such as an alpha or a light's strength. These are set, never cross-faded.
     AnimationClip& Number(std::string path, Curve<float> curve, Setter set);

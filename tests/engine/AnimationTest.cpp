@@ -72,7 +72,8 @@ TEST_F(AnimationTest, ClipPlayerCanBeScrubbedStopsAtItsEndAndReverses) {
 }
 
 TEST_F(AnimationTest, LoopingEventsFireOncePerPass) {
-    root.Add<Animator>(AnimatorGraph::Playing(Slide("Go", 0, 1, Wrap::Loop).Event(0, "a").Event(0.5f, "b").Event(1, "c").Share()));
+    root.Add<Animator>(
+        AnimatorGraph::Playing(Slide("Go", 0, 1, Wrap::Loop).Event(0, "a").Event(0.5f, "b").Event(1, "c").Share()));
     RunFor(2.25f);
     EXPECT_EQ(listener.heard, "abcabca");
 }
@@ -102,7 +103,8 @@ TEST_F(AnimationTest, TriggerIsTakenOnceAndTheStateFadesInAndBackToRest) {
 
 TEST_F(AnimationTest, BlendsFollowTheirParameterAndLayersKeepToTheirMask) {
     AnimatorGraph graph;
-    graph.Base().Blend("Move", "speed", {{0, Slide("A", 0, 0).Share()}, {1, Slide("B", 4, 4).Share()}, {2, Slide("C", 20, 20).Share()}});
+    graph.Base().Blend("Move", "speed",
+                       {{0, Slide("A", 0, 0).Share()}, {1, Slide("B", 4, 4).Share()}, {2, Slide("C", 20, 20).Share()}});
     graph.AddLayer("Arm", 0).State("Raise", Slide("Raise", 100, 100).Position("Leg", {{0, {7, 0, 0}}}).Share());
     auto& animator = root.Add<Animator>(graph.Share());
     for (const auto& [speed, x] : {std::pair{-1.f, 0.f}, {0.5f, 2.f}, {1.25f, 8.f}, {9.f, 20.f}}) {

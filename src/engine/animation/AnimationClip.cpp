@@ -16,7 +16,8 @@ constexpr float kDegreesPerSample = 15;
 int PiecesBetween(const Curve<Vec3>::Key& a, const Curve<Vec3>::Key& b, bool rotation) {
     if (a.value == b.value) return 1;
     const float forTime = (b.time - a.time) * kSamplesPerSecond;
-    return std::max(1, CeilToInt(rotation ? std::max(forTime, Distance(a.value, b.value) / kDegreesPerSample) : forTime));
+    return std::max(1,
+                    CeilToInt(rotation ? std::max(forTime, Distance(a.value, b.value) / kDegreesPerSample) : forTime));
 }
 
 } // namespace
@@ -47,7 +48,9 @@ AnimationClip& AnimationClip::AddTrack(std::string path, Property property, cons
     if (keys.empty()) return *this;
     Track& track = tracks_.emplace_back(Track{std::move(path), property, {}, {}});
     const bool rotation = property == Property::Rotation;
-    const auto add = [&](float time, Vec3 value) { rotation ? track.Append(time, Euler(value)) : track.Append(time, value); };
+    const auto add = [&](float time, Vec3 value) {
+        rotation ? track.Append(time, Euler(value)) : track.Append(time, value);
+    };
 
     add(keys[0].time, keys[0].value);
     for (std::size_t i = 1; i < keys.size(); ++i) {

@@ -53,9 +53,13 @@ struct Animator::Playback {
     PoseMixer::Pose pose, layerPose, voicePose, nextPointPose;
     std::vector<Played> played;
 
-    std::size_t IndexOf(std::string_view name) const { return std::size_t(std::ranges::find(names, name) - names.begin()); }
+    std::size_t IndexOf(std::string_view name) const {
+        return std::size_t(std::ranges::find(names, name) - names.begin());
+    }
 
-    LayerPlayback* LayerAt(int index) { return index >= 0 && index < std::ssize(layers) ? &layers[std::size_t(index)] : nullptr; }
+    LayerPlayback* LayerAt(int index) {
+        return index >= 0 && index < std::ssize(layers) ? &layers[std::size_t(index)] : nullptr;
+    }
 
     /// The layer that has the state, and the state's index there.
     std::pair<LayerPlayback*, int> Find(std::string_view state) {
@@ -106,7 +110,8 @@ struct Animator::Playback {
         voice.point = i;
         voice.towardsNext = InverseLerp(points[i].at, points[i + 1].at, value);
         // Blending the rates keeps a slow walk stepping, where blending in a long idle's length would stall it.
-        return 1 / Lerp(1 / std::max(cycleAt(i), kShortestState), 1 / std::max(cycleAt(i + 1), kShortestState), voice.towardsNext);
+        return 1 / Lerp(1 / std::max(cycleAt(i), kShortestState), 1 / std::max(cycleAt(i + 1), kShortestState),
+                        voice.towardsNext);
     }
 
     void Advance(LayerPlayback& layer, Object& root, float seconds) {
@@ -126,7 +131,8 @@ struct Animator::Playback {
                 played.push_back({clip, before * length, voice.progress * length});
             }
         }
-        const auto opaque = std::find_if(layer.voices.rbegin(), layer.voices.rend(), [](const Voice& v) { return v.Cover() >= 1; });
+        const auto opaque =
+            std::find_if(layer.voices.rbegin(), layer.voices.rend(), [](const Voice& v) { return v.Cover() >= 1; });
         if (opaque != layer.voices.rend()) layer.voices.erase(layer.voices.begin(), opaque.base() - 1);
     }
 

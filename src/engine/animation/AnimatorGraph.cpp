@@ -27,7 +27,8 @@ Layer& Layer::Blend(std::string name, std::string_view parameter, std::vector<Bl
     return *this;
 }
 
-Layer& Layer::Transition(std::string_view from, std::string_view to, const std::vector<AnimatorCondition>& conditions, float fade) {
+Layer& Layer::Transition(std::string_view from, std::string_view to, const std::vector<AnimatorCondition>& conditions,
+                         float fade) {
     return Add(Require(from), to, conditions, fade, false);
 }
 
@@ -35,11 +36,13 @@ Layer& Layer::FromAny(std::string_view to, const std::vector<AnimatorCondition>&
     return Add(-1, to, conditions, fade, false);
 }
 
-Layer& Layer::AtEnd(std::string_view from, std::string_view to, const std::vector<AnimatorCondition>& conditions, float fade) {
+Layer& Layer::AtEnd(std::string_view from, std::string_view to, const std::vector<AnimatorCondition>& conditions,
+                    float fade) {
     return Add(Require(from), to, conditions, fade, true);
 }
 
-Layer& Layer::Add(int from, std::string_view to, const std::vector<AnimatorCondition>& conditions, float fade, bool atEnd) {
+Layer& Layer::Add(int from, std::string_view to, const std::vector<AnimatorCondition>& conditions, float fade,
+                  bool atEnd) {
     TransitionDefinition transition{from, Require(to), {}, fade, atEnd};
     for (const AnimatorCondition& condition : conditions)
         transition.conditions.push_back({Intern(*parameters_, condition.parameter), condition.test, condition.value});

@@ -15,15 +15,16 @@ Timeline& Timeline::Activate(Object& object, float from, float until) {
 
 Timeline& Timeline::PlayClip(Object& root, ClipPtr clip, float from, std::optional<float> seconds) {
     const float length = seconds.value_or(clip->Length());
-    return During(from, from + length,
-                  [root = Ref(root), clip, length, bound = std::optional<BoundClip>(), before = 0.f](float progress) mutable {
-                      if (!root) return;
-                      if (!bound) bound.emplace(*clip, *root);
-                      const float time = progress * length;
-                      bound->Pose(clip->WrapTime(time));
-                      clip->FireEvents(*root, time < before ? 0 : before, time);
-                      before = time;
-                  });
+    return During(
+        from, from + length,
+        [root = Ref(root), clip, length, bound = std::optional<BoundClip>(), before = 0.f](float progress) mutable {
+            if (!root) return;
+            if (!bound) bound.emplace(*clip, *root);
+            const float time = progress * length;
+            bound->Pose(clip->WrapTime(time));
+            clip->FireEvents(*root, time < before ? 0 : before, time);
+            before = time;
+        });
 }
 
 Timeline& Timeline::Shot(Object& camera, float from, float until, Viewpoint start, Viewpoint end, Ease ease) {

@@ -104,7 +104,8 @@ Tween Custom(const Referable& target, float duration, std::function<Step()> begi
 }
 
 Tween Number(const Referable& target, float from, float to, float duration, std::function<void(float)> set) {
-    return To(target, [from] { return from; }, std::move(set), to, duration);
+    return To(
+        target, [from] { return from; }, std::move(set), to, duration);
 }
 
 Tween Type(const Referable& target, std::string text, float duration, std::function<void(const std::string&)> set) {
@@ -150,11 +151,19 @@ Tween Spin(Object& object, Vec3 angles, float duration) {
     });
 }
 
-Tween PunchPosition(Object& object, Punch punch, float duration) { return Punching(object, PositionOffset, punch, duration); }
-Tween PunchRotation(Object& object, Punch punch, float duration) { return Punching(object, RotationOffset, punch, duration); }
+Tween PunchPosition(Object& object, Punch punch, float duration) {
+    return Punching(object, PositionOffset, punch, duration);
+}
+Tween PunchRotation(Object& object, Punch punch, float duration) {
+    return Punching(object, RotationOffset, punch, duration);
+}
 Tween PunchScale(Object& object, Punch punch, float duration) { return Punching(object, ScaleOffset, punch, duration); }
-Tween ShakePosition(Object& object, Shake shake, float duration) { return Shaking(object, PositionOffset, shake, duration); }
-Tween ShakeRotation(Object& object, Shake shake, float duration) { return Shaking(object, RotationOffset, shake, duration); }
+Tween ShakePosition(Object& object, Shake shake, float duration) {
+    return Shaking(object, PositionOffset, shake, duration);
+}
+Tween ShakeRotation(Object& object, Shake shake, float duration) {
+    return Shaking(object, RotationOffset, shake, duration);
+}
 Tween ShakeScale(Object& object, Shake shake, float duration) { return Shaking(object, ScaleOffset, shake, duration); }
 
 Tween ShakeWith(const Referable& target, Shake shake, float duration, std::function<OffsetSetter()> begin) {

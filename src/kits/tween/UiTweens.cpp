@@ -14,7 +14,8 @@ Tween AnchoredMove(UiRect& rect, Vec2 offset, float duration, bool snap) {
 }
 
 Tween ScreenMove(UiRect& rect, Vec2 pixels, float duration) {
-    return To(rect, std::bind_front(&UiRect::ScreenPosition, &rect), std::bind_front(&UiRect::SetScreenPosition, &rect), pixels, duration);
+    return To(rect, std::bind_front(&UiRect::ScreenPosition, &rect), std::bind_front(&UiRect::SetScreenPosition, &rect),
+              pixels, duration);
 }
 
 Tween Fade(CanvasGroup& group, float alpha, float duration) { return Field(group, group.alpha, alpha, duration); }
@@ -22,7 +23,8 @@ Tween Fade(CanvasGroup& group, float alpha, float duration) { return Field(group
 Tween Fill(Image& image, float amount, float duration) { return Field(image, image.fillAmount, amount, duration); }
 
 Tween Value(Slider& slider, float value, float duration) {
-    return To(slider, std::bind_front(&Slider::Value, &slider), std::bind_front(&Slider::SetValue, &slider), value, duration);
+    return To(slider, std::bind_front(&Slider::Value, &slider), std::bind_front(&Slider::SetValue, &slider), value,
+              duration);
 }
 
 Tween Type(Text& label, std::string text, float duration) {

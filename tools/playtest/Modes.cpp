@@ -1,0 +1,54 @@
+#include "Modes.h"
+
+#include "Commands.h"
+#include "engine/Core.h"
+
+namespace magpie::playtest {
+namespace {
+
+const std::vector<GameMode>& AllModes() {
+    static const std::vector<GameMode> modes = [] {
+        std::vector<GameMode> all;
+        return all;
+    }();
+    return modes;
+}
+
+Json Level(Session& session, const Words& words) {
+    const auto mode = std::ranges::find(AllModes(), words.Text(0), &GameMode::name);
+    if (mode == AllModes().end()) throw CommandError("there is no mode {}", words.Text(0));
+    const int level = words.Int(1);
+    if (level < 1 || level > mode->levelCount) throw CommandError("{} has the levels 1 to {}", mode->name, mode->levelCount);
+
+    if (!session.Started()) session.Start();
+    Time::SetScale(1);
+    Scenes::Load(mode->prepare(level));
+    session.Frame();
+    return {};
+}
+
+Json Autoplay(Session& session, const Words& words) {
+    const GameMode* mode = RunningMode();
+    if (!mode) throw CommandError("no level is being played in scene {}", Scenes::ActiveName());
+    const double began = session.Seconds();
+    Outcome outcome = Outcome::Stuck;
+    session.Within(RoundToInt(words.Float(0, 600) * Session::kFramesPerSecond), [&] { outcome = mode->play(session); });
+
+    const char* name = std::array{"complete", "failed", "stuck"}[std::size_t(outcome)];
+    Json answer = Json::Record({{"outcome", name}, {"seconds", RoundToInt(float(session.Seconds() - began))}});
+    if (outcome != Outcome::Complete) answer.Set("error", fmt::format("the level ended as {}", name));
+    return answer;
+}
+
+} // namespace
+
+const GameMode* RunningMode() {
+    const auto mode = std::ranges::find_if(AllModes(), [](const GameMode& candidate) { return candidate.isRunning(); });
+    return mode == AllModes().end() ? nullptr : &*mode;
+}
+
+Object* FindPlayer() { return Object::FindWithTag("Player"); }
+
+void AddModeCommands(CommandTable& table) { table.insert({{"level", Level}, {"autoplay", Autoplay}}); }
+
+} // namespace magpie::playtest

@@ -56,10 +56,11 @@ void Play(const Options& options) {
     DesktopDevice device;
     // Declared first so that it closes last, once the game is saved; opened only when the options have passed.
     std::optional<Window> window;
-    Engine engine{{.dataDirectory = options.dataDirectory.empty() ? DesktopDevice::DefaultDataDirectory() : options.dataDirectory,
-                   .seed = std::random_device{}(),
-                   .scenes = SceneCatalog()},
-                  device};
+    Engine engine{
+        {.dataDirectory = options.dataDirectory.empty() ? DesktopDevice::DefaultDataDirectory() : options.dataDirectory,
+         .seed = std::random_device{}(),
+         .scenes = SceneCatalog()},
+        device};
     if (options.scene.empty()) {
         Scenes::Load(0);
     } else {

@@ -36,7 +36,8 @@ Json Bench(Session& session, const Words& words) {
     session.afterFrame = [&](double milliseconds) {
         simulation.push_back(milliseconds);
         render.push_back(TimeDraw(renderer, &Renderer::Draw));
-        most = {std::max(most.drawCalls, renderer.Stats().drawCalls), std::max(most.triangles, renderer.Stats().triangles)};
+        most = {std::max(most.drawCalls, renderer.Stats().drawCalls),
+                std::max(most.triangles, renderer.Stats().triangles)};
         // Frame by frame, so that both see the same load on the machine.
         floor.push_back(TimeDraw(renderer, &Renderer::DrawFloor));
     };

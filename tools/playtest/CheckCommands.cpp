@@ -37,12 +37,15 @@ struct Condition {
     bool Holds() const {
         const int kind = words.Choice(0, {"scene", "text", "button"});
         const std::string& what = words.Text(1);
-        const bool shows = kind == 0 ? Scenes::ActiveName() == what : kind == 1 ? UiInspector::ShowsText(what) : UiInspector::FindButton(what).has_value();
+        const bool shows = kind == 0   ? Scenes::ActiveName() == what
+                           : kind == 1 ? UiInspector::ShowsText(what)
+                                       : UiInspector::FindButton(what).has_value();
         return shows == wanted;
     }
 
     [[noreturn]] void Fail() const {
-        throw CommandError("the {} \"{}\" is {} (in scene {})", words.Text(0), words.Text(1), wanted ? "not showing" : "showing", Scenes::ActiveName());
+        throw CommandError("the {} \"{}\" is {} (in scene {})", words.Text(0), words.Text(1),
+                           wanted ? "not showing" : "showing", Scenes::ActiveName());
     }
 };
 
@@ -79,7 +82,8 @@ Json State(Session&, const Words&) {
         texts.Push(Json::Record({{"text", text.text}, {"rect", RectJson(text.rect)}, {"size", text.size}}));
     for (const auto& button : UiInspector::Buttons())
         buttons.Push(Json::Record({{"name", button.name}, {"text", button.text}, {"rect", RectJson(button.rect)}}));
-    if (const Object* found = FindPlayer()) player = Json::Array({found->Position().x, found->Position().y, found->Position().z});
+    if (const Object* found = FindPlayer())
+        player = Json::Array({found->Position().x, found->Position().y, found->Position().z});
     return Json::Record({{"scene", Scenes::ActiveName()},
                          {"timeScale", Time::Scale()},
                          {"faults", Faults::Count()},

@@ -53,9 +53,10 @@ void Shot(Session& session, const Words& words) {
 
 void AddControlCommands(CommandTable& table) {
     using Act = void (*)(Session&, const Words&);
-    const std::pair<const char*, Act> acts[] = {
-        {"start", Start}, {"restart", Restart}, {"wait", Wait}, {"tap", Tap}, {"drag", Drag}, {"touch", RawTouch},
-        {"key", PressKey}, {"clock", MoveClock}, {"network", SetNetwork}, {"focus", SetFocus}, {"size", Resize}, {"shot", Shot}};
+    const std::pair<const char*, Act> acts[] = {{"start", Start},    {"restart", Restart}, {"wait", Wait},
+                                                {"tap", Tap},        {"drag", Drag},       {"touch", RawTouch},
+                                                {"key", PressKey},   {"clock", MoveClock}, {"network", SetNetwork},
+                                                {"focus", SetFocus}, {"size", Resize},     {"shot", Shot}};
     for (const auto& entry : acts)
         table[entry.first] = [act = entry.second](Session& session, const Words& words) {
             act(session, words);

@@ -18,7 +18,8 @@ Json Level(Session& session, const Words& words) {
     const auto mode = std::ranges::find(AllModes(), words.Text(0), &GameMode::name);
     if (mode == AllModes().end()) throw CommandError("there is no mode {}", words.Text(0));
     const int level = words.Int(1);
-    if (level < 1 || level > mode->levelCount) throw CommandError("{} has the levels 1 to {}", mode->name, mode->levelCount);
+    if (level < 1 || level > mode->levelCount)
+        throw CommandError("{} has the levels 1 to {}", mode->name, mode->levelCount);
 
     if (!session.Started()) session.Start();
     Time::SetScale(1);

@@ -33,7 +33,8 @@ public:
             const Vec2 to = from + rng_.InsideUnitCircle() * 250.f;
             session_.Drag(from, to, rng_.Range(0.05f, 0.6f));
         } else if (roll < 0.88f) {
-            constexpr std::array kKeys{Key::W, Key::W, Key::W, Key::A, Key::S, Key::D, Key::Space, Key::F, Key::F, Key::Escape};
+            constexpr std::array kKeys{Key::W, Key::W,     Key::W, Key::A, Key::S,
+                                       Key::D, Key::Space, Key::F, Key::F, Key::Escape};
             const Key key = rng_.Pick(kKeys);
             session_.HoldKey(key, rng_.Range(0.f, 0.8f));
         } else {

@@ -34,7 +34,8 @@ public:
         if (name_ || samples_.wait_for(std::chrono::seconds{0}) == std::future_status::timeout) return name_;
         const std::vector<float> samples = samples_.get();
         alGenBuffers(1, &name_);
-        alBufferData(name_, AL_FORMAT_MONO_FLOAT32, samples.data(), ALsizei(samples.size() * sizeof(float)), AudioClip::kSampleRate);
+        alBufferData(name_, AL_FORMAT_MONO_FLOAT32, samples.data(), ALsizei(samples.size() * sizeof(float)),
+                     AudioClip::kSampleRate);
         return name_;
     }
     bool Abandoned() const { return name_ && clip_.use_count() == 1; }
@@ -106,10 +107,17 @@ public:
 };
 
 AudioOutput::AudioOutput(Target target) : mixer_(std::make_unique<Mixer>()) {
-    constexpr ALCint kMemoryFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, AudioClip::kSampleRate, 0};
+    constexpr ALCint kMemoryFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                        ALC_STEREO_SOFT,
+                                        ALC_FORMAT_TYPE_SOFT,
+                                        ALC_FLOAT_SOFT,
+                                        ALC_FREQUENCY,
+                                        AudioClip::kSampleRate,
+                                        0};
     const bool toMemory = target == Target::Memory;
     mixer_->device.reset(toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
-    if (mixer_->device) mixer_->context.reset(alcCreateContext(mixer_->device.get(), toMemory ? kMemoryFormat : nullptr));
+    if (mixer_->device)
+        mixer_->context.reset(alcCreateContext(mixer_->device.get(), toMemory ? kMemoryFormat : nullptr));
     if (mixer_->context && alcMakeContextCurrent(mixer_->context.get())) {
         alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
     } else {
@@ -127,7 +135,9 @@ void AudioOutput::Update() {
     if (hasListener) PlaceListener(stage.listeners.back()->Owner());
     alListenerf(AL_GAIN, stage.volume);
 
-    std::erase_if(mixer_->channels, [&](const auto& channel) { return std::ranges::count(stage.sounds, channel.first, &PlayingSound::id) == 0; });
+    std::erase_if(mixer_->channels, [&](const auto& channel) {
+        return std::ranges::count(stage.sounds, channel.first, &PlayingSound::id) == 0;
+    });
     std::erase_if(mixer_->buffers, [](const auto& buffer) { return buffer.second.Abandoned(); });
     for (const PlayingSound& sound : stage.sounds) {
         const ALuint buffer = mixer_->buffers.try_emplace(sound.clip.get(), sound.clip).first->second.Name();

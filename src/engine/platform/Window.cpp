@@ -91,17 +91,21 @@ struct Window::Native {
 
 Window::Window(const WindowSettings& settings) : native_(std::make_unique<Native>(settings.offscreen)) {
     // With no display SDL falls back to a driver that shows nothing, and the game would run unseen.
-    if (!settings.offscreen && std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER"))
+    if (!settings.offscreen && std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen" &&
+        !SDL_getenv("SDL_VIDEODRIVER"))
         throw FatalError("cannot open a display: neither X11 nor Wayland is available");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    native_->window.reset(SDL_CreateWindow("Magpie", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.x, settings.size.y, flags));
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    native_->window.reset(SDL_CreateWindow("Magpie", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.x,
+                                           settings.size.y, flags));
     if (!native_->window) Fail("cannot open a window with OpenGL ES 3");
     SDL_SetWindowMinimumSize(native_->window.get(), kSmallest.x, kSmallest.y);
     native_->context.reset(SDL_GL_CreateContext(native_->window.get()));
@@ -119,7 +123,9 @@ void Window::PumpEvents(Engine& engine) {
 }
 
 void Window::Native::Handle(const SDL_Event& event, Engine& engine) const {
-    const auto finger = [&](auto feed) { feed(int(event.tfinger.fingerId & 0x7FFFFFFF), ToScreen(event.tfinger.x, event.tfinger.y)); };
+    const auto finger = [&](auto feed) {
+        feed(int(event.tfinger.fingerId & 0x7FFFFFFF), ToScreen(event.tfinger.x, event.tfinger.y));
+    };
     switch (event.type) {
     case SDL_QUIT: return Application::Quit();
     case SDL_APP_LOWMEMORY: return engine.WarnLowMemory();
@@ -144,7 +150,8 @@ void Window::Native::Handle(const SDL_Event& event, Engine& engine) const {
         if (event.button.button == SDL_BUTTON_RIGHT) FeedKey(Key::MouseRight, down);
         if (event.button.button == SDL_BUTTON_MIDDLE) FeedKey(Key::MouseMiddle, down);
         if (event.button.button == SDL_BUTTON_LEFT)
-            (down ? InputFeed::TouchDown : InputFeed::TouchUp)(Input::kMouseTouch, MouseToScreen(event.button.x, event.button.y));
+            (down ? InputFeed::TouchDown : InputFeed::TouchUp)(Input::kMouseTouch,
+                                                               MouseToScreen(event.button.x, event.button.y));
         return;
     }
     }

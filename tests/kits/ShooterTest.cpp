@@ -45,7 +45,7 @@ TEST_F(ShooterTest, StrafesAtAWalkButRunsStraightAhead) {
     InputFeed::KeyDown(Key::D);
     RunFor(1);
     EXPECT_LT(Distance(player.Position(), Vec3{5, 0, 0}), 0.25f);
-    EXPECT_TRUE(movement->Grounded());
+    EXPECT_TRUE(movement->grounded);
     character->SetRunning(true);
     RunFor(1);
     EXPECT_LT(Distance(player.Position(), Vec3{5, 0, 9}), 0.4f);

@@ -22,9 +22,15 @@ public:
     /// The vertical velocity that the body is given in every step, whatever the ground.
     float velocityYTest = 0;
 
-    /// Whether ground was touched in this physics step.
-    bool Grounded() const { return grounded_; }
-    Gun* EquippedWeapon() const { return equippedWeapon_.Get(); }
+    // Kept by the component itself.
+
+    Ref<ShooterCharacter> playerCharacter;
+    Ref<RigidBody> rigidBody;
+    Ref<CapsuleCollider> capsule;
+    Ref<AudioSource> audioSource;
+    Ref<Gun> equippedWeapon;
+    std::array<RaycastHit, 8> groundHits;
+    bool grounded = false; ///< Whether ground was touched in this physics step.
 
     void OnCreate() override;
     void OnStart() override;
@@ -34,14 +40,6 @@ public:
 
 private:
     bool Running() const;
-
-    Ref<ShooterCharacter> playerCharacter_;
-    Ref<RigidBody> rigidBody_;
-    Ref<CapsuleCollider> capsule_;
-    Ref<AudioSource> audioSource_;
-    Ref<Gun> equippedWeapon_;
-    std::array<RaycastHit, 8> groundHits_;
-    bool grounded_ = false;
 };
 
 } // namespace magpie

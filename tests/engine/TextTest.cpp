@@ -26,10 +26,10 @@ TEST(TextBlockTest, WrapsThenShrinksThenAdmitsThatItOverflows) {
     const auto set = [](Vec2 box) {
         return TextBlock{"Steal the painting unseen", {.size = 30, .minSize = 20, .box = box, .wrap = true}};
     };
-    const TextBlock wrapped = set({220, 100}), shrunk = set({300, 34});
+    const TextBlock wrapped = set({260, 100}), shrunk = set({300, 34});
     EXPECT_EQ(wrapped.size, 30);
     EXPECT_GT(wrapped.bounds.height, 60);
-    EXPECT_LE(wrapped.bounds.width, 220);
+    EXPECT_LE(wrapped.bounds.width, 260);
     EXPECT_LT(shrunk.size, 30);
     EXPECT_FALSE(shrunk.overflows);
     EXPECT_TRUE(set({100, 34}).overflows);

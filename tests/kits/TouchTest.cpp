@@ -63,7 +63,8 @@ TEST_F(HudMarkersTest, AMarkerStandsOverItsTargetOrAtTheEdgeTowardsIt) {
     Object::Create("Camera").Add<Camera>().Owner().tag = Camera::kMainTag;
     HudMarkers& hud = Object::Create("Markers").Add<Canvas>().Owner().Add<HudMarkers>();
     UiRect& view = UiRect::Create(hud.Owner(), "Marker", {anchors::kCenter, anchors::kCenter});
-    hud.markers.push_back({.worldOffset = {0, 0, 0}, .view = view, .distance = view.Owner().Add<Text>()});
+    hud.markers.push_back(
+        {.worldOffset = {0, 0, 0}, .view = view, .distance = view.Owner().AddChild("Distance").Add<Text>()});
     Object& target = Object::Create("Loot");
     HudMarkers::Point(0, target);
     HudMarkers::Point(7, target);

@@ -27,7 +27,7 @@ Button& TextButton(Object& parent, std::string name, std::string text, const Pla
     Object& face = RaisedFace(parent, std::move(name), at, color, theme::kCorner);
     const Color ink = parts::InkOn(color);
     if (icon) Icon(face, icon, text.empty() ? Sized(32, 32) : At(kLeft, {20, 0}, {30, 30}), ink);
-    Text& label = Heading(face, std::move(text), Inset(icon ? 56 : 12, 4, icon ? 18 : 12, 4));
+    Text& label = Heading(face, std::move(text), Inset(icon ? 56 : 12, 9, icon ? 18 : 12, 9));
     label.fontSize = 28;
     label.color = ink;
     return Clickable(face);
@@ -141,7 +141,7 @@ CardParts Card(Object& parent, std::string name, std::string title, Sprite pictu
 
     Object& lock = parts::Shape(card, "Lock", kWindow, theme::kNight.WithAlpha(0.7f), kWindowCorner).Owner();
     lock.Require<UiRect>().inFront = true;
-    Emblem(lock, icons::kLock, Sized(64, 64), theme::kMuted);
+    Emblem(lock, icons::kLock, At(kTopRight, {-8, -8}, {52, 52}), theme::kText);
 
     Image& window = parts::Shape(card, "Window", kWindow, Color::Hex(0x34467E), kWindowCorner);
     window.bottomTint = {0.42f, 0.42f, 0.46f, 1};

@@ -33,7 +33,7 @@ HudMarkers::Marker BuildMarker(Object& canvas, const MarkerLook& look) {
     Image& disc = parts::Shape(view, "Disc", {}, theme::kPanel.WithAlpha(0.85f));
     parts::AddRim(disc.Owner(), Sprite::kRound, 1, 3).color = look.color;
     Icon(view, look.icon, Fill(12), look.color);
-    Text& distance = HudLabel(view, "", At(kCenter, {0, -44}, {120, 28}));
+    Text& distance = HudLabel(view, "", At(kCenter, {0, -42}, {120, 28}));
     distance.fontSize = theme::kSmallSize;
     view.SetActive(false);
 

@@ -11,6 +11,7 @@ namespace {
 // In ems.
 constexpr float kLineHeight = 1.1f;
 constexpr float kLineGap = 0.2f;
+constexpr float kTitleLineGap = 0.05f;
 constexpr float kArabicLineGap = 0.45f;
 
 constexpr float kTolerance = 0.01f;
@@ -109,7 +110,8 @@ TextBlock::TextBlock(std::string_view markedUp, const TextFormat& wanted)
     : source(markedUp), format(wanted), size(std::max(wanted.size, 1.f)) {
     const RichText text{markedUp};
     const std::vector<Paragraph> paragraphs = ShapeParagraphs(text, format.font);
-    const float lineStep = kLineHeight + (std::ranges::any_of(text.letters, IsArabic) ? kArabicLineGap : kLineGap);
+    const float latinGap = format.font == Font::Title ? kTitleLineGap : kLineGap;
+    const float lineStep = kLineHeight + (std::ranges::any_of(text.letters, IsArabic) ? kArabicLineGap : latinGap);
 
     const float smallest = std::clamp(format.minSize, 1.f, size);
     Lines broken;

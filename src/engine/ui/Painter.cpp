@@ -11,7 +11,7 @@ namespace {
 constexpr int kLargestGlyph = 256;
 constexpr float kLargestCorner = 120;
 /// Above this many square units, a flat middle is worth a draw call without a texture.
-constexpr float kLargeArea = 20000;
+constexpr float kLargeArea = 60000;
 
 Atlas& SharedAtlas() {
     static Atlas atlas{false};
@@ -66,7 +66,7 @@ Color Painter::Shade(Color color, float height) const {
     if (bottomTint_ != colors::kWhite) color = color * Lerp(bottomTint_, colors::kWhite, height / box_.size.y);
     if (node_.greyed) {
         const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
-        color = Lerp(color, Color{grey * 0.9f, grey * 0.97f, grey * 1.2f, color.a}, 0.85f).Shaded(0.62f);
+        color = Lerp(color, Color{grey * 0.86f, grey * 0.96f, grey * 1.25f, color.a}, 0.95f).Shaded(0.7f);
     }
     if (node_.pressed) color = color.Shaded(0.78f);
     return color.WithAlpha(color.a * node_.alpha);

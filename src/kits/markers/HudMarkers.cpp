@@ -68,6 +68,10 @@ void HudMarkers::OnLateUpdate() {
         if (marker.distance) {
             const Vec3 from = (player ? *player : camera->Owner()).Position();
             marker.distance->text = std::to_string(RoundToInt(Distance(from, target))) + " m";
+            // It changes sides to make way for an arrow that points down.
+            Object& label = marker.distance->Owner();
+            const bool above = spot.atEdge && Normalized(spot.fromCenter).y < -0.3f;
+            label.SetLocalPosition({0, std::abs(label.LocalPosition().y) * (above ? 1.f : -1.f), 0});
         }
     }
 }

@@ -21,7 +21,7 @@ public:
 
         Ref<UiRect> view;   ///< Anchored at the screen's centre. Active while the marker shows.
         Ref<Object> arrow;  ///< Points up when not turned. Active while the target is out of view.
-        Ref<Text> distance; ///< In whole metres.
+        Ref<Text> distance; ///< In whole metres. On a child of the view, below it.
     };
 
     /// The scene's markers, from the moment they are built.

@@ -21,13 +21,14 @@ Rect AreaOf(std::span<const OverlayVertex> corners) {
     return Rect::Between(min, max);
 }
 
-/// The part of a convex shape on the side of `limit` that `sign` points to.
-std::vector<OverlayVertex> Cut(std::span<const OverlayVertex> corners, int axis, float limit, float sign) {
+} // namespace
+
+std::vector<OverlayVertex> CutPolygon(std::span<const OverlayVertex> corners, Vec2 normal, float limit) {
     std::vector<OverlayVertex> kept;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const OverlayVertex& a = corners[i];
         const OverlayVertex& b = corners[(i + 1) % corners.size()];
-        const float depthA = (a.position[axis] - limit) * sign, depthB = (b.position[axis] - limit) * sign;
+        const float depthA = limit - glm::dot(a.position, normal), depthB = limit - glm::dot(b.position, normal);
         if (depthA >= 0) kept.push_back(a);
         if (depthA * depthB >= 0) continue;
         const float t = depthA / (depthA - depthB);
@@ -35,8 +36,6 @@ std::vector<OverlayVertex> Cut(std::span<const OverlayVertex> corners, int axis,
     }
     return kept;
 }
-
-} // namespace
 
 void OverlayList::SetPainter(Painter painter) { PerRun<PainterSlot>().painter = std::move(painter); }
 
@@ -63,8 +62,9 @@ void OverlayList::AddPolygon(std::span<const OverlayVertex> corners, const Textu
     std::vector<OverlayVertex> clipped;
     if (clip_ && !(clip_->Contains(area.Min()) && clip_->Contains(area.Max()))) {
         area = area.Intersection(*clip_);
-        for (const int axis : {0, 1}) {
-            clipped = Cut(Cut(corners, axis, clip_->Min()[axis], 1), axis, clip_->Max()[axis], -1);
+        for (const Vec2 axis : {Vec2{1, 0}, Vec2{0, 1}}) {
+            clipped = CutPolygon(corners, axis, glm::dot(clip_->Max(), axis));
+            clipped = CutPolygon(clipped, -axis, -glm::dot(clip_->Min(), axis));
             corners = clipped;
         }
     }

@@ -16,6 +16,9 @@ struct OverlayVertex {
     Color color;
 };
 
+/// The part of a convex shape for which `dot(position, normal) <= limit`.
+std::vector<OverlayVertex> CutPolygon(std::span<const OverlayVertex> corners, Vec2 normal, float limit);
+
 /// The flat shapes drawn over the world, later ones on top. Shapes with the same texture share a draw call unless
 /// another texture lies between them and overlaps, and clipping costs none. An empty texture is plain colour,
 /// which is the cheapest to fill.

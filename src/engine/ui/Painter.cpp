@@ -83,18 +83,7 @@ void Painter::Emit(std::span<const OverlayVertex> corners, const TexturePtr& tex
 void Painter::Polygon(std::span<const OverlayVertex> corners, const TexturePtr& texture) {
     if (cuts_.empty()) return Emit(corners, texture);
     std::vector<OverlayVertex> kept(corners.begin(), corners.end());
-    for (const HalfPlane& cut : cuts_) {
-        const std::vector<OverlayVertex> before = std::exchange(kept, {});
-        for (std::size_t i = 0; i < before.size(); ++i) {
-            const OverlayVertex &a = before[i], &b = before[(i + 1) % before.size()];
-            const float pastA = glm::dot(a.position, cut.normal) - cut.limit;
-            const float pastB = glm::dot(b.position, cut.normal) - cut.limit;
-            if (pastA <= 0) kept.push_back(a);
-            if (pastA * pastB >= 0) continue;
-            const float t = pastA / (pastA - pastB);
-            kept.push_back({Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), a.color});
-        }
-    }
+    for (const HalfPlane& cut : cuts_) kept = CutPolygon(kept, cut.normal, cut.limit);
     Emit(kept, texture);
 }
 

@@ -152,6 +152,34 @@ TEST_F(UiTest, DraggingAListScrollsItInsteadOfClicking) {
     EXPECT_EQ(clicks, "9");
 }
 
+TEST_F(UiTest, SlidersAndTogglesWorkInsideASidewaysList) {
+    ScrollView& view = UiRect::Create(canvas, "List", Box({0, 0}, {400, 100})).Owner().Add<ScrollView>();
+    view.horizontal = true;
+    view.content = UiRect::Create(view.Owner(), "Content", {.pivot = anchors::kTopLeft});
+    Object& row = view.content->Owner();
+    row.Add<Layout>(Layout::Flow::Row).growsToFit = true;
+    Slider& slider = UiRect::Create(row, "Slider", {.size = {400, 0}}).Owner().Add<Slider>();
+    UiRect::Create(row, "Gap", {.size = {400, 0}});
+    UiRect& last = UiRect::Create(row, "Toggle", {.size = {100, 0}});
+    const Toggle& toggle = last.Owner().Add<Toggle>();
+
+    slider.SetRange(10, 50);
+    InputFeed::TouchDown(1, {350, 50});
+    Frames();
+    InputFeed::TouchUp(1, {100, 50});
+    Frames();
+    EXPECT_FLOAT_EQ(slider.Value(), 20);
+    EXPECT_EQ(view.Value(), 0);
+
+    InputFeed::MouseHover({100, 50});
+    InputFeed::Wheel(-1);
+    Frames();
+    EXPECT_GT(view.Value(), 0);
+    view.ScrollTo(last);
+    TapAt({350, 50});
+    EXPECT_TRUE(toggle.IsOn());
+}
+
 TEST_F(UiTest, ImmediateModeButtonsLastOnlyWhileAskedFor) {
     struct Overlay : Component {
         int aborts = 0;

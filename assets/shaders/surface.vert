@@ -8,6 +8,7 @@ layout(location = 3) in vec3 aNormal;
 layout(location = 4) in vec2 aLightUv;
 layout(location = 5) in vec4 aLight;
 layout(location = 6) in vec2 aGlowAndJoint;
+layout(location = 7) in vec4 aDistantColor;
 
 uniform mat4 uToClip;
 uniform mat4 uToShadow;
@@ -84,6 +85,8 @@ void main() {
     vec2 onScreen = (outward.xy * gl_Position.w - gl_Position.xy * outward.w) / uOutline;
     gl_Position.xy += normalize(onScreen + 1e-9) * uOutline * gl_Position.w;
     vColor = uColor;
+#elif defined(DISTANT)
+    vColor = aDistantColor;
 #else
     vColor = aColor * uColor;
 #endif

@@ -27,6 +27,13 @@ public:
         return true;
     }
 
+    /// Left, right, bottom and top, as unit planes that face inwards.
+    std::array<Vec4, 4> Sides() const {
+        std::array<Vec4, 4> sides;
+        for (std::size_t i = 0; i < sides.size(); ++i) sides[i] = planes_[i] / Length(Vec3{planes_[i]});
+        return sides;
+    }
+
 private:
     std::array<Vec4, 6> planes_;
 };

@@ -16,8 +16,8 @@ struct QualitySettings {
     int shadowCascades = 2;          ///< One map serves all distances; with fewer than 2 its edges are not smoothed.
     int textureMipmapLimit = 0;      ///< How many of their finest levels mipmapped textures leave out.
     bool anisotropic = false;        ///< Sharper textures at grazing angles.
-    int antiAliasing = 0;            ///< Samples for each pixel; below 2, none unless the device has it for free.
-    int verticalSync = 0;            ///< The swap interval that the window asks for.
+    int antiAliasing = -1; ///< Samples for each pixel, none below 2. Negative: only if the device has them for free.
+    int verticalSync = 0;  ///< The swap interval that the window asks for.
 };
 
 namespace Quality {

@@ -79,13 +79,7 @@ public:
         for (const Camera* camera : Camera::All())
             if (shown.contains(camera->target)) DrawTarget(*camera, scenery);
 
-        if (const auto cameras = ScreenCameras(); cameras.empty()) {
-            BeginWindow();
-            ClearToBlack();
-        } else {
-            DrawWorld(cameras, scenery);
-            Present(VignetteOf(cameras));
-        }
+        DrawWorld(ScreenCameras(), scenery);
         DrawOverlay(overlay);
     }
 
@@ -99,7 +93,8 @@ public:
 private:
     static void ClearToBlack() {
         glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
     void BeginWindow() {
@@ -119,19 +114,30 @@ private:
 
     void DrawWorld(const std::vector<const Camera*>& cameras, const Scenery& scenery) {
         const IVec2 size = glm::max(Quality::Resolution(), 1);
-        const int samples = gpu.software && Quality::Settings().antiAliasing <= 2 ? 0 : kSamples;
-        if (!surface_ || surface_->Size() != size || surface_->Samples() != samples) surface_.emplace(size, samples);
+        // Real samples would double the cost of a software device's frame, so a filter stands in for a low count.
+        const int wanted = Quality::Settings().antiAliasing;
+        const bool smooth = gpu.software && wanted >= 2 && wanted < kSamples;
+        const int samples = (wanted < 0 ? !gpu.software : wanted >= 2 && !smooth) ? kSamples : 0;
+        const Material* vignette = VignetteOf(cameras);
+        // On a software device the copy from a surface to the window costs a fifth of the frame.
+        const bool direct = cameras.empty() || (samples == 0 && !smooth && !vignette && size == Screen::Size());
+        if (!direct && (!surface_ || surface_->Size() != size || surface_->Samples() != samples))
+            surface_.emplace(size, samples);
 
         // There is one shadow map; it goes to the first camera that wants it.
         const auto shadowed = std::ranges::find(cameras, true, &Camera::shadows);
         const bool hasShadows = shadowed != cameras.end() && CoverWithShadows(ViewOf(**shadowed, size));
-        surface_->Bind();
-        if (!CoversScreen(cameras.front())) ClearToBlack();
+        if (direct)
+            BeginWindow();
+        else
+            surface_->Bind();
+        if (cameras.empty() || !CoversScreen(cameras.front())) ClearToBlack();
         for (const Camera* camera : cameras) {
             const View view = ViewOf(*camera, size);
             if (view.pixels.Empty()) continue;
             ScenePass(gpu, view, scenery, world_, hasShadows && camera == *shadowed ? &shadows_ : nullptr).Draw(sky_);
         }
+        if (!direct) Present(vignette, smooth);
     }
 
     bool CoverWithShadows(const View& view) {
@@ -143,10 +149,9 @@ private:
         return true;
     }
 
-    void Present(const Material* vignette) {
+    void Present(const Material* vignette, bool smooth) {
         const GLuint picture = surface_->Resolve();
         BeginWindow();
-        const bool smooth = surface_->Samples() == 0 && Quality::Settings().antiAliasing >= 2;
         Program& program = gpu.Use("present", (vignette ? kVignette : 0u) | (smooth ? kSmoothEdges : 0u));
         program.Set("uTexel", 1.f / Vec2{surface_->Size()});
         if (vignette) program.Set("uVignette", Vec3{vignette->minRadius, vignette->maxRadius, vignette->saturation});
@@ -156,6 +161,7 @@ private:
 
     void DrawOverlay(const OverlayList& overlay) {
         const Vec2 screen = Screen::Size();
+        BeginWindow();
         gpu.SetBlend(Blend::Transparent);
         for (const OverlayList::Batch& batch : overlay.Batches()) {
             if (batch.texture) gpu.cache.Bind(kMainUnit, batch.texture);

@@ -20,11 +20,11 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Fills the window's framebuffer, which must be `Screen::Size()` large. It needs no depth buffer.
+    /// Fills the window's framebuffer, which must be `Screen::Size()` large and have a depth buffer.
     void Draw();
     /// Waits until the device has done all that it was given.
     void Finish();
-    /// A clear and one flat quad over the whole screen: the least that a frame can cost.
+    /// A clear of colour and depth, and one flat quad over the whole screen: the least that a frame can cost.
     void DrawFloor();
     /// What was drawn last; call it before the buffers are swapped.
     Bitmap ReadPixels();

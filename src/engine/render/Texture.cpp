@@ -65,6 +65,15 @@ const Bitmap& Texture::Pixels() {
     return bitmap_;
 }
 
+Color Texture::Average() {
+    if (!average_) {
+        Color sum = colors::kClear;
+        for (const Pixel pixel : Pixels().pixels) sum = sum + pixel.ToColor();
+        average_ = sum * (1 / float(bitmap_.pixels.size()));
+    }
+    return *average_;
+}
+
 Bitmap& Texture::Edit(int firstRow, int rowCount) {
     Pixels();
     const int from = std::clamp(firstRow, 0, size_.y);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace magpie {
@@ -68,8 +69,12 @@ public:
     Texture(IVec2 size, Sampling sampling) : size_(size), sampling_(sampling) {}
 
     IVec2 Size() const { return size_; }
+    /// Whether it is the pattern of a surface, as opposed to an image of something.
+    bool Tiles() const { return sampling_.repeat && sampling_.mipmaps; }
     /// Pictures and render targets have their pixels on the graphics device only, and read as transparent.
     const Bitmap& Pixels();
+    /// The mean of the pixels as they were when it was first asked for.
+    Color Average();
     /// The bitmap, for changing `rowCount` rows from `firstRow` up. Only those are sent to the device again.
     Bitmap& Edit(int firstRow, int rowCount);
 
@@ -81,6 +86,7 @@ private:
     Painter paint_;
     Director direct_;
     Bitmap bitmap_;
+    std::optional<Color> average_;
     int editedFrom_ = 0, editedTo_ = 0;
 };
 

@@ -65,7 +65,8 @@ Chart FitChart(std::span<const SurfaceVertex> face) {
 /// Gathers the shards of one cell into a `CellMesh`.
 class Merger {
 public:
-    Merger(CellKey key, Vec3 toMoon) : area_(key.Area()), toMoon_(toMoon) {}
+    Merger(CellKey key, Vec3 toMoon, const CellMesh::Averages& averages)
+        : area_(key.Area()), toMoon_(toMoon), averages_(averages) {}
 
     void Add(const Shard& shard) {
         model_ = shard.model.get();
@@ -80,9 +81,8 @@ public:
         cell_.firstUnmapped = std::uint32_t(cell_.vertices.size());
         for (SurfaceVertex& vertex : unmapped_) vertex.lightUv = 0.5f / Vec2{cell_.lightMapSize};
         cell_.vertices.insert(cell_.vertices.end(), unmapped_.begin(), unmapped_.end());
-        for (const Group& group : groups_)
-            cell_.batches.push_back({group.material, Append(group.indices), group.bounds});
-        cell_.casters = Append(casters_);
+        for (const Group& group : groups_) AddBatch(group);
+        cell_.casters = Resolved(casters_);
         return std::move(cell_);
     }
 
@@ -164,11 +164,26 @@ private:
         return found != groups_.end() ? *found : groups_.emplace_back(Group{.material = material});
     }
 
-    MeshPart Append(const std::vector<std::uint32_t>& indices) {
-        const MeshPart range{std::uint32_t(cell_.indices.size()), std::uint32_t(indices.size())};
-        for (const std::uint32_t index : indices)
-            cell_.indices.push_back(index & kUnmapped ? (index & ~kUnmapped) + cell_.firstUnmapped : index);
-        return range;
+    Indices Resolved(Indices indices) const {
+        for (std::uint32_t& index : indices)
+            if (index & kUnmapped) index = (index & ~kUnmapped) + cell_.firstUnmapped;
+        return indices;
+    }
+
+    void AddBatch(const Group& group) {
+        CellMesh::Batch& batch = cell_.batches.emplace_back(CellMesh::Batch{group.material, {}, group.bounds});
+        const Color average = group.material->texture ? averages_.at(group.material->texture) : colors::kWhite;
+        const Indices indices = Resolved(group.indices);
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            const std::array corners{indices[i], indices[i + 1], indices[i + 2]};
+            std::array<Vec3, 3> positions;
+            for (std::size_t k = 0; k < 3; ++k) {
+                SurfaceVertex& vertex = cell_.vertices[corners[k]];
+                vertex.distantColor = Pixel::From(vertex.color.ToColor() * average);
+                positions[k] = vertex.position;
+            }
+            batch.triangles.Add(corners, positions);
+        }
     }
 
     /// Shelves, tallest first. The very first texel stays neutral, for the unmapped vertices to point at.
@@ -203,6 +218,7 @@ private:
 
     Bounds area_;
     Vec3 toMoon_;
+    const CellMesh::Averages& averages_;
     CellMesh cell_;
     std::vector<SurfaceVertex> unmapped_;
     std::vector<Group> groups_;
@@ -226,8 +242,8 @@ SurfaceVertex SurfaceVertex::Of(const Vertex& vertex) {
             .joint = vertex.joint};
 }
 
-CellMesh CellMesh::Merge(CellKey key, const std::vector<Shard>& shards, Vec3 toMoon) {
-    Merger merger(key, Normalized(toMoon));
+CellMesh CellMesh::Merge(CellKey key, const std::vector<Shard>& shards, Vec3 toMoon, const Averages& averages) {
+    Merger merger(key, Normalized(toMoon), averages);
     for (const Shard& shard : shards) merger.Add(shard);
     return merger.Finish();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/bake/Faces.h"
 #include "engine/render/bake/LightField.h"
+#include "engine/render/bake/TriangleSet.h"
 
 namespace magpie {
 
@@ -10,7 +11,8 @@ struct SurfaceVertex {
     Vec3 position, normal;
     Vec2 uv, lightUv;
     Pixel color;
-    Pixel light; ///< Half the baked light, and in alpha the moon's share. A light map's texels are the same.
+    Pixel distantColor; ///< With the average of the texture mixed in.
+    Pixel light;        ///< Half the baked light, and in alpha the moon's share. A light map's texels are the same.
     std::uint8_t glow = 0, joint = 0;
 
     static SurfaceVertex Of(const Vertex& vertex);
@@ -28,19 +30,21 @@ struct Chart {
 struct CellMesh {
     struct Batch {
         MaterialPtr material;
-        MeshPart range;
+        TriangleSet triangles;
         Bounds bounds;
     };
 
     std::vector<SurfaceVertex> vertices; ///< Those of the charts, then from `firstUnmapped` those lit one by one.
     std::uint32_t firstUnmapped = 0;
-    std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
-    MeshPart casters; ///< The triangles that matter to the moon's shadow map, once more.
+    Indices casters; ///< The triangles that matter to the moon's shadow map.
     std::vector<Chart> charts;
     IVec2 lightMapSize{1};
 
-    static CellMesh Merge(CellKey key, const std::vector<Shard>& shards, Vec3 toMoon);
+    /// The average colour of each texture of the shards.
+    using Averages = std::map<TexturePtr, Color>;
+
+    static CellMesh Merge(CellKey key, const std::vector<Shard>& shards, Vec3 toMoon, const Averages& averages);
     /// Lights the unmapped vertices, and returns the light map for the rest.
     Bitmap Bake(const LightField& field, const Ambience& ambience);
 };

@@ -8,7 +8,7 @@ namespace magpie {
 namespace {
 
 /// The locations that the vertex shaders declare.
-enum Attribute { kPosition, kUv, kColor, kNormal, kLightUv, kLight, kGlowAndJoint };
+enum Attribute { kPosition, kUv, kColor, kNormal, kLightUv, kLight, kGlowAndJoint, kDistantColor };
 
 template <class V>
 void Describe(Attribute attribute, int count, GLenum type, std::size_t offset) {
@@ -73,22 +73,18 @@ void Geometry::SetVertices(std::span<const SurfaceVertex> vertices) {
     Describe<V>(kLightUv, 2, GL_FLOAT, offsetof(V, lightUv));
     Describe<V>(kLight, 4, GL_UNSIGNED_BYTE, offsetof(V, light));
     Describe<V>(kGlowAndJoint, 2, GL_UNSIGNED_BYTE, offsetof(V, glow));
+    Describe<V>(kDistantColor, 4, GL_UNSIGNED_BYTE, offsetof(V, distantColor));
 }
 
 void Geometry::SetVertices(std::span<const FlatVertex> vertices) {
     Upload(array_, vertices_, vertices, GL_DYNAMIC_DRAW);
 }
 
-void Geometry::SetIndices(std::span<const std::uint32_t> indices) {
+void Geometry::Draw(std::span<const std::uint32_t> indices) const {
     glBindVertexArray(array_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STATIC_DRAW);
-}
-
-void Geometry::Draw(MeshPart range) const {
-    glBindVertexArray(array_);
-    glDrawElements(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 Surface::Surface(IVec2 size, int samples) : size_(size), samples_(samples), color_(MakeTexture(size, kFlatSampling)) {

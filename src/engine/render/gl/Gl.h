@@ -48,13 +48,12 @@ GlTexture MakeTexture(const Bitmap& bitmap, Sampling sampling);
 Bitmap ReadFramebuffer(IVec2 size);
 void SetEnabled(GLenum capability, bool enabled);
 
-/// Indexed triangles on the device.
+/// Vertices on the device. Which triangles to make of them is decided anew for each draw.
 class Geometry {
 public:
     void SetVertices(std::span<const SurfaceVertex> vertices);
     void SetVertices(std::span<const FlatVertex> vertices);
-    void SetIndices(std::span<const std::uint32_t> indices);
-    void Draw(MeshPart range) const;
+    void Draw(std::span<const std::uint32_t> indices) const;
 
 private:
     GlVertexArray array_;

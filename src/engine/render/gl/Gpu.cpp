@@ -8,6 +8,9 @@
 namespace magpie {
 namespace {
 
+/// In triangles.
+constexpr std::size_t kFlushEvery = 6000;
+
 bool Mentions(GLenum description, std::string_view word) {
     const auto* text = reinterpret_cast<const char*>(glGetString(description));
     return text && std::string_view(text).find(word) != std::string_view::npos;
@@ -44,32 +47,36 @@ void Gpu::SetBlend(Blend blend) {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Gpu::Draw(const Geometry& geometry, MeshPart range) {
-    if (range.indexCount == 0) return;
-    geometry.Draw(range);
+void Gpu::Draw(const Geometry& geometry, std::span<const std::uint32_t> indices) {
+    if (indices.empty()) return;
+    geometry.Draw(indices);
     ++stats.drawCalls;
-    stats.triangles += int(range.indexCount / 3);
+    stats.triangles += int(indices.size() / 3);
+    // A software device fills no pixel until it is flushed; from then on it does so beside this thread.
+    unflushed_ += indices.size() / 3;
+    if (software && unflushed_ > kFlushEvery) {
+        glFlush();
+        unflushed_ = 0;
+    }
 }
 
 void Gpu::DrawTriangles(std::span<const FlatVertex> vertices) {
     std::vector<std::uint32_t> indices(vertices.size());
     std::iota(indices.begin(), indices.end(), 0);
-    DrawStream(vertices, indices);
+    stream_.SetVertices(vertices);
+    Draw(stream_, indices);
 }
 
-void Gpu::DrawQuads(std::span<const FlatVertex> corners) { DrawStream(corners, QuadIndices(corners.size())); }
+void Gpu::DrawQuads(std::span<const FlatVertex> corners) {
+    stream_.SetVertices(corners);
+    Draw(stream_, QuadIndices(corners.size()));
+}
 
 void Gpu::DrawCover(Color color) {
     std::vector<FlatVertex> corners;
     for (const Vec2& uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
         corners.push_back({{uv * 2.f - 1.f, 0}, uv, Pixel::From(color)});
     DrawQuads(corners);
-}
-
-void Gpu::DrawStream(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices) {
-    stream_.SetVertices(vertices);
-    stream_.SetIndices(indices);
-    Draw(stream_, {0, std::uint32_t(indices.size())});
 }
 
 std::vector<std::uint32_t> QuadIndices(std::size_t cornerCount) {

@@ -21,7 +21,7 @@ public:
     Program& Use(std::string_view shader, unsigned features = 0);
     /// Also decides whether depth is written.
     void SetBlend(Blend blend);
-    void Draw(const Geometry& geometry, MeshPart range);
+    void Draw(const Geometry& geometry, std::span<const std::uint32_t> indices);
     /// Draws vertices that are not kept, three to a triangle.
     void DrawTriangles(std::span<const FlatVertex> vertices);
     /// Likewise, four to a quad.
@@ -30,10 +30,9 @@ public:
     void DrawCover(Color color = {});
 
 private:
-    void DrawStream(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices);
-
     std::map<std::pair<std::string_view, unsigned>, Program> programs_;
     Geometry stream_;
+    std::size_t unflushed_ = 0;
 };
 
 /// The indices that make two triangles of each four corners.

@@ -29,14 +29,15 @@ std::vector<SurfaceVertex> HullVerticesOf(const MeshData& mesh) {
     return vertices;
 }
 
-template <class Copies>
-const Geometry& CopyOf(Copies& copies, const MeshPtr& mesh, decltype(VerticesOf) convert) {
-    const auto [entry, isNew] = copies.try_emplace(mesh);
-    if (isNew) {
-        entry->second.SetVertices(convert(mesh->Data()));
-        entry->second.SetIndices(mesh->Data().indices);
+TriangleSet TrianglesOf(const MeshData& mesh, MeshPart part) {
+    TriangleSet triangles;
+    for (std::uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; i += 3) {
+        const std::array corners{mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
+        const Vertex &a = mesh.vertices[corners[0]], &b = mesh.vertices[corners[1]], &c = mesh.vertices[corners[2]];
+        triangles.Add(corners, {a.position, b.position, c.position},
+                      a.joint == b.joint && a.joint == c.joint ? a.joint : TriangleSet::kMixedJoints);
     }
-    return entry->second;
+    return triangles;
 }
 
 } // namespace
@@ -57,7 +58,7 @@ void GpuCache::Bind(TextureUnit unit, const TexturePtr& texture) {
     }
     BindTexture(unit, *copy.texture);
     // The quality settings are for the surfaces of the world; icons and text stay sharp.
-    if (texture->sampling_.mipmaps && texture->sampling_.repeat) ApplyQuality(copy);
+    if (texture->Tiles()) ApplyQuality(copy);
 }
 
 void GpuCache::ApplyQuality(TextureCopy& copy) const {
@@ -85,8 +86,20 @@ void GpuCache::SetPicture(const TexturePtr& texture, const Bitmap& picture) {
     textures_[texture].texture = MakeTexture(picture, texture->sampling_);
 }
 
-const Geometry& GpuCache::GeometryOf(const MeshPtr& mesh) { return CopyOf(meshes_, mesh, VerticesOf); }
-const Geometry& GpuCache::HullOf(const MeshPtr& mesh) { return CopyOf(hulls_, mesh, HullVerticesOf); }
+const GpuCache::MeshCopy& GpuCache::CopyOf(const MeshPtr& mesh) {
+    const auto [entry, isNew] = meshes_.try_emplace(mesh);
+    if (isNew) {
+        entry->second.geometry.SetVertices(VerticesOf(mesh->Data()));
+        for (const MeshPart part : mesh->Data().parts) entry->second.parts.push_back(TrianglesOf(mesh->Data(), part));
+    }
+    return entry->second;
+}
+
+const Geometry& GpuCache::HullOf(const MeshPtr& mesh) {
+    const auto [entry, isNew] = hulls_.try_emplace(mesh);
+    if (isNew) entry->second.SetVertices(HullVerticesOf(mesh->Data()));
+    return entry->second;
+}
 
 void GpuCache::DropUnused() {
     const auto gone = [](const auto& entry) { return entry.first.expired(); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/bake/TriangleSet.h"
 #include "engine/render/gl/Gl.h"
 
 #include <map>
@@ -20,7 +21,11 @@ public:
     Texture::Director ClaimPicture(const TexturePtr& texture);
     void SetPicture(const TexturePtr& texture, const Bitmap& picture);
 
-    const Geometry& GeometryOf(const MeshPtr& mesh);
+    struct MeshCopy {
+        Geometry geometry;
+        std::vector<TriangleSet> parts;
+    };
+    const MeshCopy& CopyOf(const MeshPtr& mesh);
     /// The mesh with its normals averaged over each corner, so that it stays closed when it is blown up.
     const Geometry& HullOf(const MeshPtr& mesh);
 
@@ -40,7 +45,8 @@ private:
 
     float anisotropy_;
     Copies<Texture, TextureCopy> textures_;
-    Copies<const Mesh, Geometry> meshes_, hulls_;
+    Copies<const Mesh, MeshCopy> meshes_;
+    Copies<const Mesh, Geometry> hulls_;
 };
 
 } // namespace magpie

@@ -23,6 +23,7 @@ enum ShaderFeature : unsigned {
     kSecondLiveLamp = 1 << 10,
     kVignette = 1 << 11,
     kSmoothEdges = 1 << 12,
+    kDistant = 1 << 13,
 };
 
 /// A linked pair of shaders from `assets/shaders`.

@@ -14,6 +14,19 @@ constexpr float kLast = 1e5f;
 /// Static batches lower than this are ground: they hide nothing, and much hides them.
 constexpr float kGroundHeight = 0.6f;
 constexpr float kContactShadowLift = 0.035f;
+/// Where a pixel spans more metres than this, textures are a blur, and all plain materials of a cell share a draw.
+constexpr float kDistantPixel = 0.06f;
+/// Radii in pixels below which a static triangle or a whole moving model is left out.
+constexpr float kSmallestTriangle = 0.9f, kSmallestModel = 2;
+
+bool IsPlain(const Material& material) {
+    return material.shader == Shader::Lit && material.blend == Blend::Opaque && material.color == colors::kWhite &&
+           material.emission == colors::kBlack && !material.doubleSided && material.fogged &&
+           (!material.texture || material.texture->Tiles());
+}
+
+/// The metres that a pixel spans for each metre of depth; 0 in an orthographic view.
+float PixelSlope(const View& view) { return view.orthographic ? 0 : 2 / (view.projection[1][1] * view.pixels.height); }
 
 bool DrawAlike(const Material& a, const Material& b) {
     const auto looks = [](const Material& m) {
@@ -79,7 +92,11 @@ QuadList ScenePass::NewQuads() const {
 }
 
 void ScenePass::Queue(Item item, const Bounds& bounds) {
-    if (item.material->blend == Blend::Opaque) {
+    item.bounds = bounds;
+    if (!item.material) {
+        item.order = 2 * kLast + Distance(bounds.Center(), view_.eye);
+        opaque_.push_back(std::move(item));
+    } else if (item.material->blend == Blend::Opaque) {
         const bool ground = item.cell && bounds.Size().y < kGroundHeight;
         // The higher of two layers of ground hides the lower.
         item.order = ground      ? kLast - bounds.max.y * 100
@@ -92,24 +109,46 @@ void ScenePass::Queue(Item item, const Bounds& bounds) {
     }
 }
 
+TriangleSet::Viewer ScenePass::Viewer() const {
+    const Vec3 forward = view_.rotation * kForward;
+    const float slope = PixelSlope(view_);
+    // Textures end at the same distance at every resolution.
+    const float referenceSlope = slope * view_.pixels.height / View::kReferenceHeight;
+    return {.eye = view_.Origin(),
+            .sides = frustum_.Sides(),
+            .depth = {forward, -glm::dot(forward, view_.eye)},
+            .smallest = slope * kSmallestTriangle,
+            .distant = kDistantPixel / std::max(referenceSlope, 1e-9f)};
+}
+
 void ScenePass::QueueStatic() {
+    const TriangleSet::Viewer viewer = Viewer();
     const auto visible = [this](const StaticWorld::Cell& cell) { return Sees(cell.bounds, cell.key.layer); };
     for (StaticWorld::Cell* cell : world_.Select(visible)) {
         world_.EnsureBaked(*cell);
-        const auto& batches = cell->mesh->batches;
-        for (std::size_t i = 0; i < batches.size(); ++i)
-            if (Sees(batches[i].bounds, cell->key.layer))
-                Queue({.material = batches[i].material, .cell = cell, .index = i}, batches[i].bounds);
+        Item distant{.cell = cell};
+        for (const CellMesh::Batch& batch : cell->mesh->batches) {
+            if (!Sees(batch.bounds, cell->key.layer)) continue;
+            const Material& material = *batch.material;
+            Item close{.material = batch.material, .cell = cell};
+            batch.triangles.Select(viewer, material.doubleSided, close.indices,
+                                   IsPlain(material) ? distant.indices : close.indices);
+            if (!close.indices.empty()) Queue(std::move(close), batch.bounds);
+        }
+        if (!distant.indices.empty()) Queue(std::move(distant), cell->bounds);
     }
 }
 
 void ScenePass::QueueMoving() {
     for (const Model& model : scenery_.moving) {
         if (!Sees(model.bounds, model.layer, model.materials.front()->fogged)) continue;
+        if (Length(model.bounds.Extents()) <
+            Distance(model.bounds.Center(), view_.eye) * PixelSlope(view_) * kSmallestModel)
+            continue;
         const std::vector<MeshPart>& parts = model.mesh->Data().parts;
         for (std::size_t part = 0; part < parts.size(); ++part)
             if (parts[part].indexCount > 0)
-                Queue({.material = model.MaterialOf(part), .model = &model, .index = part}, model.bounds);
+                Queue({.material = model.MaterialOf(part), .model = &model, .part = part}, model.bounds);
         if (model.contactShadow == Vec2{}) continue;
         // The dot fades out long before its edge, so it is laid larger than the shadow should look.
         const Vec2 half = model.contactShadow * 1.5f;
@@ -150,9 +189,9 @@ void ScenePass::DrawItems(std::vector<Item>& items) {
     for (auto item = items.begin(); item != items.end(); ++item) {
         const auto next = item + 1;
         if (item->cell) {
-            painter_.DrawBatch(*item->cell, item->cell->mesh->batches[item->index]);
+            painter_.DrawStatic(*item->cell, item->indices, item->material.get(), item->bounds);
         } else if (item->model) {
-            painter_.DrawPart(*item->model, item->index);
+            painter_.DrawPart(*item->model, item->part);
         } else if (next != items.end() && !next->corners.empty() && DrawAlike(*item->material, *next->material)) {
             next->corners.insert(next->corners.begin(), item->corners.begin(), item->corners.end());
         } else {

@@ -23,8 +23,10 @@ private:
         MaterialPtr material;
         float order = 0;
         const StaticWorld::Cell* cell = nullptr;
+        Indices indices; ///< Into the cell. With no material, they are its distant triangles.
+        Bounds bounds;
         const Model* model = nullptr;
-        std::size_t index = 0; ///< Of the batch or the part.
+        std::size_t part = 0;
         std::vector<FlatVertex> corners;
     };
 
@@ -32,6 +34,7 @@ private:
     std::vector<Lamp> VisibleLiveLamps() const;
     QuadList NewQuads() const;
     void Queue(Item item, const Bounds& bounds);
+    TriangleSet::Viewer Viewer() const;
     void QueueStatic();
     void QueueMoving();
     void QueueEffects();

@@ -124,10 +124,8 @@ void Sky::Draw(Gpu& gpu, const Ambience& ambience, const Mat4& toClip) {
     if (builtFor_ != ambience) {
         builtFor_ = ambience;
         const std::vector<FlatVertex> corners = SkyBuilder(ambience).corners;
-        const std::vector<std::uint32_t> indices = QuadIndices(corners.size());
         geometry_.SetVertices(corners);
-        geometry_.SetIndices(indices);
-        all_ = {0, std::uint32_t(indices.size())};
+        indices_ = QuadIndices(corners.size());
     }
     gpu.SetBlend(Blend::Opaque);
     glDepthMask(GL_FALSE);
@@ -135,7 +133,7 @@ void Sky::Draw(Gpu& gpu, const Ambience& ambience, const Mat4& toClip) {
     glDisable(GL_CULL_FACE);
     glDepthRangef(1, 1);
     gpu.Use("flat").Set("uToClip", toClip);
-    gpu.Draw(geometry_, all_);
+    gpu.Draw(geometry_, indices_);
     glDepthRangef(0, 1);
 }
 

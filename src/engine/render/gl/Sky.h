@@ -14,7 +14,7 @@ public:
 private:
     std::optional<Ambience> builtFor_;
     Geometry geometry_;
-    MeshPart all_;
+    Indices indices_;
 };
 
 } // namespace magpie

@@ -28,12 +28,18 @@ std::vector<StaticWorld::Cell*> StaticWorld::Select(const std::function<bool(con
         if (!cell.mesh) stale.push_back(&cell);
     }
     if (stale.empty()) return selected;
+    // Textures paint themselves on first use, which must not happen on the workers.
+    CellMesh::Averages averages;
+    for (const Cell* cell : stale)
+        for (const Shard& shard : cell->shards)
+            for (const Face& face : shard.faces)
+                if (const TexturePtr& texture = shard.model->MaterialOf(face.part)->texture)
+                    averages.try_emplace(texture, texture->Average());
     ParallelFor(stale.size(), [&](std::size_t i) {
-        stale[i]->mesh = CellMesh::Merge(stale[i]->key, stale[i]->shards, ambience_.toMoon);
+        stale[i]->mesh = CellMesh::Merge(stale[i]->key, stale[i]->shards, ambience_.toMoon, averages);
     });
     for (Cell* cell : stale) {
         cell->geometry.SetVertices(cell->mesh->vertices);
-        cell->geometry.SetIndices(cell->mesh->indices);
         cell->lightMap.reset();
     }
     return selected;

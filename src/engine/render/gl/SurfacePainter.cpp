@@ -2,6 +2,8 @@
 
 #include "engine/render/MeshRenderer.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 #include <algorithm>
 
 namespace magpie {
@@ -9,7 +11,6 @@ namespace {
 
 // The sizes of the shaders' arrays.
 constexpr std::size_t kVertexLamps = 4, kLiveLamps = 2;
-constexpr float kOutlineReferenceHeight = 720;
 
 /// Three vectors to a lamp, as lamp.glsl reads them; padded with dark ones.
 std::vector<Vec4> Packed(std::vector<Lamp> lamps, std::size_t count) {
@@ -23,11 +24,15 @@ std::vector<Vec4> Packed(std::vector<Lamp> lamps, std::size_t count) {
 
 unsigned PoseFeature(const Model& model) { return model.joints.empty() ? 0u : kJointed; }
 
+std::span<const Mat4> PoseOf(const Model& model) {
+    return model.joints.empty() ? std::span(&model.transform, 1) : std::span(model.joints);
+}
+
 void SetPose(Program& program, const Model& model) {
     const bool mirrored = glm::determinant(Mat3{model.transform}) < 0;
     glFrontFace(mirrored ? GL_CCW : GL_CW);
     std::vector<Vec4> rows;
-    for (const Mat4& matrix : model.joints.empty() ? std::span(&model.transform, 1) : std::span(model.joints)) {
+    for (const Mat4& matrix : PoseOf(model)) {
         const Mat4 transposed = glm::transpose(matrix);
         rows.insert(rows.end(), {transposed[0], transposed[1], transposed[2]});
     }
@@ -50,10 +55,14 @@ SurfacePainter::SurfacePainter(Gpu& gpu, const View& view, const LightField& bak
     if (shadows) shadows->Bind();
 }
 
-void SurfacePainter::DrawBatch(const StaticWorld::Cell& cell, const CellMesh::Batch& batch) {
-    Begin(*batch.material, kBaked, batch.bounds);
+void SurfacePainter::DrawStatic(const StaticWorld::Cell& cell, const Indices& indices, const Material* material,
+                                const Bounds& bounds) {
+    if (material)
+        Begin(*material, kBaked, bounds);
+    else
+        Begin({}, kBaked | kDistant, {});
     BindTexture(kLightMapUnit, *cell.lightMap);
-    gpu_.Draw(cell.geometry, batch.range);
+    gpu_.Draw(cell.geometry, indices);
 }
 
 void SurfacePainter::DrawPart(const Model& model, std::size_t part) {
@@ -69,9 +78,17 @@ void SurfacePainter::DrawPart(const Model& model, std::size_t part) {
         program.Set("uRim", material.rimColor.WithAlpha(material.rimExponent));
         program.Set("uShine", material.shine);
     }
-    gpu_.Draw(gpu_.cache.GeometryOf(model.mesh), model.mesh->Data().parts[part]);
+    const GpuCache::MeshCopy& copy = gpu_.cache.CopyOf(model.mesh);
+    gpu_.Draw(copy.geometry, copy.parts[part].Facing(material.doubleSided ? std::vector<Vec4>{} : LocalEyes(model)));
     if (material.outlineColor.a > 0) DrawOutline(model, part);
     glFrontFace(GL_CW);
+}
+
+std::vector<Vec4> SurfacePainter::LocalEyes(const Model& model) const {
+    std::vector<Vec4> eyes;
+    for (const Mat4& matrix : PoseOf(model))
+        eyes.push_back(glm::determinant(Mat3{matrix}) == 0 ? Vec4{} : glm::affineInverse(matrix) * view_.Origin());
+    return eyes;
 }
 
 void SurfacePainter::DrawOutline(const Model& model, std::size_t part) {
@@ -81,12 +98,12 @@ void SurfacePainter::DrawOutline(const Model& model, std::size_t part) {
                        .blend = material.outlineColor.a < 1 ? Blend::Transparent : Blend::Opaque};
     Program& program = Begin(ink, kOutline | PoseFeature(model), model.bounds);
     SetPose(program, model);
-    const float width = material.outlineWidth * 2 / kOutlineReferenceHeight;
+    const float width = material.outlineWidth * 2 / View::kReferenceHeight;
     program.Set("uOutline", Vec2{view_.pixels.height / view_.pixels.width, 1} * width);
     // Writing depth keeps the sky from painting over a translucent outline.
     glDepthMask(GL_TRUE);
     glCullFace(GL_FRONT);
-    gpu_.Draw(gpu_.cache.HullOf(model.mesh), model.mesh->Data().parts[part]);
+    gpu_.Draw(gpu_.cache.HullOf(model.mesh), gpu_.cache.CopyOf(model.mesh).parts[part].Facing({}));
     glCullFace(GL_BACK);
 }
 

@@ -14,13 +14,16 @@ public:
     SurfacePainter(Gpu& gpu, const View& view, const LightField& bakedLights, std::vector<Lamp> liveLamps,
                    const ShadowMap* shadows);
 
-    void DrawBatch(const StaticWorld::Cell& cell, const CellMesh::Batch& batch);
+    /// Without a material, the triangles are drawn in their distant colours.
+    void DrawStatic(const StaticWorld::Cell& cell, const Indices& indices, const Material* material,
+                    const Bounds& bounds);
     void DrawPart(const Model& model, std::size_t part);
     void DrawQuads(std::span<const FlatVertex> corners, const Material& material);
 
 private:
     Program& Begin(const Material& material, unsigned features, const Bounds& bounds);
     void SetViewUniforms(Program& program) const;
+    std::vector<Vec4> LocalEyes(const Model& model) const;
     void DrawOutline(const Model& model, std::size_t part);
     std::vector<Lamp> LiveLampsOn(const Bounds& bounds) const;
 

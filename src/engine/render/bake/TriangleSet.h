@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/math/Shapes.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace magpie {
+
+using Indices = std::vector<std::uint32_t>;
+
+/// Triangles with what it takes to sort out the unseen ones. A software device spends far longer on rejecting a
+/// triangle than it takes to test one here.
+class TriangleSet {
+public:
+    struct Viewer {
+        Vec4 eye;                  ///< A point, or with w = 0 the direction towards an orthographic camera.
+        std::array<Vec4, 4> sides; ///< Unit planes that face inwards.
+        Vec4 depth;                ///< The plane through the eye that faces ahead.
+        float smallest = 0;        ///< Triangles whose radius is below this share of their depth are left out.
+        float distant = 0;         ///< The depth from which triangles count as distant.
+    };
+
+    static constexpr std::uint8_t kMixedJoints = 255;
+
+    void Add(std::array<std::uint32_t, 3> corners, std::array<Vec3, 3> positions, std::uint8_t joint = 0);
+
+    /// Appends those that the viewer may see to one of two lists, which may be the same.
+    void Select(const Viewer& viewer, bool doubleSided, Indices& close, Indices& distant) const;
+    /// Those that face the eye, which is given once in the space of each joint.
+    Indices Facing(const std::vector<Vec4>& eyes) const;
+
+private:
+    struct Triangle {
+        Vec4 plane;
+        Vec3 center;
+        float radius;
+        std::array<std::uint32_t, 3> corners;
+        std::uint8_t joint;
+    };
+
+    std::vector<Triangle> triangles_;
+};
+
+} // namespace magpie

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "framework/DevBehaviour.h"
 
 #include <map>
 
@@ -26,7 +26,7 @@ void OpenFeedbackMail(const std::string& subjectTitle);
 
 /// The persistent source of the store, privacy and feedback links. It also keeps the menus' ad and analytics hooks,
 /// which have nothing to do since `Tavrion` took over.
-class AdsAnalyticsManager final : public Component {
+class AdsAnalyticsManager final : public DevBehaviour {
 public:
     inline static Ref<AdsAnalyticsManager> instance;
 

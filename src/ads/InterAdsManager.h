@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/AdEnums.h"
-#include "engine/core/Component.h"
+#include "framework/AdHooks.h"
 
 namespace magpie {
 
@@ -16,7 +16,7 @@ public:
 };
 
 /// The screens' way to an interstitial: at once or after a countdown, as the placement is configured.
-class InterAdsManager final : public Component {
+class InterAdsManager final : public Component, public IInterstitialSource {
 public:
     /// The one created last; null when there is none.
     static InterAdsManager* Instance() { return instance_.Get(); }
@@ -28,6 +28,10 @@ public:
                            Action interAdClosed = {});
     /// Ends the countdown with the pending interstitial.
     void ShowAd();
+
+    void ShowPopupInterstitial(const std::string& subPlacement) override {
+        ShowInterestitial(reporting::Placeholders::Default, subPlacement);
+    }
 
     void OnCreate() override { instance_ = this; }
 

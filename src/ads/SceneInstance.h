@@ -14,6 +14,9 @@ public:
         return instance_.Get();
     }
 
+    /// Throws when there is none.
+    static T& Required() { return *Ref<T>{Instance()}; }
+
     void OnCreate() override { Instance(); }
 
 protected:

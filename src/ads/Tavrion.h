@@ -2,6 +2,7 @@
 
 #include "ads/SceneInstance.h"
 #include "ads/TavrionState.h"
+#include "framework/AdHooks.h"
 
 #include <map>
 
@@ -15,7 +16,7 @@ class SceneLoad;
 /// throws into the game. Test the instance first, because a scene can run without it:
 ///
 ///     if (Tavrion* ads = Tavrion::Instance()) ads->hideBigBanner();
-class Tavrion : public SceneInstance<Tavrion>, public TavrionSettings, public TavrionState {
+class Tavrion : public SceneInstance<Tavrion>, public TavrionSettings, public TavrionState, public IAdFacade {
 public:
     /// Adds entries to the remote defaults. It runs on a worker thread, so it must touch nothing else.
     using RemoteDefaultsHook = std::function<void(std::map<std::string, Json>& defaults)>;
@@ -133,6 +134,12 @@ public:
     void log(std::string_view msg);
     void LogException(const std::exception* e, std::string_view msg = {});
 
+    void HideBigBannerForSceneLoad() override { hideBigBanner(); }
+    bool PopupVideoAvailable() override { return isRewardedVideoAvailable(Placeholders::Default, true); }
+    void ShowPopupVideo(const std::string& subPlacement, Action completion) override {
+        showRewardedVideoAds(Placeholders::Default, subPlacement, std::move(completion));
+    }
+
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
@@ -154,8 +161,6 @@ private:
     void AskForConsent();
     void OnConsentInfoUpdated(const std::string& error);
     void ReadConsent();
-    Sequence After(float seconds, Action action);
-    void CheckForUpdate();
     void EnableByteBrewAndAppsFlyer();
     void HandOverSecondRemoteAction();
     void pushBufferData();
@@ -175,8 +180,7 @@ private:
     int FocusCounter = 0;
     std::shared_ptr<SceneLoad> SceneSwitchasyncOperation;
     Action SDKInitSuccessCallback, byteBrewHelperRemoteFuntion, adBreakCallBack;
-    SequenceId CR_FailSafeForConsent{}, CR_OpenAdBackUpIfFireBaseFails{}, CR_OnResumeOpenAds{},
-        OpenAdWaitCoroutineTemp{}, adBreakCoroutine{};
+    SequenceId adBreakCoroutine{};
     std::vector<AdData> adDataList;
     std::vector<PaidAd> logLTV; ///< Paid since the last update.
     double previousOnedayAdRevenueCache = 0;

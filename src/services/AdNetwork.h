@@ -8,7 +8,7 @@
 
 namespace magpie {
 
-/// One loaded full-screen ad, good for one showing. Destroying it gives it back.
+/// One loaded full-screen ad, good for one showing. The network shares it while it is on screen.
 class FullScreenAd {
 public:
     virtual ~FullScreenAd() = default;
@@ -45,7 +45,7 @@ public:
 class AdNetwork {
 public:
     /// Gets the ad, or null and the reason.
-    using LoadDone = std::function<void(std::unique_ptr<FullScreenAd> ad, const std::string& error)>;
+    using LoadDone = std::function<void(std::shared_ptr<FullScreenAd> ad, const std::string& error)>;
 
     virtual ~AdNetwork() = default;
     static AdNetwork& Current();

@@ -5,7 +5,7 @@
 
 namespace magpie {
 
-enum class ConsentStatus { NotRequired, Required, Obtained };
+enum class ConsentStatus { Required, Obtained };
 
 /// Asks the player whether their data may be used, and keeps the answer.
 class ConsentService {

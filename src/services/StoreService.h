@@ -6,7 +6,6 @@
 namespace magpie {
 
 struct UpdateInfo {
-    bool available = false;
     int stalenessDays = 0;
     int priority = 0;
 };
@@ -28,6 +27,7 @@ public:
     virtual void RequestReview(std::function<void(const std::string& token, const std::string& error)> done) = 0;
     virtual void LaunchReview(const std::string& token, Done done) = 0;
 
+    /// Having no update counts as an error.
     virtual void CheckForUpdate(std::function<void(const UpdateInfo& info, const std::string& error)> done) = 0;
     virtual void StartUpdate(const UpdateInfo& info, const UpdateOptions& options, std::function<void()> done) = 0;
     /// A completed update restarts the game, so `failed` is the only answer.

@@ -1,5 +1,6 @@
 // The commands that look: at the screen, the scene and the preferences.
 
+#include "Ads.h"
 #include "Commands.h"
 #include "Modes.h"
 #include "engine/Core.h"
@@ -88,7 +89,7 @@ Json State(Session&, const Words&) {
                          {"timeScale", Time::Scale()},
                          {"faults", Faults::Count()},
                          {"player", player},
-                         {"ad", {}},
+                         {"ad", AdOnShow()},
                          {"quit", Application::QuitRequested()},
                          {"texts", texts},
                          {"buttons", buttons}});

@@ -26,6 +26,7 @@ CommandTable AllCommands() {
     AddControlCommands(table);
     AddCheckCommands(table);
     AddModeCommands(table);
+    AddAdCommands(table);
     AddMonkeyCommand(table);
     AddBenchCommand(table);
     return table;

@@ -40,6 +40,7 @@ using CommandTable = std::map<std::string, Command, std::less<>>;
 void AddControlCommands(CommandTable& table);
 void AddCheckCommands(CommandTable& table);
 void AddModeCommands(CommandTable& table);
+void AddAdCommands(CommandTable& table);
 void AddMonkeyCommand(CommandTable& table);
 void AddBenchCommand(CommandTable& table);
 

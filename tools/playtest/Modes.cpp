@@ -1,5 +1,6 @@
 #include "Modes.h"
 
+#include "Ads.h"
 #include "Commands.h"
 #include "engine/Core.h"
 
@@ -21,7 +22,7 @@ Json Level(Session& session, const Words& words) {
     if (level < 1 || level > mode->levelCount)
         throw CommandError("{} has the levels 1 to {}", mode->name, mode->levelCount);
 
-    if (!session.Started()) session.Start();
+    PassSplash(session);
     Time::SetScale(1);
     Scenes::Load(mode->prepare(level));
     session.Frame();

@@ -18,6 +18,7 @@ void Session::Reopen() {
     engine_.reset();
     engine_.emplace(EngineSettings{options_.dataDirectory, options_.seed, SceneCatalog()}, device);
     Screen::SetSize(options_.size);
+    SetAdSupply(adSupply_);
     started_ = false;
 }
 

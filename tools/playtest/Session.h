@@ -6,6 +6,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
+#include "services/local/StandIns.h"
 
 #include <chrono>
 
@@ -56,6 +57,8 @@ public:
     /// Quits as a player would, and opens the game again on the same data, not yet started.
     void Reopen();
     void SetFocus(bool focused) { engine_->SetFocus(focused); }
+    /// Outlasts `Reopen`.
+    void SetAdSupply(AdSupply supply) { StandIns::Current().ads = adSupply_ = supply; }
     void Resize(IVec2 size);
 
     void Frame();
@@ -94,6 +97,7 @@ private:
     std::int64_t lastFrameAllowed_ = std::numeric_limits<std::int64_t>::max();
     double openingMilliseconds_ = 0;
     double firstFrameMilliseconds_ = 0;
+    AdSupply adSupply_ = AdSupply::Fill;
     bool started_ = false;
 };
 

@@ -7,4 +7,7 @@ namespace magpie::content {
 /// `AdsAnalyticsManager` and the rest, which then start without the consent form and without a launch ad.
 void EnsureAds();
 
+/// The same objects for the splash scene, where they run the whole start-up and then activate the main menu.
+void BuildAdsForSplash();
+
 } // namespace magpie::content

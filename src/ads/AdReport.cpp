@@ -1,0 +1,63 @@
+#include "ads/AdReport.h"
+
+#include "ads/AdsLog.h"
+#include "ads/FirebaseManager.h"
+#include "ads/Tavrion.h"
+#include "engine/core/Random.h"
+
+namespace magpie {
+
+using reporting::AdStatus;
+
+void AdReport::FromNetwork(AdStatus status, const PaidValue* value) const {
+    FirebaseManager::Instance().logAdmobData(status, format, placement, subPlacement, value);
+}
+
+void AdReport::FromMediation(AdStatus status, const MediatedAdInfo* info) const {
+    FirebaseManager::Instance().logMaxAdData(status, format, placement, subPlacement, info);
+}
+
+void AdReport::ShowRequested(const std::string& platform) const {
+    FirebaseManager::Instance().LogAdShowRequestedData(format, placement, subPlacement, platform);
+}
+
+void AdReport::ShowRequestedWhenReady(const std::string& platform) const {
+    Tavrion& facade = Tavrion::Required();
+    if (facade.AttributionReady())
+        ShowRequested(platform);
+    else
+        facade.setBufferDataObjs({AdStatus::ShowAdRequested, format, placement, subPlacement, platform});
+}
+
+void SendAdImpression(const MediatedAdInfo& info) {
+    AnalyticsService::Current().LogEvent("ad_impression", {{"ad_platform", "AppLovin"},
+                                                           {"ad_source", info.networkName},
+                                                           {"ad_unit_name", info.unitId},
+                                                           {"ad_format", info.format},
+                                                           {"value", info.revenue},
+                                                           {"currency", "USD"}});
+}
+
+void SendSampledAdImpression(const MediatedAdInfo& info, const ImpressionLabels& labels) {
+    if (!FirebaseManager::Instance().isFirebaseOkToUse())
+        return AdsLog("ISSUES IN FIREBASE SDK While Logging ad_impression for Max {}. Needs Investigation.",
+                      labels.notReady);
+    const Tavrion& facade = Tavrion::Required();
+    WriteAdsLog(facade.RevenueSamplingEnabled ? "Firebase Sampled Data for Max is Enabled."
+                                              : "Firebase Sampled Data for Max is Disabled.");
+    if (facade.RevenueSamplingEnabled && Random().Value() > facade.RevenueSamplingRate)
+        return AdsLog("ad_impression NOT Logged for Max {} to Firebase due to Sampling", labels.skipped);
+    SendAdImpression(info);
+    AdsLog("ad_impression Logged for Max {} to Firebase", labels.sent);
+}
+
+void LoadRetry::Schedule(Component& owner, Action load) {
+    constexpr const char* kName = "RetryLoad";
+    constexpr int kMostDoublings = 6;
+    retryAttempt = std::min(kMostDoublings, retryAttempt + 1);
+    const float retryDelay = float(1 << retryAttempt);
+    owner.CancelScheduled(kName);
+    owner.Schedule(kName, retryDelay, std::move(load));
+}
+
+} // namespace magpie

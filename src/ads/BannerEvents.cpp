@@ -1,0 +1,81 @@
+#include "ads/BannerEvents.h"
+
+#include "ads/AdsLog.h"
+#include "ads/FirebaseManager.h"
+#include "ads/Tavrion.h"
+#include "ads/Tavrion_AppsFlyer.h"
+
+namespace magpie {
+
+using reporting::AdFormats;
+using reporting::AdStatus;
+
+namespace {
+
+void SendRevenueAsCustomEvent(AdFormats format, const char* platform, double revenue, const std::string& currency,
+                              const std::string& adNetwork) {
+    SendCustomRevenueEvent(revenue, currency, adNetwork, format);
+    AdsLog("MMP Log Successful for {} {}Data Logged with EventName ad_revenue and Format {} and Revenue {}", platform,
+           format == AdFormats::MedRect ? "Sampled " : "", NameOf(format), revenue);
+}
+
+} // namespace
+
+AdReport BannerReport(AdFormats format) {
+    const Tavrion& facade = Tavrion::Required();
+    if (format == AdFormats::MedRect) return {format, facade.Placeholder_BigBanner, facade.Bigbanner_subPlaceholder};
+    return {format, facade.Placeholder_Banner, facade.banner_subPlaceholder};
+}
+
+void SettleLoadedBanner(AdFormats format, const Action& hide) {
+    Tavrion& facade = Tavrion::Required();
+    const bool big = format == AdFormats::MedRect;
+    if (!big) facade.bannerCalledBeforeInit = false;
+    bool& hideCallSent = big ? facade.bigBannerHideCallSent : facade.bannerHideCallSent;
+    if (hideCallSent)
+        hide();
+    else
+        (big ? facade.BigbannerBeingShown : facade.bannerBeingShown) = true;
+    hideCallSent = false;
+}
+
+void NoteBannerClick() {
+    AdsLog("BannerAd Clicked");
+    Tavrion::Required().pauseOpenAdsTemporarily();
+    Tavrion::Required().isBannerClicked = true;
+}
+
+void ReportBannerRevenue(AdFormats format, const PaidValue& value) {
+    if (!Tavrion::Required().LogBannerDataToMMP) {
+        AdsLog("Admob Banners Data is Not Sent to MMP because its Disabled.");
+        LoggingFailure(
+            [&] { SendRevenueAsCustomEvent(format, "Admob", double(value.micros) / 1e6, value.currencyCode, "AdMob"); },
+            "Exceltion while loggin Banner Data to MMP {}");
+        return;
+    }
+    AdsLog("{} {} {}", format == AdFormats::MedRect ? "onBigBannerAdPaid" : "onBannerAdPaid",
+           float(value.micros) / 1e6f, value.currencyCode);
+    Tavrion_AppsFlyer::Instance().trackAdmobRevenue(value, format);
+    BannerReport(format).FromNetwork(AdStatus::AdPaid, &value);
+}
+
+void ReportBannerRevenue(AdFormats format, const MediatedAdInfo& info) {
+    if (!Tavrion::Required().LogBannerDataToMMP) {
+        AdsLog("Max Banners Data is Not Sent to Firebase or MMP because its Disabled.");
+        LoggingFailure([&] { SendRevenueAsCustomEvent(format, "Max", info.revenue, "", info.networkName); },
+                       "MMP LOG ERROR IN BANNER PAID EVENT. {}");
+        return;
+    }
+    const bool simple = format == AdFormats::Banner;
+    if (FirebaseManager::Instance().isFirebaseOkToUse()) {
+        if (simple) AdsLog("Firebase Sampled Data for Max is Disabled.");
+        SendAdImpression(info);
+        if (simple) AdsLog("ad_impression Logged for Max Banners to Firebase");
+        BannerReport(format).FromMediation(AdStatus::AdPaid, &info);
+    } else if (simple) {
+        AdsLog("ISSUES IN FIREBASE SDK While Logging ad_impression for Max Banners. Needs Investigation.");
+    }
+    Tavrion_AppsFlyer::Instance().trackMaxRevenue(info, format);
+}
+
+} // namespace magpie

@@ -1,0 +1,117 @@
+#include "content/ads/AdObjects.h"
+
+#include "ads/AdmobBanners.h"
+#include "ads/AdmobRVInter.h"
+#include "ads/AdsAnalyticsManager.h"
+#include "ads/ByteBrewHelper.h"
+#include "ads/DailyNotification.h"
+#include "ads/FirebaseManager.h"
+#include "ads/GooglePlayReviewManager.h"
+#include "ads/InterAdsManager.h"
+#include "ads/InterestitialsManager.h"
+#include "ads/MaxBanners.h"
+#include "ads/OpenAdsManager.h"
+#include "ads/QualityAdjuster.h"
+#include "ads/RVManager.h"
+#include "ads/RewardedVideoManger.h"
+#include "ads/SceneHooks.h"
+#include "ads/Tavrion.h"
+#include "ads/Tavrion_AppsFlyer.h"
+#include "content/ads/AdDialogs.h"
+#include "content/ads/HouseAds.h"
+#include "engine/Core.h"
+#include "engine/storage/Assets.h"
+#include "framework/state/DevGameConstants.h"
+#include "services/local/StandIns.h"
+
+namespace magpie::content {
+namespace {
+
+template <class T>
+Object& SwitchedOff(Object& parent, std::string name) {
+    Object& object = parent.AddChild(std::move(name));
+    object.SetActive(false);
+    object.Add<T>();
+    return object;
+}
+
+void SetUnits(Tavrion& facade, const Json& units) {
+    const Json network = units["network"];
+    facade.AdmobOpenAdID = network["appOpen"].String();
+    facade.AdmobBannerID = network["banner"].String();
+    facade.AdmobDoubleBannerID = network["secondBanner"].String();
+    facade.AdmobMrectID = network["rectangle"].String();
+    facade.AdmobInterID = network["interstitial"].String();
+    facade.AdmobRVideoID = network["rewarded"].String();
+    facade.AdmobRVInterID = network["rewardedInterstitial"].String();
+    const Json mediation = units["mediation"];
+    facade.MaxOpenAdUnitID = mediation["appOpen"].String();
+    facade.MaxBannerUnitID = mediation["banner"].String();
+    facade.MaxDoubleBannerUnitID = mediation["secondBanner"].String();
+    facade.MaxMrectUnitID = mediation["rectangle"].String();
+    facade.MaxInterestitialUnitID = mediation["interstitial"].String();
+    facade.MaxRewardedVideoUnitID = mediation["rewarded"].String();
+}
+
+void AddManagers(Object& root) {
+    root.Add<OpenAdsManager>();
+    root.Add<InterestitialsManager>();
+    root.Add<RVManager>();
+    root.Add<AdmobBanners>();
+    root.Add<MaxBanners>();
+    root.Add<Tavrion_NativeAdsHandler>();
+    root.Add<GooglePlayReviewManager>();
+    root.Add<DailyNotification>();
+    root.Add<SetFirebaseDefaults>();
+    root.Add<RewardedVideoManger>();
+    root.Add<InterAdsManager>().adsCanvas = BuildCountdownCanvas(root);
+
+    // The game needs little memory, so only a machine that is truly short of it gives up any of the look.
+    QualityAdjuster& quality = root.Add<QualityAdjuster>();
+    quality.PoorMemoryThreshold = 100;
+    quality.lowMemoryThreshold = 200;
+    quality.mediumMemoryThreshold = 300;
+    quality.highMemoryThreshold = 400;
+}
+
+Tavrion& BuildAds() {
+    StandIns::Current().view = MakeHouseAds();
+    const Json settings = Assets::ReadJson("ads/settings.json");
+
+    Object& root = Object::Create("Ads");
+    Tavrion& facade = root.Add<Tavrion>();
+    facade.EnableByteBrew = true;
+    facade.AppsFlyerID = settings["attribution"]["appKey"].String();
+    facade.ItunesID = settings["attribution"]["storeId"].String();
+    SetUnits(facade, settings["units"]);
+    facade.ByteBrewHelperObj = SwitchedOff<ByteBrewHelper>(root, "Second Analytics");
+    facade.AppsFlyerObj = SwitchedOff<Tavrion_AppsFlyer>(root, "Attribution");
+    facade.RVInterObj = SwitchedOff<AdmobRVInter>(root, "Rewarded Interstitials");
+    facade.OpenAdBG = BuildOpenAdBackground(root);
+    facade.RateUsDialog = BuildRateUsDialog(root);
+    facade.NoInternetDialog = BuildNoInternetDialog(root);
+    AddManagers(root);
+
+    AdsAnalyticsManager& links = Object::Create("Links").Add<AdsAnalyticsManager>();
+    links.storePlatform = settings["storePlatform"].OneOf<StorePlatform>({"Android", "IOS"});
+    links.bundleIdentifier = settings["bundleIdentifier"].String();
+    return facade;
+}
+
+} // namespace
+
+void EnsureAds() {
+    if (!Tavrion::Instance()) Assemble([] { BuildAds(); });
+}
+
+void BuildAdsForSplash() {
+    // The start-up runs once in a run. Whoever comes back here is only passing through.
+    if (Tavrion::Instance()) return Scenes::Load(DevGameConstants::MAIN_MENU_SCENE);
+    Tavrion& facade = BuildAds();
+    facade.SplashSceneName = Scenes::ActiveName();
+    facade.MainMenuSceneName = DevGameConstants::MAIN_MENU_SCENE;
+    if (Object::FindComponent<AdsAnalyticsManager>()->storePlatform == StorePlatform::IOS)
+        BuildTrackingPrompt(facade.Owner()).SetActive(true);
+}
+
+} // namespace magpie::content

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "services/local/ServiceView.h"
+
+namespace magpie::content {
+
+/// The looks of the stand-in services, in the game's theme. The ads are the tips of `ads/tips.json`, in turn.
+std::unique_ptr<ServiceView> MakeHouseAds();
+
+} // namespace magpie::content

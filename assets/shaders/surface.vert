@@ -68,7 +68,7 @@ vec4 Light(vec3 position, vec3 normal) {
     ambient += towardsEye * 0.4 * max(0.75 - ambient, 0.0);
     // The same balance as in `LightField::Sample`.
     float night = 1.0 / (1.0 + max(lamps.r, max(lamps.g, lamps.b)));
-    return vec4(ambient * (0.4 + 0.6 * night) + lamps * (0.5 + 0.7 * night), night * night);
+    return vec4(ambient * (0.3 + 0.7 * night * night) + lamps * (0.45 + 1.1 * night), night * night);
 #endif
 }
 

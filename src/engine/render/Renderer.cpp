@@ -109,7 +109,7 @@ private:
         const Surface& surface = gpu.cache.SurfaceOf(camera.target);
         surface.Bind();
         const View view = ViewOf(camera, surface.Size());
-        ScenePass(gpu, view, scenery, world_, nullptr).Draw(sky_);
+        ScenePass(gpu, view, scenery, world_, nullptr).Draw(pictureSky_);
     }
 
     void DrawWorld(const std::vector<const Camera*>& cameras, const Scenery& scenery) {
@@ -173,7 +173,8 @@ private:
     SceneryWatcher watcher_;
     StaticWorld world_;
     ShadowMap shadows_;
-    Sky sky_, pictureSky_;
+    Sky sky_;
+    Sky pictureSky_; ///< A sky keeps one ambience, and pictures and targets often have their own.
     std::optional<Surface> surface_;
 };
 

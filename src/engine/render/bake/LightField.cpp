@@ -99,7 +99,8 @@ LightSample LightField::Sample(Vec3 point, Vec3 normal, const Ambience& ambience
     // Lamps push the blue night aside, so that their pools stay warm, and level off before they burn out.
     // surface.vert does the same for things that move.
     const float night = 1 / (1 + Brightest(lamps));
-    return {(ambient * (0.4f + 0.6f * night) + lamps * (0.5f + 0.7f * night)) * open, night * night * open, buried};
+    return {(ambient * (0.3f + 0.7f * night * night) + lamps * (0.45f + 1.1f * night)) * open, night * night * open,
+            buried};
 }
 
 bool LightField::Indoors(Vec3 point) const {

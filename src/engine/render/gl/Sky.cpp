@@ -10,7 +10,7 @@ constexpr Color kCraterColor = Color::Hex(0xD9D8CC);
 constexpr Color kMoonGlow = Color::Hex(0x7F96D6);
 constexpr Color kWindowColor = Color::Hex(0xFFC46B);
 /// The moon is shown no higher than this, or a camera that follows a person would never have it in view.
-constexpr float kHighestMoon = 19;
+constexpr float kHighestMoon = 14;
 
 Vec3 Direction(float yaw, float elevation) { return Euler(-elevation, yaw, 0) * kForward; }
 

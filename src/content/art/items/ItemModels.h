@@ -8,8 +8,9 @@ namespace magpie::art {
 
 /// Stands on its origin and faces +Z. Small things are larger than life, to be seen across a room.
 MeshPtr ItemMesh(int itemID);
+/// A new one each time, so that a highlight on one item stays on it.
 MaterialPtr ItemMaterial();
-/// The box that the model fits, in metres; known without making the mesh.
+/// The box that the model fits, in metres.
 Vec3 ItemSize(int itemID);
 /// On a clear background.
 TexturePtr ItemPicture(int itemID);

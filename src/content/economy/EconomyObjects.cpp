@@ -114,6 +114,22 @@ const std::vector<HouseContracts>& ContractTargets() {
     return targets;
 }
 
+ContractPtr BoardContract(int locationID) {
+    const Json cards = tuning::Contracts()["cards"];
+    for (const Json& card : cards.Items()) {
+        if (card["location"].Int() != locationID) continue;
+        auto contract = std::make_shared<Contract>();
+        contract->itemToStole = CatalogueItem(card["item"].Int()).ID;
+        contract->cashOut = card["cash"].Float();
+        contract->locationID = locationID;
+        contract->location = ContractLocation::Name(locationID);
+        contract->difficulty = card["difficulty"].OneOf<Difficulty>({"Easy", "Medium", "Hard"});
+        contract->xpReward = card["xp"].Int();
+        return contract;
+    }
+    cards.Fail(fmt::format("there is none for location {}", locationID));
+}
+
 ItemInfoHandler& MakeStealable(Object& object, int itemID, std::string tag) {
     const Vec3 size = art::ItemSize(itemID);
     const Vec3 target = glm::max(size, Vec3{kLeastTargetSize});

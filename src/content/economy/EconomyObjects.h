@@ -28,6 +28,8 @@ const std::vector<StolableItems>& Catalogue();
 const StolableItems& CatalogueItem(int itemID);
 /// Every pair of location and item that a contract can name.
 const std::vector<HouseContracts>& ContractTargets();
+/// A new copy of the board's contract for that location, without a briefing.
+ContractPtr BoardContract(int locationID);
 
 /// Makes `object` that catalogue item: its model (standing on the object's origin, facing +Z), a glint, a box for
 /// the reticle to hit, the item's information and the tag.

@@ -85,7 +85,9 @@ void MoonlitHills(MeshBuilder& b) {
 }
 
 void PorcelainVase(MeshBuilder& b) {
-    const MeshBuilder::Outline profile{{0.075f, 0}, {0.085f, 0.04f}, {0.13f, 0.14f}, {0.15f, 0.22f}, {0.152f, 0.27f}, {0.125f, 0.34f}, {0.055f, 0.4f}, {0.05f, 0.47f}, {0.085f, 0.52f}, {0, 0.49f}};
+    const MeshBuilder::Outline profile{{0.075f, 0},     {0.085f, 0.04f}, {0.13f, 0.14f}, {0.15f, 0.22f},
+                                       {0.152f, 0.27f}, {0.125f, 0.34f}, {0.055f, 0.4f}, {0.05f, 0.47f},
+                                       {0.085f, 0.52f}, {0, 0.49f}};
     b.Smooth();
     for (std::size_t band = 0; band + 1 < profile.size(); ++band)
         b.Paint(band % 3 == 0 ? 0x2C58C8 : 0xF4F6FC).Lathe({}, {profile[band], profile[band + 1]}, 16);
@@ -94,14 +96,17 @@ void PorcelainVase(MeshBuilder& b) {
 
 void MarbleBust(MeshBuilder& b) {
     b.Paint(kSlate).Block({}, {0.2f, 0.06f, 0.18f}, 0.01f);
-    b.Paint(0xE8E6E0).Cone({0, 0.06f, 0}, 0.07f, 0.045f, 0.06f).Taper({0, 0.11f, 0}, {0.14f, 0.1f}, {0.36f, 0.15f}, 0.15f, {}, 0.03f);
+    b.Paint(0xE8E6E0)
+        .Cone({0, 0.06f, 0}, 0.07f, 0.045f, 0.06f)
+        .Taper({0, 0.11f, 0}, {0.14f, 0.1f}, {0.36f, 0.15f}, 0.15f, {}, 0.03f);
     b.Cylinder({0, 0.25f, 0}, 0.045f, 0.08f).Sphere({0, 0.4f, 0.005f}, {0.082f, 0.105f, 0.09f}, 10);
     b.Taper({0, 0.37f, 0.095f}, {0.035f, 0.04f}, {0.014f, 0.01f}, 0.055f, {0, -0.008f});
     b.Paint(0xA8A6A4).Mirrored([&] { b.Sphere({0.035f, 0.42f, 0.08f}, {0.016f, 0.008f, 0.008f}, 6); });
     b.Paint(0x8FB060).Around(10, [&] { b.Sphere({0, 0.465f, 0.072f}, {0.026f, 0.016f, 0.014f}, 5); });
 }
 
-constexpr Recipe kRecipes[]{{"Seascape", Seascape}, {"StillLife", StillLife}, {"DuchessPortrait", DuchessPortrait},
+constexpr Recipe kRecipes[]{
+    {"Seascape", Seascape},         {"StillLife", StillLife},         {"DuchessPortrait", DuchessPortrait},
     {"MoonlitHills", MoonlitHills}, {"PorcelainVase", PorcelainVase}, {"MarbleBust", MarbleBust}};
 
 } // namespace

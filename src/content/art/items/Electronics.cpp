@@ -11,7 +11,9 @@ void Screen(MeshBuilder& b, Vec3 center, Vec2 size) {
     b.Glow(kScreenBlue, 0.8f).Panel({}, {1, 1});
     b.Glow(0xFFD98A).Sphere({-0.22f, 0.18f, 0}, {0.13f * size.y / size.x, 0.13f, 0.002f});
     b.Glow(0x27489A, 0.8f);
-    b.Extrude({}, {{-0.5f, -0.5f}, {-0.5f, -0.2f}, {-0.2f, -0.05f}, {0, -0.25f}, {0.25f, 0.1f}, {0.5f, -0.2f}, {0.5f, -0.5f}}, 0.006f);
+    b.Extrude(
+        {}, {{-0.5f, -0.5f}, {-0.5f, -0.2f}, {-0.2f, -0.05f}, {0, -0.25f}, {0.25f, 0.1f}, {0.5f, -0.2f}, {0.5f, -0.5f}},
+        0.006f);
 }
 
 void Smartphone(MeshBuilder& b) {
@@ -70,7 +72,9 @@ void GameConsole(MeshBuilder& b) {
     b.Paint(0x8A5CE0).Block({}, {0.46f, 0.22f, 0.05f}, 0.022f);
     b.Paint(kInk).Panel({0, 0.11f, 0.026f}, {0.25f, 0.18f});
     Screen(b, {0, 0.11f, 0.028f}, {0.22f, 0.15f});
-    b.Paint(kPaper).Box({0.172f, 0.12f, 0.025f}, {0.07f, 0.022f, 0.02f}).Box({0.172f, 0.12f, 0.025f}, {0.022f, 0.07f, 0.02f});
+    b.Paint(kPaper)
+        .Box({0.172f, 0.12f, 0.025f}, {0.07f, 0.022f, 0.02f})
+        .Box({0.172f, 0.12f, 0.025f}, {0.022f, 0.07f, 0.02f});
     Dial(b.Paint(kGold), {-0.155f, 0.095f, 0.02f}, 0.018f, 0.018f, 8);
     Dial(b.Paint(kEmerald), {-0.188f, 0.14f, 0.02f}, 0.018f, 0.018f, 8);
 }
@@ -87,7 +91,9 @@ void PrototypeDrone(MeshBuilder& b) {
     b.Glow(0x5FE0FF).Sphere({0, 0.11f, 0.115f}, 0.03f);
     b.Corners([&] {
         b.Paint(kPaper).Beam({0.04f, 0.12f, 0.05f}, {0.18f, 0.14f, 0.18f}, Vec2{0.025f});
-        b.Paint(kSlate).Cylinder({0.18f, 0.12f, 0.18f}, 0.024f, 0.05f).Rod({0.05f, 0.1f, 0.06f}, {0.09f, 0, 0.09f}, 0.009f);
+        b.Paint(kSlate)
+            .Cylinder({0.18f, 0.12f, 0.18f}, 0.024f, 0.05f)
+            .Rod({0.05f, 0.1f, 0.06f}, {0.09f, 0, 0.09f}, 0.009f);
         b.Paint(kSteel).Beam({0.11f, 0.172f, 0.21f}, {0.25f, 0.172f, 0.15f}, {0.028f, 0.006f});
         b.Paint(0xFF8A2A).Torus({0.18f, 0.165f, 0.18f}, 0.095f, 0.009f, 12, 4);
     });
@@ -114,9 +120,11 @@ void Keycard(MeshBuilder& b) {
     b.Paint(kSlate).Panel({-0.05f, 0.045f, 0.007f}, {0.18f, 0.014f});
 }
 
-constexpr Recipe kRecipes[]{{"Smartphone", Smartphone}, {"Laptop", Laptop}, {"Camera", Camera}, {"Headphones", Headphones},
-    {"Radio", Radio}, {"GameConsole", GameConsole}, {"Television", Television}, {"PrototypeDrone", PrototypeDrone},
-    {"HardDrive", HardDrive}, {"Keycard", Keycard}};
+constexpr Recipe kRecipes[]{{"Smartphone", Smartphone}, {"Laptop", Laptop},
+                            {"Camera", Camera},         {"Headphones", Headphones},
+                            {"Radio", Radio},           {"GameConsole", GameConsole},
+                            {"Television", Television}, {"PrototypeDrone", PrototypeDrone},
+                            {"HardDrive", HardDrive},   {"Keycard", Keycard}};
 
 } // namespace
 

@@ -6,7 +6,9 @@ namespace {
 /// A box with a band round it each way.
 void TiedBox(MeshBuilder& b, Vec3 size, std::uint32_t wrapping, std::uint32_t band, float bandWidth) {
     b.Paint(wrapping).Block({}, size, 0.008f);
-    b.Paint(band).Block({}, {bandWidth, size.y + 0.004f, size.z + 0.008f}).Block({}, {size.x + 0.008f, size.y + 0.005f, bandWidth});
+    b.Paint(band)
+        .Block({}, {bandWidth, size.y + 0.004f, size.z + 0.008f})
+        .Block({}, {size.x + 0.008f, size.y + 0.005f, bandWidth});
 }
 
 void GiftBox(MeshBuilder& b) {
@@ -25,7 +27,9 @@ void Parcel(MeshBuilder& b) {
 }
 
 void VintageWine(MeshBuilder& b) {
-    b.Smooth().Paint(0x2C7A48).Lathe({}, {{0, 0}, {0.062f, 0}, {0.065f, 0.02f}, {0.065f, 0.25f}, {0.05f, 0.29f}, {0.024f, 0.32f}, {0.022f, 0.42f}}, 12);
+    b.Smooth().Paint(0x2C7A48).Lathe(
+        {}, {{0, 0}, {0.062f, 0}, {0.065f, 0.02f}, {0.065f, 0.25f}, {0.05f, 0.29f}, {0.024f, 0.32f}, {0.022f, 0.42f}},
+        12);
     b.Paint(0xB01E3C).Cylinder({0, 0.37f, 0}, 0.026f, 0.075f);
     b.Paint(kPaper).Cylinder({0, 0.07f, 0}, 0.068f, 0.14f, 12);
     b.Paint(0x7A2C8A).Sphere({0, 0.14f, 0.062f}, {0.028f, 0.036f, 0.012f});
@@ -35,7 +39,9 @@ void FountainPen(MeshBuilder& b) {
     b.Paint(0x2C58C8).Block({-0.09f, 0, 0}, {0.13f, 0.1f, 0.13f}, 0.025f);
     b.Paint(kGold).Cylinder({-0.09f, 0.1f, 0}, 0.038f, 0.035f);
     const auto leaning = b.At({0.13f, 0, 0.06f}, {0, 0, 28});
-    b.Rod({}, {0, 0.09f, 0}, 0.002f, 6, 0.022f).Cylinder({0, 0.23f, 0}, 0.028f, 0.02f).Box({0, 0.32f, 0.028f}, {0.01f, 0.11f, 0.008f});
+    b.Rod({}, {0, 0.09f, 0}, 0.002f, 6, 0.022f)
+        .Cylinder({0, 0.23f, 0}, 0.028f, 0.02f)
+        .Box({0, 0.32f, 0.028f}, {0.01f, 0.11f, 0.008f});
     b.Smooth().Paint(0x9A2440).Capsule({0, 0.1f, 0}, {0, 0.38f, 0}, 0.025f, 10);
 }
 
@@ -61,7 +67,9 @@ void RareBook(MeshBuilder& b) {
 
 void SecretDossier(MeshBuilder& b) {
     const auto leaning = b.At({}, {-16, 0, 0});
-    b.Paint(0xC89A4A).Block({0, 0, -0.018f}, {0.38f, 0.29f, 0.008f}).Block({0.11f, 0.29f, -0.018f}, {0.14f, 0.03f, 0.008f});
+    b.Paint(0xC89A4A)
+        .Block({0, 0, -0.018f}, {0.38f, 0.29f, 0.008f})
+        .Block({0.11f, 0.29f, -0.018f}, {0.14f, 0.03f, 0.008f});
     b.Paint(0xFFFFFF).Block({-0.02f, 0.02f, -0.003f}, {0.32f, 0.285f, 0.012f});
     b.Paint(0xE8C070).Block({0, 0, 0.012f}, {0.38f, 0.26f, 0.008f});
     const auto stamp = b.At({0, 0.13f, 0.018f}, {0, 0, -8});
@@ -79,7 +87,8 @@ void Blueprints(MeshBuilder& b) {
 }
 
 void Typewriter(MeshBuilder& b) {
-    b.Paint(0x3F9A80).Profile({}, {{-0.16f, 0}, {-0.16f, 0.16f}, {-0.02f, 0.16f}, {0.18f, 0.04f}, {0.18f, 0}}, 0.42f, 0.012f);
+    b.Paint(0x3F9A80).Profile({}, {{-0.16f, 0}, {-0.16f, 0.16f}, {-0.02f, 0.16f}, {0.18f, 0.04f}, {0.18f, 0}}, 0.42f,
+                              0.012f);
     b.Paint(kPaper).Row(3, {0, -0.03f, 0.05f}, [&] {
         b.Row(7, {0.052f, 0, 0}, [&] { b.Cylinder({-0.156f, 0.12f, 0.04f}, 0.018f, 0.025f, 6); });
     });
@@ -95,7 +104,8 @@ void JewelleryBox(MeshBuilder& b) {
     b.Paint(kGold).Block({0, 0.12f, 0}, {0.35f, 0.022f, 0.23f}).Box({0, 0.09f, 0.11f}, {0.045f, 0.055f, 0.016f});
     Gem(b, {0.09f, 0.175f, 0.02f}, 0.05f, kRuby);
     Gem(b, {0, 0.18f, -0.02f}, 0.048f, kEmerald);
-    for (const Vec3& pearl : Arc({-0.09f, 0.15f, 0.122f}, {0.045f, 0.09f}, 170, 370, 9)) b.Paint(0xFFFFFF).Sphere(pearl, 0.014f, 6);
+    for (const Vec3& pearl : Arc({-0.09f, 0.15f, 0.122f}, {0.045f, 0.09f}, 170, 370, 9))
+        b.Paint(0xFFFFFF).Sphere(pearl, 0.014f, 6);
     Gem(b, {-0.09f, 0.17f, 0.02f}, 0.042f, kSapphire);
     const auto lid = b.At({0, 0.14f, -0.11f}, {-16, 0, 0});
     b.Paint(0x7A3CB0).Block({}, {0.34f, 0.2f, 0.035f}, 0.012f);
@@ -108,9 +118,13 @@ void Violin(MeshBuilder& b) {
     Dial(b, {0, 0.12f, -0.03f}, 0.12f, 0.06f);
     Dial(b, {0, 0.31f, -0.03f}, 0.095f, 0.06f);
     b.Box({0, 0.22f, 0}, {0.125f, 0.14f, 0.059f}).Rod({-0.022f, 0.65f, 0.02f}, {0.022f, 0.65f, 0.02f}, 0.028f, 8);
-    b.Paint(kInk).Taper({0, 0.25f, 0.035f}, {0.05f, 0.016f}, {0.03f, 0.03f}, 0.38f).Taper({0, 0.02f, 0.035f}, {0.02f, 0.01f}, {0.05f, 0.01f}, 0.1f);
+    b.Paint(kInk)
+        .Taper({0, 0.25f, 0.035f}, {0.05f, 0.016f}, {0.03f, 0.03f}, 0.38f)
+        .Taper({0, 0.02f, 0.035f}, {0.02f, 0.01f}, {0.05f, 0.01f}, 0.1f);
     b.Mirrored([&] {
-        b.Paint(kInk).Panel({0.05f, 0.17f, 0.032f}, {0.012f, 0.08f}).Rod({0, 0.6f, 0.03f}, {0.045f, 0.6f, 0.03f}, 0.009f);
+        b.Paint(kInk)
+            .Panel({0.05f, 0.17f, 0.032f}, {0.012f, 0.08f})
+            .Rod({0, 0.6f, 0.03f}, {0.045f, 0.6f, 0.03f}, 0.009f);
         b.Paint(kPaper).Rod({0.012f, 0.12f, 0.046f}, {0.006f, 0.6f, 0.052f}, 0.0025f, 4);
     });
 }
@@ -125,12 +139,15 @@ void CarKeys(MeshBuilder& b) {
     }
     const auto key = b.At({-0.02f, 0.24f, 0.01f}, {0, 0, -32});
     Dial(b.Paint(kGold), {0, -0.045f, -0.008f}, 0.046f, 0.016f, 10);
-    b.Box({0, -0.16f, 0}, {0.026f, 0.18f, 0.012f}).Row(3, {0, 0.035f, 0}, [&] { b.Box({-0.02f, -0.23f, 0}, {0.024f, 0.018f, 0.012f}); });
+    b.Box({0, -0.16f, 0}, {0.026f, 0.18f, 0.012f}).Row(3, {0, 0.035f, 0}, [&] {
+        b.Box({-0.02f, -0.23f, 0}, {0.024f, 0.018f, 0.012f});
+    });
 }
 
 void SportsCar(MeshBuilder& b) {
     const auto turned = b.At({}, {0, 20, 0});
-    b.Paint(kRuby).Profile({}, {{-0.33f, 0.04f}, {-0.33f, 0.14f}, {0.13f, 0.14f}, {0.34f, 0.095f}, {0.34f, 0.04f}}, 0.28f, 0.014f);
+    b.Paint(kRuby).Profile({}, {{-0.33f, 0.04f}, {-0.33f, 0.14f}, {0.13f, 0.14f}, {0.34f, 0.095f}, {0.34f, 0.04f}},
+                           0.28f, 0.014f);
     b.Block({0, 0.205f, -0.07f}, {0.21f, 0.012f, 0.17f}).Block({0, 0.17f, -0.3f}, {0.28f, 0.012f, 0.06f});
     b.Paint(0x8FC8F0).Taper({0, 0.14f, -0.06f}, {0.25f, 0.35f}, {0.2f, 0.16f}, 0.066f, {0, -0.01f});
     b.Mirrored([&] {
@@ -143,9 +160,19 @@ void SportsCar(MeshBuilder& b) {
     });
 }
 
-constexpr Recipe kRecipes[]{{"GiftBox", GiftBox}, {"Parcel", Parcel}, {"VintageWine", VintageWine}, {"FountainPen", FountainPen},
-    {"DeskGlobe", DeskGlobe}, {"RareBook", RareBook}, {"SecretDossier", SecretDossier}, {"Blueprints", Blueprints},
-    {"Typewriter", Typewriter}, {"JewelleryBox", JewelleryBox}, {"Violin", Violin}, {"CarKeys", CarKeys}, {"SportsCar", SportsCar}};
+constexpr Recipe kRecipes[]{{"GiftBox", GiftBox},
+                            {"Parcel", Parcel},
+                            {"VintageWine", VintageWine},
+                            {"FountainPen", FountainPen},
+                            {"DeskGlobe", DeskGlobe},
+                            {"RareBook", RareBook},
+                            {"SecretDossier", SecretDossier},
+                            {"Blueprints", Blueprints},
+                            {"Typewriter", Typewriter},
+                            {"JewelleryBox", JewelleryBox},
+                            {"Violin", Violin},
+                            {"CarKeys", CarKeys},
+                            {"SportsCar", SportsCar}};
 
 } // namespace
 

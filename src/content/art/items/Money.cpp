@@ -13,7 +13,8 @@ void Bundle(MeshBuilder& b, Vec3 base, float yaw = 0) {
 
 void CoinStack(MeshBuilder& b, Vec3 base, int coins) {
     for (int coin = 0; coin < coins; ++coin)
-        b.Paint(coin % 2 ? kGold : kDarkGold).Cylinder(base + Vec3{0.004f * (coin % 3), 0.018f * coin, 0}, 0.05f, 0.018f, 12);
+        b.Paint(coin % 2 ? kGold : kDarkGold)
+            .Cylinder(base + Vec3{0.004f * (coin % 3), 0.018f * coin, 0}, 0.05f, 0.018f, 12);
 }
 
 void Wallet(MeshBuilder& b) {
@@ -47,7 +48,10 @@ void PiggyBank(MeshBuilder& b) {
 
 void MoneyBag(MeshBuilder& b) {
     b.Smooth().Paint(0xD2B07A);
-    b.Lathe({}, {{0, 0}, {0.14f, 0}, {0.19f, 0.08f}, {0.19f, 0.2f}, {0.13f, 0.31f}, {0.05f, 0.37f}, {0.1f, 0.46f}, {0, 0.43f}}, 12);
+    b.Lathe(
+        {},
+        {{0, 0}, {0.14f, 0}, {0.19f, 0.08f}, {0.19f, 0.2f}, {0.13f, 0.31f}, {0.05f, 0.37f}, {0.1f, 0.46f}, {0, 0.43f}},
+        12);
     b.Paint(kLeather).Torus({0, 0.37f, 0}, 0.056f, 0.016f).Smooth(false);
     Dial(b.Paint(0x2F7A48), {0, 0.16f, 0.15f}, 0.085f, 0.045f);
     b.Paint(kPaper).Lettering({0, 0.16f, 0.198f}, "$", 0.11f);
@@ -56,7 +60,8 @@ void MoneyBag(MeshBuilder& b) {
 
 void CashBriefcase(MeshBuilder& b) {
     b.Paint(kSteel).Block({}, {0.56f, 0.08f, 0.38f}, 0.018f);
-    b.Paint(kInk).Tube({{-0.08f, 0.04f, 0.18f}, {-0.07f, 0.04f, 0.24f}, {0.07f, 0.04f, 0.24f}, {0.08f, 0.04f, 0.18f}}, 0.013f);
+    b.Paint(kInk).Tube({{-0.08f, 0.04f, 0.18f}, {-0.07f, 0.04f, 0.24f}, {0.07f, 0.04f, 0.24f}, {0.08f, 0.04f, 0.18f}},
+                       0.013f);
     b.Row(3, {0, 0, 0.117f}, [&] { b.Mirrored([&] { Bundle(b, {0.127f, 0.05f, -0.115f}); }); });
     const auto lid = b.At({0, 0.07f, -0.19f}, {-12, 0, 0});
     b.Paint(kSteel).Block({}, {0.56f, 0.36f, 0.04f}, 0.016f);
@@ -70,7 +75,8 @@ void CoinCollection(MeshBuilder& b) {
     b.Paint(kWood).Block({}, {0.42f, 0.32f, 0.035f}, 0.01f);
     b.Paint(0x27408A).Panel({0, 0.16f, 0.019f}, {0.38f, 0.28f});
     for (int coin = 0; coin < 6; ++coin)
-        Dial(b.Paint(coin % 2 ? kSteel : kGold), {0.12f * (coin % 3 - 1), 0.1f + 0.125f * (coin / 3), 0.02f}, 0.048f, 0.012f, 12);
+        Dial(b.Paint(coin % 2 ? kSteel : kGold), {0.12f * (coin % 3 - 1), 0.1f + 0.125f * (coin / 3), 0.02f}, 0.048f,
+             0.012f, 12);
 }
 
 void AtmCash(MeshBuilder& b) {
@@ -80,8 +86,10 @@ void AtmCash(MeshBuilder& b) {
     Bundle(b, {0, 0.19f, -0.06f}, 18);
 }
 
-constexpr Recipe kRecipes[]{{"Wallet", Wallet}, {"Banknotes", Banknotes}, {"PiggyBank", PiggyBank}, {"MoneyBag", MoneyBag},
-    {"CashBriefcase", CashBriefcase}, {"CoinCollection", CoinCollection}, {"AtmCash", AtmCash}};
+constexpr Recipe kRecipes[]{
+    {"Wallet", Wallet},     {"Banknotes", Banknotes},         {"PiggyBank", PiggyBank},
+    {"MoneyBag", MoneyBag}, {"CashBriefcase", CashBriefcase}, {"CoinCollection", CoinCollection},
+    {"AtmCash", AtmCash}};
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/render/bake/CellMesh.h"
 
+#include "engine/render/Clipped.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -15,23 +17,9 @@ constexpr float kSmallestCaster = 0.003f;
 /// Marks an index into the unmapped vertices until their place is known.
 constexpr std::uint32_t kUnmapped = 1u << 31;
 
-using Polygon = std::vector<Vertex>;
-
-Polygon Cut(const Polygon& polygon, int axis, float limit, float sign) {
-    Polygon kept;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vertex &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
-        const float depthA = (a.position[axis] - limit) * sign, depthB = (b.position[axis] - limit) * sign;
-        if (depthA >= 0) kept.push_back(a);
-        if (depthA * depthB >= 0) continue;
-        // Always from the same end, so that neighbours agree on the point to the last bit.
-        const Vertex &low = a.position[axis] < b.position[axis] ? a : b, &high = &low == &a ? b : a;
-        const float t = InverseLerp(low.position[axis], high.position[axis], limit);
-        kept.push_back({Lerp(low.position, high.position, t), Lerp(low.normal, high.normal, t),
-                        Lerp(low.uv, high.uv, t), Lerp(low.color, high.color, t), Lerp(low.glow, high.glow, t)});
-        kept.back().position[axis] = limit;
-    }
-    return kept;
+Vertex Between(const Vertex& a, const Vertex& b, float t) {
+    return {Lerp(a.position, b.position, t), Lerp(a.normal, b.normal, t), Lerp(a.uv, b.uv, t),
+            Lerp(a.color, b.color, t), Lerp(a.glow, b.glow, t)};
 }
 
 /// The smallest rectangle around a flat face that runs along one of the edges between its first three vertices.
@@ -115,9 +103,8 @@ private:
                 AddTriangle(group, {shared(a), shared(b), shared(c)});
                 continue;
             }
-            Polygon polygon{InWorld(mesh.vertices[a]), InWorld(mesh.vertices[b]), InWorld(mesh.vertices[c])};
-            for (const int axis : {0, 2})
-                polygon = Cut(Cut(polygon, axis, area_.min[axis], 1), axis, area_.max[axis], -1);
+            std::vector polygon{InWorld(mesh.vertices[a]), InWorld(mesh.vertices[b]), InWorld(mesh.vertices[c])};
+            for (const int axis : {0, 2}) polygon = Clipped(polygon, axis, area_.min[axis], area_.max[axis], Between);
             if (polygon.size() < 3) continue;
             std::vector<std::uint32_t> fan;
             for (const Vertex& vertex : polygon) fan.push_back(Store(vertex, face.mapped));

@@ -50,6 +50,6 @@ void DestroyAllChilds(Object& transformObject) {
     for (Object* child : transformObject.Children()) child->Destroy();
 }
 
-Vec3 BoxSize(const BoxCollider& boxCollider) { return boxCollider.Size() * boxCollider.Owner().WorldScale(); }
+Vec3 BoxSize(const BoxCollider& boxCollider) { return boxCollider.size * boxCollider.Owner().WorldScale(); }
 
 } // namespace magpie::DevArchitecture::DevExtensions

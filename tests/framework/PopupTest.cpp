@@ -1,0 +1,209 @@
+#include "content/framework/FrameworkObjects.h"
+#include "content/framework/MessagePanels.h"
+#include "engine/Ui.h"
+#include "engine/ui/UiInspector.h"
+#include "framework/AdHooks.h"
+#include "framework/events/EventHandler.h"
+#include "framework/messages/KavMessagingSystem.h"
+#include "framework/panels/PopupManager.h"
+#include "framework/scenes/SceneLoader.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace magpie {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using UiInspector::ShowsText;
+
+/// Stands in for the ads layer, and writes down what the framework does.
+struct Witness : Component, IAdFacade, IInterstitialSource {
+    std::vector<std::string> seen;
+    Action videoCompletion;
+
+    void See(const std::string& what) { seen.push_back(what); }
+    void Click() { See("click"); }
+    void HideBigBannerForSceneLoad() override { See("hide banner"); }
+    bool PopupVideoAvailable() override { return true; }
+    void ShowPopupVideo(const std::string& subPlacement, Action completion) override {
+        See("video " + subPlacement);
+        videoCompletion = std::move(completion);
+    }
+    void ShowPopupInterstitial(const std::string& subPlacement) override { See("interstitial " + subPlacement); }
+};
+
+class PopupTest : public EngineTest {
+protected:
+    PopupTest() : EngineTest({{"Room", EnsureFramework}}) {
+        witness.Owner().KeepAcrossScenes();
+        EventHandler::ButtonSound.AddListener(witness, &Witness::Click);
+        Scenes::Load("Room");
+        Time::SetScale(0);
+        Frames(2);
+    }
+
+    void Tap(const char* name) {
+        RunFor(0.5f);
+        EXPECT_THAT(UiInspector::Problems(), IsEmpty());
+        const auto button = UiInspector::FindButton(name);
+        ASSERT_TRUE(button) << name;
+        TapAt(button->rect.Center());
+    }
+    Action Note(const char* what) {
+        return [this, what] { witness.See(what); };
+    }
+    static PopupManager& Popups() { return *PopupManager::Instance(); }
+
+    Witness& witness = Object::Create("Witness").Add<Witness>();
+};
+
+TEST_F(PopupTest, ANoteClosesSilentlyAndIsReported) {
+    EventHandler::AnalyticsEvent.AddListener(witness, &Witness::See);
+    Popups().DialogueBoxError("Not enough cash");
+    EXPECT_TRUE(ShowsText("Not enough cash"));
+    EXPECT_FALSE(UiInspector::FindButton("DialogConfirm"));
+    Tap("DialogCancel");
+    EXPECT_FALSE(ShowsText("Note"));
+    EXPECT_THAT(witness.seen, ElementsAre("GenericPanelSmall_Panel_Opened", "GenericPanelSmall_Panel_Closed"));
+}
+
+TEST_F(PopupTest, OnlyTheLatestDialogsActionRunsAndMayOpenTheNext) {
+    Popups().ShowRewardedAd("Old", "", Note("old no"), Note("old yes"));
+    Popups().DialogueBoxWithYesNo("New", "Sure?", "No", Note("no"), true,
+        [&] { Popups().DialogueBoxWithOkOrCancel("Next", "Done", "OK", Note("ok")); }, "Yes");
+    Tap("DialogConfirm");
+    Tap("DialogCancel");
+    EXPECT_THAT(witness.seen, ElementsAre("click", "click", "ok"));
+    EXPECT_THAT(UiInspector::Buttons(), IsEmpty());
+}
+
+TEST_F(PopupTest, ASpecialDialogOpensOverTheOthers) {
+    Popups().Show("Large", "Underneath", "Close");
+    for (const char* panel : {"SalePanel", "BuyPanel"}) {
+        Popups().DialogueBoxSpecial("Traded", panel);
+        Tap("DialogCancel");
+        EXPECT_FALSE(ShowsText("Traded"));
+    }
+    Tap("DialogCancel");
+    EXPECT_FALSE(ShowsText("Underneath"));
+    EXPECT_THROW(Popups().DialogueBoxSpecial("", "Loading"), std::invalid_argument);
+}
+
+TEST_F(PopupTest, AnIgnoredOfferClosesInRealTimeWithOneInterstitial) {
+    Popups().TimedBaseGeneric("Double Reward", "", Note("closed"), Note("reward"), 5);
+    RunFor(4.8f);
+    EXPECT_FALSE(UiInspector::FindButton("DialogCancel"));
+    EXPECT_NEAR(Popups().timedBaseGenericPanel->filbar->fillAmount, 0.04f, 0.02f);
+    RunFor(0.3f);
+    EXPECT_FALSE(ShowsText("Double Reward"));
+    RunFor(6);
+    EXPECT_THAT(witness.seen, ElementsAre("click", "closed", "interstitial Default"));
+}
+
+TEST_F(PopupTest, ATakenOfferPaysOnlyWhenTheVideoCompletes) {
+    Prefs::SetInt("selectmode", 1);
+    Popups().TimedBaseGeneric("Double Reward", "", {}, Note("reward"), 5);
+    Tap("DialogConfirm");
+    RunFor(6);
+    EXPECT_FALSE(Popups().Watched);
+    witness.videoCompletion();
+    EXPECT_TRUE(Popups().Watched);
+    EXPECT_THAT(witness.seen, ElementsAre("click", "video CrazyTheftCompletDoubleRwd", "reward"));
+}
+
+TEST_F(PopupTest, TheOverlayCoversEachLoadAndLiftsEvenFromAPausedScene) {
+    SceneLoader::OnSceneEndLoadEvent.AddListener(witness, &Witness::Click);
+    EXPECT_ANY_THROW(SceneLoader::LoadSceneAsync("Nowhere"));
+    EXPECT_FALSE(ShowsText("Loading"));
+    for (int round = 0; round < 2; ++round) {
+        Popups().DialogueBox("Left open");
+        const auto load = SceneLoader::LoadSceneAsync("Room");
+        EXPECT_FALSE(ShowsText("Left open"));
+        ASSERT_TRUE(RunUntil([&] { return load->IsDone(); }));
+        RunFor(4.4f);
+        EXPECT_TRUE(ShowsText("Loading"));
+        RunFor(0.2f);
+        EXPECT_FALSE(ShowsText("Loading"));
+    }
+    EXPECT_THAT(witness.seen, ElementsAre("hide banner", "click", "hide banner", "click"));
+    EXPECT_EQ(Object::FindComponents<PopupManager>().size(), 1u);
+}
+
+TEST_F(PopupTest, GoingBackSwapsTheLastTwoPanels) {
+    UIHandler& handler = Object::Create("Menu").Add<UIHandler>();
+    for (const char* name : {"A", "B"}) handler.panels.push_back(handler.Owner().AddChild(name).Add<PanelBehaviour>());
+    const auto open = [&] {
+        std::string names;
+        for (const auto& panel : handler.panels) names += panel->Owner().ActiveSelf() ? panel->Name() : "";
+        return names;
+    };
+    handler.ActivatePanel("A");
+    handler.ActivatePanel("B");
+    handler.CallPreviousPanel();
+    EXPECT_EQ(open(), "A");
+    handler.CallPreviousPanel();
+    EXPECT_EQ(open(), "B");
+    handler.ActivatePanel("Unknown");
+    EXPECT_EQ(open(), "");
+    EXPECT_EQ(handler.currentPanel->Name(), "B");
+}
+
+class MessageTest : public PopupTest {
+protected:
+    MessageTest() { Frames(); }
+
+    static KAVUIPanel& Panel(const char* name) { return Object::Find(name, Search::IncludeInactive)->Require<KAVUIPanel>(); }
+
+    static constexpr const char* kLeft = "Panel_SideMessageLeftMiddle";
+    KavMessagingSystem& messages = popups::MessagePanels().Instantiate().Require<KavMessagingSystem>();
+};
+
+TEST_F(MessageTest, SlidesInWhilePausedKeepsItsPlaceholderLiveAndAnswersOnce) {
+    KAVUIPanel& panel = Panel("Panel_Ok_Cross");
+    const UiRect& rect = panel.Owner().Require<UiRect>();
+    for (const char* button : {"Ok", "Close"}) {
+        EXPECT_NEAR(Distance(rect.ScreenPosition(), {640, 720 + 140}), 0, 0.1f);
+        std::string value = "1";
+        messages.showPanel("Panel_Ok_Cross", [&] { return value; }, "Left %=", "%= of %=", -1, ShowAnimationType::none,
+                           [&](bool ok) { witness.See(ok ? "yes" : "no"); });
+        RunFor(0.5f);
+        value = "%=2";
+        Frames();
+        EXPECT_NEAR(Distance(rect.ScreenPosition(), {640, 360}), 0, 0.1f);
+        EXPECT_TRUE(ShowsText("Left %=2") && ShowsText("%=2 of %=2"));
+        Tap(button);
+        panel.okButtonPressed();
+        RunFor(0.5f);
+        EXPECT_EQ(panel.messageState, KAVMessageState::idle);
+        EXPECT_FALSE(panel.Owner().ActiveSelf());
+    }
+    EXPECT_THAT(witness.seen, ElementsAre("yes", "no"));
+}
+
+TEST_F(MessageTest, ABusyPanelRefusesHigherPrioritiesAndFallsBackToItsKind) {
+    messages.showPanel(kLeft, {}, "First%=", {}, -1, ShowAnimationType::none, {}, 9);
+    messages.showPanel(kLeft, {}, "Refused", {}, -1, ShowAnimationType::none, {}, 1);
+    EXPECT_TRUE(messages.showPanelWithFallBack(kLeft, {}, "Second", {}, -1));
+    EXPECT_FALSE(messages.showPanelWithFallBack(kLeft, {}, "Third", {}, -1));
+    EXPECT_FALSE(messages.showPanelWithFallBack("Unknown", {}, "Fourth", {}, -1));
+    Frames();
+    EXPECT_EQ(Panel(kLeft).headingString, "First");
+    EXPECT_EQ(Panel("Panel_SideMessageRightMiddle").headingString, "Second");
+}
+
+TEST_F(MessageTest, ANewMessageRestartsTheTurnOff) {
+    Time::SetScale(1);
+    messages.showPanel(kLeft, {}, "First", {}, 5, ShowAnimationType::shake);
+    RunFor(3);
+    messages.showPanel(kLeft, {}, "Second", {}, 5);
+    RunFor(4.9f);
+    EXPECT_EQ(Panel(kLeft).messageState, KAVMessageState::showing);
+    EXPECT_NEAR(Angle(Panel(kLeft).Owner().LocalRotation(), kNoRotation), 0, 0.1f);
+    RunFor(0.2f);
+    EXPECT_EQ(Panel(kLeft).messageState, KAVMessageState::animatingOut);
+}
+
+} // namespace
+} // namespace magpie

@@ -17,7 +17,8 @@ TEST(SoundLibraryTest, EveryClipIsAudibleSoftAndFreeOfClicksAtItsEnds) {
         SCOPED_TRACE(recipe.name);
         const std::vector<float> samples = ClipOf(recipe.sound)->Render();
         const auto count = double(samples.size());
-        const double loudness = std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / count);
+        const double loudness =
+            std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / count);
         EXPECT_GT(loudness, 0.01);
         EXPECT_LT(loudness, 0.25);
         EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::abs(sample) < 0.8f; }));

@@ -21,9 +21,15 @@ using testing::ElementsAre;
 using HelpersTest = EngineTest;
 
 TEST_F(HelpersTest, ParsesColours) {
-    const std::pair<const char*, Color> cases[] = {{"#F00", colors::kRed}, {"#0f05", Color::Hex(0x00FF00, 1 / 3.f)},
-        {"#FF000080", {1, 0, 0, 128 / 255.f}}, {"#12zz56", Color::Hex(0x120056)}, {"grey", colors::kGrey},
-        {"Red", colors::kBlack}, {"#12", colors::kBlack}, {"#12345", colors::kBlack}, {"", colors::kBlack}};
+    const std::pair<const char*, Color> cases[] = {{"#F00", colors::kRed},
+                                                   {"#0f05", Color::Hex(0x00FF00, 1 / 3.f)},
+                                                   {"#FF000080", {1, 0, 0, 128 / 255.f}},
+                                                   {"#12zz56", Color::Hex(0x120056)},
+                                                   {"grey", colors::kGrey},
+                                                   {"Red", colors::kBlack},
+                                                   {"#12", colors::kBlack},
+                                                   {"#12345", colors::kBlack},
+                                                   {"", colors::kBlack}};
     for (const auto& [text, color] : cases) EXPECT_EQ(ZNTools::ParseColor(text), color) << text;
 }
 
@@ -37,9 +43,11 @@ TEST_F(HelpersTest, WrapsAngles) {
 
 TEST_F(HelpersTest, CurvesPassThroughTheirKnownPoints) {
     ZNTools::BiasLerpContext context;
-    for (const float bias : {0.25f, 0.25f, 0.8f, 0.5f}) EXPECT_NEAR(ZNTools::BiasedLerp(-0.5f, bias, context), -bias, 1e-4f);
+    for (const float bias : {0.25f, 0.25f, 0.8f, 0.5f})
+        EXPECT_NEAR(ZNTools::BiasedLerp(-0.5f, bias, context), -bias, 1e-4f);
     EXPECT_FLOAT_EQ(ZNTools::CubicLerp({0, 2}, {4, 10}, 1), 3.25f);
-    EXPECT_FLOAT_EQ(ZNTools::TangentLerp({0, 2}, {4, 10}, 1 / 3.f, 1 / 3.f, 1), ZNTools::LinearLerp({0, 2}, {4, 10}, 1));
+    EXPECT_FLOAT_EQ(ZNTools::TangentLerp({0, 2}, {4, 10}, 1 / 3.f, 1 / 3.f, 1),
+                    ZNTools::LinearLerp({0, 2}, {4, 10}, 1));
     EXPECT_EQ(ZNTools::LinePoint({0, 1}, {2, 5}, 9, 7), Vec3(3, 9, 7));
 }
 
@@ -64,7 +72,8 @@ TEST_F(HelpersTest, FillsNamedPlaceholders) {
     };
     EXPECT_EQ(ToString(Player{}, "Hi {Name}, {Missing:X}{}! {Count:D3} {"), "Hi Bo, {Missing:X}{}! 007 {");
     EXPECT_EQ(ToString(Player{}, "{Cash:N2}", {",", "."}), "-1.234.567,50");
-    for (const char* format : {"{Pet}", "{Name:D}", "{Count:D999999}"}) EXPECT_THROW(ToString(Player{}, format), std::invalid_argument);
+    for (const char* format : {"{Pet}", "{Name:D}", "{Count:D999999}"})
+        EXPECT_THROW(ToString(Player{}, format), std::invalid_argument);
 }
 
 TEST_F(HelpersTest, CopiesAndDrawsFromLists) {
@@ -84,7 +93,8 @@ TEST_F(HelpersTest, CopiesAndDrawsFromLists) {
 
 TEST_F(HelpersTest, FindsObjectsByDistanceAndName) {
     Object& me = Object::Create("Me");
-    std::vector<Ref<Object>> points{me.AddChild("Far", {9, 0, 0}), me.AddChild("Twin", {0, 0, 2}), me.AddChild("Twin", {2, 0, 0})};
+    std::vector<Ref<Object>> points{me.AddChild("Far", {9, 0, 0}), me.AddChild("Twin", {0, 0, 2}),
+                                    me.AddChild("Twin", {2, 0, 0})};
     EXPECT_EQ(ZNTools::MiniDistanceFormlist(me, points), 1);
     EXPECT_TRUE(DevExtensions::isChild(me, points[1].Get()));
     EXPECT_FALSE(DevExtensions::isChild(me, points[2].Get()));

@@ -71,7 +71,8 @@ TEST_F(PopupTest, ANoteClosesSilentlyAndIsReported) {
 
 TEST_F(PopupTest, OnlyTheLatestDialogsActionRunsAndMayOpenTheNext) {
     Popups().ShowRewardedAd("Old", "", Note("old no"), Note("old yes"));
-    Popups().DialogueBoxWithYesNo("New", "Sure?", "No", Note("no"), true,
+    Popups().DialogueBoxWithYesNo(
+        "New", "Sure?", "No", Note("no"), true,
         [&] { Popups().DialogueBoxWithOkOrCancel("Next", "Done", "OK", Note("ok")); }, "Yes");
     Tap("DialogConfirm");
     Tap("DialogCancel");
@@ -154,7 +155,9 @@ class MessageTest : public PopupTest {
 protected:
     MessageTest() { Frames(); }
 
-    static KAVUIPanel& Panel(const char* name) { return Object::Find(name, Search::IncludeInactive)->Require<KAVUIPanel>(); }
+    static KAVUIPanel& Panel(const char* name) {
+        return Object::Find(name, Search::IncludeInactive)->Require<KAVUIPanel>();
+    }
 
     static constexpr const char* kLeft = "Panel_SideMessageLeftMiddle";
     KavMessagingSystem& messages = popups::MessagePanels().Instantiate().Require<KavMessagingSystem>();
@@ -166,8 +169,9 @@ TEST_F(MessageTest, SlidesInWhilePausedKeepsItsPlaceholderLiveAndAnswersOnce) {
     for (const char* button : {"Ok", "Close"}) {
         EXPECT_NEAR(Distance(rect.ScreenPosition(), {640, 720 + 140}), 0, 0.1f);
         std::string value = "1";
-        messages.showPanel("Panel_Ok_Cross", [&] { return value; }, "Left %=", "%= of %=", -1, ShowAnimationType::none,
-                           [&](bool ok) { witness.See(ok ? "yes" : "no"); });
+        messages.showPanel(
+            "Panel_Ok_Cross", [&] { return value; }, "Left %=", "%= of %=", -1, ShowAnimationType::none,
+            [&](bool ok) { witness.See(ok ? "yes" : "no"); });
         RunFor(0.5f);
         value = "%=2";
         Frames();

@@ -16,8 +16,12 @@ using Record = Data<std::string, int, float>;
 class SaveStoreTest : public EngineTest {
 protected:
     static DataPersistSystem& Store() { return DataPersistSystem::Instance(); }
-    static std::size_t EntriesOnDisk() { return BinaryDataSaver{}.Get<std::vector<DataPersistSystem::Entry>>("QvsavedData").size(); }
-    static void Overwrite(const std::string& path, const std::string& bytes) { std::ofstream{path, std::ios::binary} << bytes; }
+    static std::size_t EntriesOnDisk() {
+        return BinaryDataSaver{}.Get<std::vector<DataPersistSystem::Entry>>("QvsavedData").size();
+    }
+    static void Overwrite(const std::string& path, const std::string& bytes) {
+        std::ofstream{path, std::ios::binary} << bytes;
+    }
 
     const std::string file = Application::DataPath("QvsavedData.data");
 };
@@ -93,7 +97,8 @@ TEST_F(SaveStoreTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
 }
 
 TEST_F(SaveStoreTest, BothSaversKeepOneFileAKeyInsideTheirDirectory) {
-    const std::shared_ptr<IDataSaver> savers[] = {std::make_shared<BinaryDataSaver>(), std::make_shared<XmlDataSaver>()};
+    const std::shared_ptr<IDataSaver> savers[] = {std::make_shared<BinaryDataSaver>(),
+                                                  std::make_shared<XmlDataSaver>()};
     for (const auto& saver : savers) {
         DataHandler::Initialize(saver);
         DataHandler::Save("key", Record{"a <b> & c", 2, 3});

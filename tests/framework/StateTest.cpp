@@ -27,7 +27,9 @@ protected:
         Frames(2);
     }
     template <class T>
-    Ref<T> Make() { return Object::Create("Made").Add<T>(); }
+    Ref<T> Make() {
+        return Object::Create("Made").Add<T>();
+    }
 };
 
 TEST_F(StateTest, LevelCountersOnlyRiseAndTheScoreAddsUp) {

@@ -43,10 +43,13 @@ TEST_F(TimingTest, StepsRunOneAfterAnother) {
 }
 
 TEST_F(TimingTest, ALoopTestsBeforeEachRound) {
-    CoroutineHandler::WaitLoop(Note('x'), [] { return true; }, 1);
-    CoroutineHandler::WaitLoop(Note('a'), [&] { return notes.size() == 2; }, 0);
+    CoroutineHandler::WaitLoop(
+        Note('x'), [] { return true; }, 1);
+    CoroutineHandler::WaitLoop(
+        Note('a'), [&] { return notes.size() == 2; }, 0);
     EXPECT_EQ(notes, "aa");
-    CoroutineHandler::WaitLoop(Note('b'), [&] { return notes.size() == 4; }, 1);
+    CoroutineHandler::WaitLoop(
+        Note('b'), [&] { return notes.size() == 4; }, 1);
     RunFor(5);
     EXPECT_EQ(notes, "aabb");
 }

@@ -23,7 +23,8 @@ void AddQuestion(Object& canvas) {
     Object& panel = ui::Panel(canvas, "Panel_Ok_Cross", ui::Sized(520, 280));
     ui::Heading(panel, "", ui::TopBand(32, 48, 48)).Owner().name = "heading";
     ui::Label(panel, "", ui::Inset(32, 84, 32, 108)).Owner().name = "content";
-    ui::LabelOf(ui::PrimaryButton(panel, "Ok", "OK", ui::At(ui::kBottom, {0, 28}, theme::kButtonSize))).Owner().name = "ok";
+    ui::LabelOf(ui::PrimaryButton(panel, "Ok", "OK", ui::At(ui::kBottom, {0, 28}, theme::kButtonSize))).Owner().name =
+        "ok";
     ui::CloseButton(panel, "Close");
     Animate(panel, Kind::panelMessage, Place::Top, Place::Middle).initialScale = 0.7f;
 }
@@ -41,7 +42,9 @@ void AddSideMessage(Object& canvas, const char* name, Place side, float inset) {
 
 void AddOffer(Object& canvas) {
     Object& strip = Strip(canvas, "EdgeMessageBottomWithButton", icons::kHeart, {600, 104}, 170);
-    ui::LabelOf(ui::PrimaryButton(strip, "Ok", "OK", ui::At(ui::kRight, {-16, 0}, {140, theme::kTouchSize}))).Owner().name = "ok";
+    ui::LabelOf(ui::PrimaryButton(strip, "Ok", "OK", ui::At(ui::kRight, {-16, 0}, {140, theme::kTouchSize})))
+        .Owner()
+        .name = "ok";
     Animate(strip, Kind::edgeMessageWithButton, Place::Bottom, Place::Bottom).yOffset = 0.1f;
 }
 

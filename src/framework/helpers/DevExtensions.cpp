@@ -14,7 +14,9 @@ Object* FindChildByNameRecursive(Object& me, std::string_view name) {
     return nullptr;
 }
 
-bool isChild(Object& me, const Object* target) { return target && FindChildByNameRecursive(me, target->name) == target; }
+bool isChild(Object& me, const Object* target) {
+    return target && FindChildByNameRecursive(me, target->name) == target;
+}
 
 void SetActiveChildren(Object& gameObjet, bool value) {
     for (Object* child : std::vector<Object*>{gameObjet.Children()}) child->SetActive(value);

@@ -71,7 +71,8 @@ auto DevToList(const Range* array) {
 /// Always true for a plain value.
 template <class T>
 bool NotNull([[maybe_unused]] const T& trans) {
-    if constexpr (requires { trans.Get(); } || requires { trans.get(); } || std::is_pointer_v<T>)
+    if constexpr (
+        requires { trans.Get(); } || requires { trans.get(); } || std::is_pointer_v<T>)
         return bool(trans);
     else
         return true;

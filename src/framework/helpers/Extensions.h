@@ -45,7 +45,8 @@ constexpr bool MaskContains(LayerMask mask, int layerNumber) {
 
 namespace NumericalExtensions {
 /// Not clamped.
-constexpr float LinearRemap(float value, float valueRangeMin, float valueRangeMax, float newRangeMin, float newRangeMax) {
+constexpr float LinearRemap(float value, float valueRangeMin, float valueRangeMax, float newRangeMin,
+                            float newRangeMax) {
     return (value - valueRangeMin) / (valueRangeMax - valueRangeMin) * (newRangeMax - newRangeMin) + newRangeMin;
 }
 
@@ -88,19 +89,29 @@ decltype(auto) random(auto& array) { return ShuffleListExtensions::RandomItem(ar
 
 namespace SceneObjectExtensions {
 template <class T>
-T& GetOrAddComponent(Object& gameObject) { return gameObject.GetOrAdd<T>(); }
+T& GetOrAddComponent(Object& gameObject) {
+    return gameObject.GetOrAdd<T>();
+}
 template <class T>
-bool HasComponent(const Object& gameObject) { return gameObject.Get<T>() != nullptr; }
+bool HasComponent(const Object& gameObject) {
+    return gameObject.Get<T>() != nullptr;
+}
 } // namespace SceneObjectExtensions
 
 /// These act on the component's object.
 namespace ComponentExtensions {
 template <class T>
-T& AddComponent(const Component& component) { return component.Owner().Add<T>(); }
+T& AddComponent(const Component& component) {
+    return component.Owner().Add<T>();
+}
 template <class T>
-T& GetOrAddComponent(const Component& component) { return component.Owner().GetOrAdd<T>(); }
+T& GetOrAddComponent(const Component& component) {
+    return component.Owner().GetOrAdd<T>();
+}
 template <class T>
-bool HasComponent(const Component& component) { return component.Owner().Get<T>() != nullptr; }
+bool HasComponent(const Component& component) {
+    return component.Owner().Get<T>() != nullptr;
+}
 } // namespace ComponentExtensions
 
 } // namespace KavmoorLibrary::Extensions

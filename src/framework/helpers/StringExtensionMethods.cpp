@@ -18,7 +18,9 @@ struct Formatter {
 
     std::string operator()(std::monostate) const { throw std::invalid_argument{"The member has no value"}; }
     std::string operator()(const std::string& text) const { return format.empty() ? text : Refuse(); }
-    std::string operator()(DateTime date) const { return format.empty() ? date.Format() : date.Format(std::string{format}.c_str()); }
+    std::string operator()(DateTime date) const {
+        return format.empty() ? date.Format() : date.Format(std::string{format}.c_str());
+    }
 
     std::string operator()(int number) const {
         if (format.empty()) return std::to_string(number);
@@ -76,7 +78,8 @@ std::string ToString(const NamedMembers& anObject, std::string_view aFormat, con
         const std::size_t colon = placeholder.find(':');
         const std::string_view format = colon == std::string_view::npos ? "" : placeholder.substr(colon + 1);
         if (const auto member = anObject.find(placeholder.substr(0, colon)); member != anObject.end())
-            result.append(aFormat.substr(0, open)).append(std::visit(Formatter{format, formatProvider}, member->second));
+            result.append(aFormat.substr(0, open))
+                .append(std::visit(Formatter{format, formatProvider}, member->second));
         else
             result.append(aFormat.substr(0, close + 1));
         aFormat.remove_prefix(close + 1);

@@ -28,7 +28,9 @@ float TangentLerp(float x0, float y0, float x1, float y1, float a, float b, floa
     return HermiteLerp(x0, y0, x1, y1, unit * a, unit * b, x);
 }
 
-float TangentLerp(Vec2 from, Vec2 to, float a, float b, float t) { return TangentLerp(from.x, from.y, to.x, to.y, a, b, t); }
+float TangentLerp(Vec2 from, Vec2 to, float a, float b, float t) {
+    return TangentLerp(from.x, from.y, to.x, to.y, a, b, t);
+}
 
 float HermiteLerp(float x0, float y0, float x1, float y1, float outTangent, float inTangent, float x) {
     const float s = (x - x0) / (x1 - x0);
@@ -57,7 +59,8 @@ float BiasedLerp(float x, float bias) {
 
 float BiasedLerp(float x, float bias, BiasLerpContext& context) {
     const float size = std::abs(x);
-    const float curved = bias <= 0.5f ? BiasWithContext(size, bias, context) : 1 - BiasWithContext(1 - size, 1 - bias, context);
+    const float curved =
+        bias <= 0.5f ? BiasWithContext(size, bias, context) : 1 - BiasWithContext(1 - size, 1 - bias, context);
     return std::copysign(curved, x);
 }
 

@@ -11,8 +11,9 @@ namespace {
 constexpr float kFinishEffectSeconds = 5;
 
 /// In the order of `PlacementLocation`.
-constexpr Vec2 kScreenAnchors[] = {anchors::kTop, anchors::kTopLeft, anchors::kTopRight, anchors::kLeft, anchors::kRight,
-    anchors::kCenter, anchors::kBottom, anchors::kBottomLeft, anchors::kBottomRight};
+constexpr Vec2 kScreenAnchors[] = {anchors::kTop,    anchors::kTopLeft,    anchors::kTopRight,
+                                   anchors::kLeft,   anchors::kRight,      anchors::kCenter,
+                                   anchors::kBottom, anchors::kBottomLeft, anchors::kBottomRight};
 
 /// The centre of a panel that stands just inside the screen.
 Vec2 Inside(PlacementLocation placement, Vec2 size) {
@@ -72,9 +73,15 @@ void KAVUIAnimator::tweenInFinishCallBack() {
     if (messageState != KAVMessageState::animatingIn) return;
     messageState = KAVMessageState::showing;
     switch (currentShowAnim) {
-    case ShowAnimationType::shake: Tweens::ShakeRotation(Owner(), {{0, 0, 20}, 50, 20, true}, kFinishEffectSeconds); break;
-    case ShowAnimationType::scale: Tweens::ShakeScale(Owner(), {{0.1f, 0.1f, 0}, 5, 0, false}, kFinishEffectSeconds); break;
-    case ShowAnimationType::position: Tweens::ShakePosition(Owner(), {{10, 10, 0}, 5, 0, false}, kFinishEffectSeconds); break;
+    case ShowAnimationType::shake:
+        Tweens::ShakeRotation(Owner(), {{0, 0, 20}, 50, 20, true}, kFinishEffectSeconds);
+        break;
+    case ShowAnimationType::scale:
+        Tweens::ShakeScale(Owner(), {{0.1f, 0.1f, 0}, 5, 0, false}, kFinishEffectSeconds);
+        break;
+    case ShowAnimationType::position:
+        Tweens::ShakePosition(Owner(), {{10, 10, 0}, 5, 0, false}, kFinishEffectSeconds);
+        break;
     case ShowAnimationType::none: break;
     }
 }

@@ -9,7 +9,18 @@ class CanvasGroup;
 class UiRect;
 
 enum class KAVMessageState { animatingIn, animatingOut, showing, idle };
-enum class PlacementLocation { Top, TopLeft, TopRight, MiddleLeft, MiddleRight, Middle, Bottom, BottomLeft, BottomRight, none };
+enum class PlacementLocation {
+    Top,
+    TopLeft,
+    TopRight,
+    MiddleLeft,
+    MiddleRight,
+    Middle,
+    Bottom,
+    BottomLeft,
+    BottomRight,
+    none
+};
 /// What a panel does once it has arrived.
 enum class ShowAnimationType { shake, scale, position, none };
 

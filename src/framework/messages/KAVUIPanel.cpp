@@ -15,7 +15,8 @@ std::string LowerCase(std::string text) {
 }
 
 std::string FillIn(std::string wording, const std::string& value) {
-    for (auto at = wording.find(kPlaceholder); at != std::string::npos; at = wording.find(kPlaceholder, at + value.size()))
+    for (auto at = wording.find(kPlaceholder); at != std::string::npos;
+         at = wording.find(kPlaceholder, at + value.size()))
         wording.replace(at, kPlaceholder.size(), value);
     return wording;
 }
@@ -50,8 +51,8 @@ void KAVUIMessage::hidePanel(Action outFinishCallback) {
     callBack = {};
 }
 
-void KAVUIMessage::initMessageWithParameters(ValueSource, int, Wording, Wording, int, ShowAnimationType animType, Action,
-                                             Action, Answer returnAction) {
+void KAVUIMessage::initMessageWithParameters(ValueSource, int, Wording, Wording, int, ShowAnimationType animType,
+                                             Action, Action, Answer returnAction) {
     callBack = std::move(returnAction);
     showPanel(animType, {});
 }
@@ -71,7 +72,8 @@ void KAVUIPanel::initMessageWithParameters(ValueSource getVarValue, int, Wording
     showPanel(animType, {});
     StopSequence(turnOff_);
     if (autoTurnOffTime != kNoTurnOff)
-        turnOff_ = ZNGS::CoroutineStatic::AfterWait(*this, [this] { hidePanel({}); }, float(autoTurnOffTime));
+        turnOff_ = ZNGS::CoroutineStatic::AfterWait(
+            *this, [this] { hidePanel({}); }, float(autoTurnOffTime));
 }
 
 void KAVUIPanel::OnUpdate() {

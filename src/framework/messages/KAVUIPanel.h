@@ -37,9 +37,9 @@ public:
     void OnStart() override;
     void Init() override;
     void hidePanel(Action outFinishCallback) override;
-    virtual void initMessageWithParameters(ValueSource getVarValue, int priority, Wording headingStr, Wording contentStr,
-                                           int autoTurnOffTime, ShowAnimationType animType, Action tweenInComplete,
-                                           Action tweenOutComplete, Answer returnAction);
+    virtual void initMessageWithParameters(ValueSource getVarValue, int priority, Wording headingStr,
+                                           Wording contentStr, int autoTurnOffTime, ShowAnimationType animType,
+                                           Action tweenInComplete, Action tweenOutComplete, Answer returnAction);
     virtual void okButtonPressed() { Conclude(true); }
     virtual void closeButtonPressed() { Conclude(false); }
 

@@ -24,8 +24,8 @@ void KavMessagingSystem::showPanel(std::string_view messageObjectNameKey, ValueS
     KAVUIPanel* panel = Find(messageObjectNameKey);
     if (!panel) return;
     if (panel->messageState != KAVMessageState::idle && panel->currentlyShowingMessagePriority < priority) return;
-    panel->initMessageWithParameters(std::move(replaceFunc), priority, std::move(header), std::move(content), turnOffTime,
-                                     animType, {}, {}, std::move(actionCallBack));
+    panel->initMessageWithParameters(std::move(replaceFunc), priority, std::move(header), std::move(content),
+                                     turnOffTime, animType, {}, {}, std::move(actionCallBack));
 }
 
 bool KavMessagingSystem::showPanelWithFallBack(std::string_view messageObjectNameKey, ValueSource replaceFunc,
@@ -81,7 +81,8 @@ void KavMessagingTest::onclickbtn() {
     };
     KavMessagingSystem& messages = *KavMessagingSystem::instance;
     messages.showPanel("OnScreenMessageMid", {}, "Taking Damage!", {}, 1);
-    messages.showPanelWithFallBack(kOfferPanel, {}, "Low Health , Watch Ad !", {}, 5, ShowAnimationType::shake, answered);
+    messages.showPanelWithFallBack(kOfferPanel, {}, "Low Health , Watch Ad !", {}, 5, ShowAnimationType::shake,
+                                   answered);
 }
 
 } // namespace magpie

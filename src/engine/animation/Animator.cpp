@@ -241,6 +241,8 @@ void Animator::SetLayerWeight(int layer, float weight) {
     if (LayerPlayback* found = playback_->LayerAt(layer)) found->weight = Clamp01(weight);
 }
 
+const AnimatorGraph* Animator::Graph() const { return playback_->graph.get(); }
+
 void Animator::OnDisable() {
     if (!Owner().ActiveInHierarchy()) playback_->Reset();
 }

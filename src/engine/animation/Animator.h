@@ -48,6 +48,8 @@ public:
     /// A layer that the graph lacks is ignored.
     void SetLayerWeight(int layer, float weight);
 
+    const AnimatorGraph* Graph() const;
+
     void OnDisable() override;
 
 private:

@@ -1,11 +1,13 @@
 #include "content/framework/FrameworkObjects.h"
 #include "content/framework/MessagePanels.h"
 #include "engine/Ui.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/UiInspector.h"
 #include "framework/AdHooks.h"
 #include "framework/events/EventHandler.h"
 #include "framework/messages/KavMessagingSystem.h"
 #include "framework/panels/PopupManager.h"
+#include "framework/save/Logger.h"
 #include "framework/scenes/SceneLoader.h"
 #include "support/EngineTest.h"
 
@@ -149,6 +151,16 @@ TEST_F(PopupTest, GoingBackSwapsTheLastTwoPanels) {
     handler.ActivatePanel("Unknown");
     EXPECT_EQ(open(), "");
     EXPECT_EQ(handler.currentPanel->Name(), "B");
+}
+
+TEST_F(PopupTest, TheLogButtonsOpenAndEmptyTheEventLog) {
+    const std::string log = Application::DataPath("EventLog.txt");
+    ZN_Logger::Logger::Log(ZN_Logger::LogSettings::Instance(), "A line");
+    Tap("export logfile");
+    Tap("Delete");
+    Frames();
+    EXPECT_THAT(device.openedLinks, ElementsAre("file://" + log));
+    EXPECT_EQ(Files::Read(log), "");
 }
 
 class MessageTest : public PopupTest {

@@ -30,14 +30,14 @@ Vec2 Outside(PlacementLocation placement, Vec2 size) {
 } // namespace
 
 void KAVUIAnimator::OnStart() {
-    imageRect_ = Owner().Require<UiRect>();
-    canvasGroup_ = Owner().GetOrAdd<CanvasGroup>();
+    imageRect = Owner().Require<UiRect>();
+    canvasGroup = Owner().GetOrAdd<CanvasGroup>();
     Init();
 }
 
 void KAVUIAnimator::Init() {
-    const Vec2 here = imageRect_->ScreenPosition();
-    const Vec2 size = imageRect_->ResolvedSize() * Canvas::Scale();
+    const Vec2 here = imageRect->ScreenPosition();
+    const Vec2 size = imageRect->ResolvedSize() * Canvas::Scale();
     initialPosition = initialPlacement == PlacementLocation::none ? here : Outside(initialPlacement, size);
     finalPosition = finalPlacement == PlacementLocation::none ? here : Inside(finalPlacement, size);
     finalPosition += Vec2{xOffset, yOffset} * Vec2{Screen::Size()};
@@ -47,9 +47,9 @@ void KAVUIAnimator::Init() {
 void KAVUIAnimator::resetPanel() {
     StopTweens();
     messageState = KAVMessageState::idle;
-    imageRect_->SetScreenPosition(initialPosition);
+    imageRect->SetScreenPosition(initialPosition);
     Owner().SetLocalScale(Vec3{initialScale});
-    canvasGroup_->alpha = startAlpha;
+    canvasGroup->alpha = startAlpha;
     Owner().SetActive(false);
 }
 
@@ -57,18 +57,18 @@ void KAVUIAnimator::showPanel(ShowAnimationType endAnimType, Action inFinishCall
     Owner().SetActive(true);
     currentShowAnim = endAnimType;
     messageState = KAVMessageState::animatingIn;
-    tweenInCallBack_ = std::move(inFinishCallback);
+    tweenInCallBack = std::move(inFinishCallback);
     TweenTo(finalPosition, endScale, endAlpha, [this] { tweenInFinishCallBack(); });
 }
 
 void KAVUIAnimator::hidePanel(Action outFinishCallback) {
-    tweenOutCallBack_ = std::move(outFinishCallback);
+    tweenOutCallBack = std::move(outFinishCallback);
     messageState = KAVMessageState::animatingOut;
     TweenTo(initialPosition, initialScale, startAlpha, [this] { tweenOutFinishCallBack(); });
 }
 
 void KAVUIAnimator::tweenInFinishCallBack() {
-    if (const Action callback = tweenInCallBack_) callback();
+    if (const Action callback = tweenInCallBack) callback();
     // The callback may have hidden the panel again.
     if (messageState != KAVMessageState::animatingIn) return;
     messageState = KAVMessageState::showing;
@@ -87,7 +87,7 @@ void KAVUIAnimator::tweenInFinishCallBack() {
 }
 
 void KAVUIAnimator::tweenOutFinishCallBack() {
-    if (const Action callback = tweenOutCallBack_) callback();
+    if (const Action callback = tweenOutCallBack) callback();
     // The callback may have shown the next message.
     if (messageState != KAVMessageState::animatingOut) return;
     messageState = KAVMessageState::idle;
@@ -96,13 +96,13 @@ void KAVUIAnimator::tweenOutFinishCallBack() {
 
 void KAVUIAnimator::TweenTo(Vec2 position, float scale, float alpha, Action arrived) {
     StopTweens();
-    const Vec2 fromPosition = imageRect_->ScreenPosition();
+    const Vec2 fromPosition = imageRect->ScreenPosition();
     const float fromScale = Owner().LocalScale().x;
-    const float fromAlpha = canvasGroup_->alpha;
+    const float fromAlpha = canvasGroup->alpha;
     const auto step = [=, this](float t) {
-        imageRect_->SetScreenPosition(glm::round(Lerp(fromPosition, position, t)));
+        imageRect->SetScreenPosition(glm::round(Lerp(fromPosition, position, t)));
         Owner().SetLocalScale(Vec3{Lerp(fromScale, scale, t)});
-        canvasGroup_->alpha = Lerp(fromAlpha, alpha, t);
+        canvasGroup->alpha = Lerp(fromAlpha, alpha, t);
     };
     Tweens::Number(*this, 0, 1, transitionDuration, step).SetRealTime().OnComplete(std::move(arrived));
 }

@@ -52,9 +52,9 @@ private:
     void TweenTo(Vec2 position, float scale, float alpha, Action arrived);
     void StopTweens();
 
-    Ref<UiRect> imageRect_;
-    Ref<CanvasGroup> canvasGroup_;
-    Action tweenInCallBack_, tweenOutCallBack_;
+    Ref<UiRect> imageRect;
+    Ref<CanvasGroup> canvasGroup;
+    Action tweenInCallBack, tweenOutCallBack;
 };
 
 } // namespace magpie

@@ -17,8 +17,8 @@ constexpr float kSecondsBetweenSaves = 10;
 DataPersistSystem::DataPersistSystem() { Initialize(std::make_shared<BinaryDataSaver>(), true); }
 
 const StoredValue& DataPersistSystem::operator[](const std::string& key) const {
-    const auto record = allData_.find(key);
-    if (record == allData_.end()) throw SaveError{"The save store has no \"" + key + "\""};
+    const auto record = allData.find(key);
+    if (record == allData.end()) throw SaveError{"The save store has no \"" + key + "\""};
     return record->second;
 }
 
@@ -28,22 +28,22 @@ void DataPersistSystem::Initialize(bool autoLoad) {
 }
 
 void DataPersistSystem::Initialize(std::shared_ptr<IDataSaver> dataSaver, bool autoLoad) {
-    allData_.clear();
-    sdataSaver_ = std::move(dataSaver);
+    allData.clear();
+    sdataSaver = std::move(dataSaver);
     if (autoLoad) Load();
 }
 
 void DataPersistSystem::Load() {
     std::vector<Entry> entries;
-    sdataSaver_->CanGet(kSaveKey, entries);
-    for (Entry& entry : entries) allData_[entry.Key] = std::move(entry.Value);
+    sdataSaver->CanGet(kSaveKey, entries);
+    for (Entry& entry : entries) allData[entry.Key] = std::move(entry.Value);
 }
 
 void DataPersistSystem::Save() {
     std::vector<Entry> entries;
-    for (const auto& [key, value] : allData_) entries.push_back({key, value});
-    sdataSaver_->Save(kSaveKey, entries);
-    isDirty_ = false;
+    for (const auto& [key, value] : allData) entries.push_back({key, value});
+    sdataSaver->Save(kSaveKey, entries);
+    isDirty = false;
 }
 
 void DataPersistSystem::OnCreate() {
@@ -53,7 +53,7 @@ void DataPersistSystem::OnCreate() {
 
 void DataPersistSystem::OnAppPause(bool paused) {
     // A phone may end a game in the background without a word.
-    if (paused && isDirty_) TrySave();
+    if (paused && isDirty) TrySave();
 }
 
 void DataPersistSystem::OnAppQuit() {
@@ -62,7 +62,7 @@ void DataPersistSystem::OnAppQuit() {
 
 void DataPersistSystem::OnDestroy() {
     // Catches what other components added in their own quit hooks.
-    if (isDirty_) TrySave();
+    if (isDirty) TrySave();
 }
 
 void DataPersistSystem::StartAutoSave() {
@@ -71,7 +71,7 @@ void DataPersistSystem::StartAutoSave() {
 
 Sequence DataPersistSystem::AutoSave() {
     for (;;) {
-        while (!isDirty_) co_await NextFrame();
+        while (!isDirty) co_await NextFrame();
         TrySave();
         co_await RealSeconds(kSecondsBetweenSaves);
     }

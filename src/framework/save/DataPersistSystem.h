@@ -35,8 +35,8 @@ public:
     /// Stores a copy: a later change to `dataObject` needs another `Add`.
     template <class T>
     void Add(const std::string& key, const T& dataObject) {
-        allData_[key] = ZNDataManagement::StoredValue::Of(dataObject);
-        isDirty_ = true;
+        allData[key] = ZNDataManagement::StoredValue::Of(dataObject);
+        isDirty = true;
     }
     /// Throws `SaveError` for a missing key or another type.
     template <class T>
@@ -49,9 +49,9 @@ public:
         dataObject = Contains(key) ? Get<T>(key) : T{};
         return Contains(key);
     }
-    bool Contains(const std::string& key) const { return allData_.contains(key); }
+    bool Contains(const std::string& key) const { return allData.contains(key); }
     /// Reaches the file with the next save.
-    void Delete(const std::string& key) { allData_.erase(key); }
+    void Delete(const std::string& key) { allData.erase(key); }
     const ZNDataManagement::StoredValue& operator[](const std::string& key) const;
 
     /// Starts afresh on the binary file in the data directory, saving automatically.
@@ -72,9 +72,9 @@ private:
     Sequence AutoSave();
     void TrySave();
 
-    std::map<std::string, ZNDataManagement::StoredValue> allData_;
-    std::shared_ptr<ZNDataManagement::IDataSaver> sdataSaver_;
-    bool isDirty_ = false;
+    std::map<std::string, ZNDataManagement::StoredValue> allData;
+    std::shared_ptr<ZNDataManagement::IDataSaver> sdataSaver;
+    bool isDirty = false;
     SequenceId autoSave_ = SequenceId::None;
 };
 

@@ -31,13 +31,13 @@ std::string HeaderFor(std::string_view bytes) {
 } // namespace
 
 FileDataSaver::FileDataSaver(std::string path, std::string extension)
-    : persistentDataPath_(path.empty() ? Application::DataPath() : std::move(path)), extension_(std::move(extension)) {}
+    : persistentDataPath(path.empty() ? Application::DataPath() : std::move(path)), extension_(std::move(extension)) {}
 
 std::string FileDataSaver::PathOf(const std::string& key) const {
     constexpr std::string_view kForbidden{"/\\\0", 3};
     if (key.empty() || key.find_first_of(kForbidden) != std::string::npos)
         throw SaveError{"The save key \"" + key + "\" is not a plain file name"};
-    return std::filesystem::path{persistentDataPath_} / (key + extension_);
+    return std::filesystem::path{persistentDataPath} / (key + extension_);
 }
 
 bool FileDataSaver::Contains(const std::string& key) const {

@@ -25,7 +25,7 @@ private:
     std::optional<std::string> Read(const std::string& key) override;
     std::string PathOf(const std::string& key) const;
 
-    std::string persistentDataPath_;
+    std::string persistentDataPath;
     std::string extension_;
 };
 

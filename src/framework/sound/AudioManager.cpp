@@ -13,8 +13,8 @@ void AudioManager::OnCreate() {
 
 void AudioManager::OnStart() {
     if (MusicPlayList.empty()) return;
-    if (ActivatePlayListMode) trackIndex_ = Random().Range(0, int(MusicPlayList.size()));
-    if (MusicAudioSource->playOnEnable) PlayTrack(MusicPlayList[trackIndex_]);
+    if (ActivatePlayListMode) _trackIndex = Random().Range(0, int(MusicPlayList.size()));
+    if (MusicAudioSource->playOnEnable) PlayTrack(MusicPlayList[_trackIndex]);
 }
 
 void AudioManager::OnUpdate() {

@@ -43,7 +43,7 @@ private:
     void PlayEffect(AudioClipPtr clip, bool layered, float pitch);
     void PlayTrack(AudioClipPtr clip);
 
-    int trackIndex_ = 0;
+    int _trackIndex = 0;
     bool musicPaused_ = false;
 };
 

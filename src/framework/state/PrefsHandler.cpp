@@ -6,8 +6,8 @@
 namespace magpie {
 
 const PrefsHandler& PrefsHandler::GetInstance() {
-    static const PrefsHandler dataManager;
-    return dataManager;
+    static const PrefsHandler _dataManager;
+    return _dataManager;
 }
 
 int PrefsHandler::Number::Get() const { return Prefs::GetInt(key); }

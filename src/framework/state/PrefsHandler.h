@@ -30,23 +30,38 @@ public:
 
     static const PrefsHandler& GetInstance();
 
-    Number CURRENT_LEVEL_NO{"CurrentLevelNo"};
-    Number CURRENT_PLAYER_INDEX{"CurrentPlayerIndex"};
-    Number UNLOCKED_LEVELS_COUNT{"UnlockLevelsCount", Number::Write::OnlyRaise};
-    Number UNLOCKED_LEVELS_COUNT_TPS{"UnlockLevelsCounttps", Number::Write::OnlyRaise};
-    Number UNLOCKED_LEVELS_COUNT_NEW_MODE{"UnlockLevelsCountNewMode", Number::Write::OnlyRaise};
-    Number IS_RATED{"RateUs"};
-    Number RATE_US_COUNTER{"RateUsCounter"};
-    Number PLAYER_CURRENT_SCORE{"PlayerCurrentScore", Number::Write::Add};
-    Number IS_TUTORAIL_LEVEL_PLAYED{"TutorialLevelPlayed"};
-    Number CURRENT_PLAYING_CHAPTER{"PlayingChapter"};
-    Number CURRENT_PLAYING_STAGE{"PlayingStage"};
-    Date LAST_PLAY_DATE{"LastPlayDate"};
-    Number New_CONTRACTS_COUNT{"NewContractsCount"};
-    Number BANK_CONTRACTS_PROBABILITY{"BankContractsProbability"};
+    Number CURRENT_LEVEL_NO{_currentLevelNoPrefKey};
+    Number CURRENT_PLAYER_INDEX{_currentPlayerIndexPrefKey};
+    Number UNLOCKED_LEVELS_COUNT{_levelsUnlockedPrefKey, Number::Write::OnlyRaise};
+    Number UNLOCKED_LEVELS_COUNT_TPS{_levelsUnlockedPrefKeytps, Number::Write::OnlyRaise};
+    Number UNLOCKED_LEVELS_COUNT_NEW_MODE{_levelsUnlockedPrefKeynewmode, Number::Write::OnlyRaise};
+    Number IS_RATED{_rateUsPrefsKey};
+    Number RATE_US_COUNTER{_rateUsCounterPrefsKey};
+    Number PLAYER_CURRENT_SCORE{_playerScore, Number::Write::Add};
+    Number IS_TUTORAIL_LEVEL_PLAYED{_tutorialLevelPlayed};
+    Number CURRENT_PLAYING_CHAPTER{_currentPlayingChapter};
+    Number CURRENT_PLAYING_STAGE{_currentPlayingStage};
+    Date LAST_PLAY_DATE{_lastPlayDate};
+    Number New_CONTRACTS_COUNT{_newContractsCount};
+    Number BANK_CONTRACTS_PROBABILITY{_bankContractsProbability};
 
 private:
     PrefsHandler() = default;
+
+    static constexpr const char* _currentLevelNoPrefKey = "CurrentLevelNo";
+    static constexpr const char* _currentPlayerIndexPrefKey = "CurrentPlayerIndex";
+    static constexpr const char* _levelsUnlockedPrefKey = "UnlockLevelsCount";
+    static constexpr const char* _levelsUnlockedPrefKeytps = "UnlockLevelsCounttps";
+    static constexpr const char* _levelsUnlockedPrefKeynewmode = "UnlockLevelsCountNewMode";
+    static constexpr const char* _rateUsPrefsKey = "RateUs";
+    static constexpr const char* _rateUsCounterPrefsKey = "RateUsCounter";
+    static constexpr const char* _playerScore = "PlayerCurrentScore";
+    static constexpr const char* _tutorialLevelPlayed = "TutorialLevelPlayed";
+    static constexpr const char* _currentPlayingChapter = "PlayingChapter";
+    static constexpr const char* _currentPlayingStage = "PlayingStage";
+    static constexpr const char* _lastPlayDate = "LastPlayDate";
+    static constexpr const char* _newContractsCount = "NewContractsCount";
+    static constexpr const char* _bankContractsProbability = "BankContractsProbability";
 };
 
 } // namespace magpie

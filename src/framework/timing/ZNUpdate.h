@@ -15,7 +15,7 @@ public:
     using SharedAction = std::shared_ptr<const Action>;
 
     /// `runner` owns the sequences, which must end before this does.
-    explicit ZNUpdate(Component& runner) : mono_(runner) {}
+    explicit ZNUpdate(Component& runner) : mono(runner) {}
 
     void DoUpdate(SharedAction action, float delay);
     void RemoveUpdate(const SharedAction& action, float delay);
@@ -29,8 +29,8 @@ private:
 
     Sequence Repeat(float delay);
 
-    std::map<float, Entry> updateCoroutines_;
-    Ref<Component> mono_;
+    std::map<float, Entry> updateCoroutines;
+    Ref<Component> mono;
 };
 
 } // namespace magpie::ZNGS

@@ -13,6 +13,7 @@ namespace {
 using namespace head;
 
 constexpr std::uint32_t kInk = 0x23222E, kGold = 0xFFC53D, kRed = 0xD8383C, kCream = 0xF6F2E8;
+constexpr float kMaskDepth = 0.04f; // Clears beards and eyebrows.
 
 /// Puts the wearer's own headgear away while any hat on that head is active.
 class Hat final : public Component {
@@ -72,7 +73,7 @@ void GoldCrown(MeshBuilder& b) {
 /// Eyes painted on a mask that hides the real ones.
 void MaskEyes(MeshBuilder& b, std::uint32_t surround, Vec2 size) {
     b.Mirrored([&] {
-        const auto eye = AtEye(b, 0.034f);
+        const auto eye = AtEye(b, kMaskDepth + 0.004f);
         Oval(b.Paint(surround), {}, size);
         Oval(b.Paint(0xFFFFFF), {0, 0, 0.002f}, {0.036f, 0.03f});
         Oval(b.Paint(kInk), {-0.007f, 0, 0.004f}, {0.02f, 0.024f}, 8);
@@ -80,15 +81,16 @@ void MaskEyes(MeshBuilder& b, std::uint32_t surround, Vec2 size) {
 }
 
 void FullFace(MeshBuilder& b, std::uint32_t color) {
-    Wrap(b.Paint(color), Level(kChin), {0.125f, 0.07f, -0.18f}, 0.032f, 5);
+    Wrap(b.Paint(color), Level(kChin), {0.125f, 0.07f, -0.16f}, kMaskDepth, 7);
+    b.Sphere({0, -0.042f, 0.2f}, {0.04f, 0.04f, 0.036f}, 6);
 }
 
 void Bandana(MeshBuilder& b) {
-    Wrap(b.Paint(kRed), {-0.17f, -0.15f, -0.1f}, {-0.025f, -0.045f, -0.06f}, 0.036f, 2);
+    Wrap(b.Paint(kRed), {-0.17f, -0.15f, -0.1f}, {-0.02f, -0.035f, -0.06f}, kMaskDepth + 0.006f, 3);
     b.Rod({0, -0.13f, 0.1f}, {0, -0.32f, 0.17f}, 0.12f, 6, 0.005f).Sphere({0, -0.08f, -0.225f}, 0.04f, 5);
     for (const Vec2 dot :
          {Vec2{0, -0.075f}, {-0.085f, -0.06f}, {0.085f, -0.06f}, {-0.045f, -0.115f}, {0.045f, -0.115f}}) {
-        const auto placed = OnFace(b, dot.x, dot.y, 0.037f);
+        const auto placed = OnFace(b, dot.x, dot.y, kMaskDepth + 0.008f);
         Oval(b.Paint(kCream), {}, Vec2{0.013f}, 6);
     }
 }
@@ -98,10 +100,10 @@ void HockeyMask(MeshBuilder& b) {
     MaskEyes(b, kInk, {0.052f, 0.048f});
     b.Mirrored([&] {
         for (const Vec2 hole : {Vec2{0.022f, -0.075f}, {0.066f, -0.085f}, {0.022f, -0.12f}}) {
-            const auto placed = OnFace(b, hole.x, hole.y, 0.032f);
+            const auto placed = OnFace(b, hole.x, hole.y - 0.012f, kMaskDepth + 0.002f);
             Oval(b.Paint(kInk), {}, Vec2{0.011f}, 6);
         }
-        const auto chevron = OnFace(b, 0.025f, 0.085f, 0.034f);
+        const auto chevron = OnFace(b, 0.025f, 0.085f, kMaskDepth + 0.002f);
         b.Paint(kRed).Face({{-0.025f, -0.025f, 0}, {0.035f, 0.025f, 0}, {0.005f, 0.025f, 0}});
     });
 }
@@ -110,7 +112,7 @@ void ClownMask(MeshBuilder& b) {
     FullFace(b, 0xFFFFFF);
     MaskEyes(b, 0x2E8BE6, {0.05f, 0.07f});
     b.Paint(kRed).Sphere({0, -0.04f, 0.235f}, 0.046f, 7);
-    b.Tube({{-0.1f, -0.075f, 0.18f}, {-0.05f, -0.12f, 0.19f}, {0.05f, -0.12f, 0.19f}, {0.1f, -0.075f, 0.18f}}, 0.018f,
+    b.Tube({{-0.1f, -0.08f, 0.19f}, {-0.05f, -0.125f, 0.197f}, {0.05f, -0.125f, 0.197f}, {0.1f, -0.08f, 0.19f}}, 0.018f,
            4);
     b.Paint(0x3DD68C).Mirrored([&] { b.Sphere({0.22f, 0.07f, 0}, 0.075f, 6); });
 }

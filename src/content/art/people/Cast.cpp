@@ -25,12 +25,7 @@ struct ThiefDesign {
 // Palettes list skin, hair, top, trim, trousers, shoes, gear and gloves.
 constexpr ThiefDesign kThieves[kThiefCount]{
     {"Jack",
-     {.outfit = Outfit::Stripes,
-      .headgear = Headgear::Beanie,
-      .beard = Beard::Stubble,
-      .mood = Mood::Sly,
-      .eyeMask = true,
-      .backpack = true},
+     {.outfit = Outfit::Stripes, .headgear = Headgear::Beanie, .mood = Mood::Sly, .eyeMask = true, .backpack = true},
      1,
      {{0xF4C29C, 0x6A4226, 0x2B3048, 0xF2F0E8, 0x3A4668, 0x2A2630, 0xD8483C, 0x34323E},
       {0xF4C29C, 0x6A4226, 0xC8323A, 0xFFF4E0, 0x2F3446, 0x5A3420, 0x2F8F9E, 0xF2F0E8},

@@ -6,7 +6,7 @@
 namespace magpie::people::clips {
 namespace {
 
-constexpr Pose kKneeling{.hips = {0, -0.42f, -0.08f},
+constexpr Pose kKneeling{.hips = {0, -0.38f, -0.08f},
                          .pelvis = {24, 0, 0},
                          .chest = {30, 0, 0},
                          .head = {-14, 0, 0},

@@ -10,7 +10,7 @@ constexpr std::uint32_t kGunmetal = 0x4A5062, kBlack = 0x26262E, kSteel = 0xC8D0
                         kYellow = 0xFFC53D;
 
 void Torch(MeshBuilder& b) {
-    b.Paint(kGunmetal).Rod({0, 0.03f, -0.08f}, {0, 0.03f, 0.14f}, 0.028f, 8);
+    b.Paint(kGunmetal).Rod({0, 0.03f, -0.03f}, {0, 0.03f, 0.14f}, 0.024f, 8);
     b.Paint(kYellow).Rod({0, 0.03f, 0.13f}, {0, 0.03f, 0.21f}, 0.032f, 8, 0.055f);
     b.Glow(0xFFF6D0).Rod({0, 0.03f, 0.21f}, {0, 0.03f, 0.215f}, 0.047f, 8);
 }

@@ -77,7 +77,7 @@ Person BuildPerson(Object& root, const PersonLook& look) {
 }
 
 Person BuildFirstPersonArms(Object& camera, const PersonLook& look) {
-    constexpr Vec3 kShouldersFromEyes{0, -0.27f, 0.02f};
+    constexpr Vec3 kShouldersFromEyes{0, -0.29f, 0.1f};
     // Arms of any build are the same to look past. At half size they fill the same view but stay out of walls.
     PersonLook arms{{.outfit = look.shape.outfit, .shoulders = 0.8f}, look.palette, 0.5f};
     const float shoulderHeight = kHips.y + kWaist.y + kShoulder.y;

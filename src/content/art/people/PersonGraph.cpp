@@ -116,8 +116,9 @@ std::vector<AnimatorGraph::BlendPoint> Carried(const Pose& held, float pump) {
 }
 
 void BuildFirstPersonHands(Layer& hands) {
-    constexpr Vec3 kReady{0.02f, -0.03f, 0.4f}, kLowered{0.05f, -0.4f, 0.2f}, kLevel{0, 0, 1};
-    const Pose empty{.right = kReady, .left = kReady};
+    constexpr Vec3 kReady{0.04f, 0, 0.4f}, kLowered{0.05f, -0.4f, 0.2f}, kLevel{0, 0, 1};
+    constexpr Vec3 kKnucklesUp{0, -40, 0};
+    const Pose empty{.right = kReady, .left = kReady, .rightWrist = kKnucklesUp, .leftWrist = kKnucklesUp};
     hands.Blend(kHome, "Speed", Carried(empty, 0.035f));
 
     const Pose pistol{.right = {-0.06f, 0.05f, 0.42f}, .left = kLowered, .rightWrist = kLevel};

@@ -55,7 +55,7 @@ void DrawFace(MeshBuilder& b, const PersonShape& shape) {
     if (shape.eyeMask) Wrap(Use(b, Dark), {-0.04f, -0.005f, 0}, {0.066f, 0.04f, 0.04f}, 0.007f, 2);
 
     if (shape.beard == Beard::Stubble) Wrap(Use(b, Stubble), Level(kChin), {-0.068f, -0.04f, -0.17f}, 0.005f, 4);
-    if (shape.beard == Beard::Full) Wrap(Use(b, Swatch::Hair), Level(kChin), {-0.075f, -0.03f, -0.17f}, 0.026f);
+    if (shape.beard == Beard::Full) Wrap(Use(b, Swatch::Hair), Level(kChin), {-0.075f, 0.01f, -0.12f}, 0.024f, 4);
     if (shape.beard == Beard::Moustache)
         b.Mirrored([&] {
             Use(b, Swatch::Hair).Rod({0, -0.07f, 0.182f}, {0.088f, -0.088f, 0.162f}, 0.023f, 5, 0.008f);
@@ -87,9 +87,9 @@ void DrawHairdo(MeshBuilder& b, const PersonShape& shape) {
     case Hair::Bob: b.Capsule({0.05f, 0.16f, 0.125f}, {-0.135f, 0.105f, 0.125f}, 0.052f, 6, 0.03f); break;
     case Hair::Bun: b.Sphere({0, 0.23f, -0.11f}, 0.085f, 7); break;
     case Hair::Curly:
-        b.Sphere({0, 0.19f, -0.02f}, {0.15f, 0.1f, 0.15f}, 6);
+        b.Sphere({0, 0.22f, -0.02f}, {0.15f, 0.1f, 0.15f}, 6);
         for (const float yaw : {-35.f, 35.f, 100.f, 180.f, -100.f})
-            b.Sphere(Euler(0, yaw, 0) * Vec3{0, std::abs(yaw) < 90 ? 0.17f : 0.12f, 0.14f}, 0.095f, 5);
+            b.Sphere(Euler(0, yaw, 0) * Vec3{0, std::abs(yaw) < 90 ? 0.205f : 0.165f, 0.115f}, 0.09f, 5);
         break;
     case Hair::Mohawk:
         for (const float pitch : {38.f, 12.f, -14.f, -40.f, -66.f})
@@ -131,7 +131,7 @@ void DrawHeadgear(MeshBuilder& b, Headgear headgear) {
         Wrap(b, {0.1f, -0.05f, -0.09f}, Level(kTop), 0.042f, 4);
         Peak(Use(b, Trim), 0.125f, 0.14f, -18);
         break;
-    case Headgear::Headband: Wrap(b, {0.1f, 0.07f, 0.03f}, {0.14f, 0.115f, 0.08f}, 0.026f, 1); break;
+    case Headgear::Headband: Wrap(b, {0.1f, 0.07f, 0.03f}, {0.14f, 0.115f, 0.08f}, 0.034f, 1); break;
     }
 }
 

@@ -13,6 +13,7 @@ using enum Swatch;
 using Ends = MeshBuilder::Ends;
 
 constexpr int kLimbSides = 6;
+constexpr float kArmRadius = 0.066f;
 constexpr float kHem = -0.07f, kCollar = 0.47f;
 
 /// A person's trunk in the chest joint's space, and the things that lie on it.
@@ -32,10 +33,10 @@ public:
     }
 
     /// All the way round, between two heights.
-    void Band(float from, float to, float puff = 0, Ends ends = Ends::Open) const {
+    void Band(float from, float to, float puff = 0) const {
         std::vector<MeshBuilder::Ring> rings;
         for (const float y : Heights(from, to)) rings.push_back(RingAt(y, puff));
-        b_.Loft(rings, ends);
+        b_.Loft(rings, from == kHem ? Ends::Closed : Ends::Open);
     }
 
     /// Down the middle of the front, with half widths at the bottom and the top.
@@ -202,7 +203,7 @@ void DrawArm(MeshBuilder& b, const PersonShape& shape, int side) {
     const bool sleeveless = outfit == Outfit::Vest;
     const bool shortSleeves =
         sleeveless || outfit == Outfit::TShirt || outfit == Outfit::Dress || outfit == Outfit::Jumpsuit;
-    const float r = 0.066f * shape.shoulders;
+    const float r = kArmRadius * shape.shoulders;
 
     DrawLimb(Use(b, sleeveless ? Skin : Top).Joint(Arm + side), kUpperArm, r * 1.12f, r * 0.94f, r / 2);
     if (outfit == Outfit::Stripes) Use(b, Trim).Cone({0, -0.19f, 0}, r * 1.03f, r * 1.08f, 0.075f, kLimbSides);
@@ -211,9 +212,22 @@ void DrawArm(MeshBuilder& b, const PersonShape& shape, int side) {
 
     DrawLimb(Use(b, shortSleeves ? Skin : Top).Joint(Forearm + side), kForearm, r * 0.92f, r * 0.74f);
     if (!shortSleeves) Use(b, Trim).Cone({0, -kForearm - 0.004f, 0}, r * 0.82f, r * 0.86f, 0.05f, kLimbSides);
+}
 
-    Use(b, Hands).Joint(Hand + side).Sphere({0, -0.055f, 0}, Vec3{0.8f, 1.1f, 0.98f} * r, kLimbSides);
+void DrawMitten(MeshBuilder& b, const PersonShape& shape, int side) {
+    const float r = kArmRadius * shape.shoulders;
+    Use(b, Hands).Joint(skeleton::Hand + side).Sphere({0, -0.055f, 0}, Vec3{0.8f, 1.1f, 0.98f} * r, kLimbSides);
     b.Rod({-0.012f, -0.025f, r * 0.5f}, {-0.028f, -0.08f, r * 1.2f}, r * 0.42f, 4, r * 0.3f);
+}
+
+/// A loosely closed hand with fingers, for seeing up close.
+void DrawHand(MeshBuilder& b, const PersonShape&, int side) {
+    Use(b, Hands).Joint(skeleton::Hand + side).Sphere({0.008f, -0.04f, 0}, {0.034f, 0.056f, 0.048f}, 10);
+    b.Capsule({-0.008f, -0.025f, 0.03f}, {-0.034f, -0.07f, 0.048f}, 0.018f, 8, 0.014f);
+    b.Row(4, {0, 0, -0.022f}, [&] {
+        b.Capsule({0.018f, -0.065f, 0.033f}, {0.004f, -0.112f, 0.033f}, 0.014f, 8, 0.0125f);
+        b.Capsule({0.004f, -0.112f, 0.033f}, {-0.032f, -0.112f, 0.033f}, 0.0125f, 8, 0.011f);
+    });
 }
 
 void DrawLeg(MeshBuilder& b, const PersonShape& shape, int side) {
@@ -240,7 +254,7 @@ void DrawPerson(MeshBuilder& b, const PersonShape& shape) {
     {
         const auto waist = b.At(skeleton::kWaist);
         Use(b, Trousers).Joint(skeleton::Hips);
-        trunk.Band(-0.2f, 0.02f, -0.012f, Ends::Closed);
+        b.Loft({trunk.RingAt(-0.2f, -0.01f), trunk.RingAt(kHem - 0.03f, -0.008f), trunk.RingAt(0.01f, -0.055f)});
         if (shape.outfit == Outfit::Dress) {
             MeshBuilder::Ring hem = trunk.RingAt(kHem, 0.11f);
             for (Vec3& point : hem) point.y = -0.36f;
@@ -250,8 +264,7 @@ void DrawPerson(MeshBuilder& b, const PersonShape& shape) {
     Use(b, Skin, 0.85f).Joint(skeleton::Chest).Cylinder({0, 0.44f, 0}, 0.072f, 0.1f, kLimbSides);
     DrawOutfit(b, trunk, shape.outfit);
     if (shape.backpack) DrawBackpack(b, trunk);
-    DrawPair(b, shape, DrawArm);
-    DrawPair(b, shape, DrawLeg);
+    for (const auto draw : {DrawArm, DrawMitten, DrawLeg}) DrawPair(b, shape, draw);
     DrawHead(b, shape);
 }
 
@@ -265,7 +278,9 @@ MeshPtr PersonMesh(const PersonShape& shape) {
 }
 
 MeshPtr ArmsMesh(const PersonShape& shape) {
-    return SwatchedMesh([shape](MeshBuilder& b) { DrawPair(b, shape, DrawArm); });
+    return SwatchedMesh([shape](MeshBuilder& b) {
+        for (const auto draw : {DrawArm, DrawHand}) DrawPair(b, shape, draw);
+    });
 }
 
 } // namespace magpie::people

@@ -24,7 +24,7 @@ inline constexpr float kThigh = 0.37f, kShin = 0.37f, kAnkle = 0.09f;
 inline constexpr Vec3 kHips{0, 0.822f, 0};
 inline constexpr Vec3 kHipSocket{0.098f, 0, 0};
 inline constexpr Vec3 kWaist{0, 0.1f, 0};
-inline constexpr Vec3 kShoulder{0.225f, 0.37f, 0};
+inline constexpr Vec3 kShoulder{0.215f, 0.355f, 0};
 inline constexpr Vec3 kNeck{0, 0.46f, 0};
 inline constexpr Vec3 kHeadCenter{0, 0.2f, 0.015f};
 inline constexpr Vec3 kEyes = kHeadCenter + Vec3{0, 0.012f, 0};

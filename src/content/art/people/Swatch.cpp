@@ -21,11 +21,23 @@ std::array<Color, kSwatches> ColorsOf(const Palette& p) {
             hex(p.shoes),
             hex(p.gear),
             p.gloves ? hex(p.gloves) : skin,
-            skin * Color{1, 0.8f, 0.78f},
+            skin * Color{1, 0.85f, 0.82f},
             Lerp(skin, hex(0x3A3440), 0.3f),
             hex(0xFFFFFF),
             hex(0x1B1A24),
             hex(0xFFC53D)};
+}
+
+/// The tips of smooth solids leave triangles with no area, a tenth of a figure's count.
+void DropSlivers(MeshData& data) {
+    std::vector<std::uint32_t> kept;
+    for (std::size_t i = 0; i < data.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t n) { return data.vertices[data.indices[i + n]].position; };
+        if (corner(0) != corner(1) && corner(1) != corner(2) && corner(2) != corner(0))
+            kept.insert(kept.end(), &data.indices[i], &data.indices[i] + 3);
+    }
+    data.indices = std::move(kept);
+    data.parts.clear();
 }
 
 } // namespace
@@ -42,6 +54,7 @@ MeshPtr SwatchedMesh(std::function<void(MeshBuilder&)> recipe) {
             vertex.uv = {(vertex.color.g + 0.5f) / kSwatches, 0.5f};
             vertex.color = colors::kWhite.Shaded(vertex.color.r);
         }
+        DropSlivers(data);
         return data;
     });
 }

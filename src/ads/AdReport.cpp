@@ -38,17 +38,15 @@ void SendAdImpression(const MediatedAdInfo& info) {
                                                            {"currency", "USD"}});
 }
 
-void SendSampledAdImpression(const MediatedAdInfo& info, const ImpressionLabels& labels) {
-    if (!FirebaseManager::Instance().isFirebaseOkToUse())
-        return AdsLog("ISSUES IN FIREBASE SDK While Logging ad_impression for Max {}. Needs Investigation.",
-                      labels.notReady);
+void SendSampledAdImpression(const MediatedAdInfo& info, const ImpressionLines& lines) {
+    if (!FirebaseManager::Instance().isFirebaseOkToUse()) return WriteAdsLog(lines.notReady);
     const Tavrion& facade = Tavrion::Required();
     WriteAdsLog(facade.RevenueSamplingEnabled ? "Firebase Sampled Data for Max is Enabled."
                                               : "Firebase Sampled Data for Max is Disabled.");
     if (facade.RevenueSamplingEnabled && Random().Value() > facade.RevenueSamplingRate)
-        return AdsLog("ad_impression NOT Logged for Max {} to Firebase due to Sampling", labels.skipped);
+        return WriteAdsLog(lines.skipped);
     SendAdImpression(info);
-    AdsLog("ad_impression Logged for Max {} to Firebase", labels.sent);
+    WriteAdsLog(lines.sent);
 }
 
 void LoadRetry::Schedule(Component& owner, Action load) {

@@ -22,12 +22,12 @@ struct AdReport {
 /// Sends a mediated ad's revenue straight to the analytics service.
 void SendAdImpression(const MediatedAdInfo& info);
 
-/// How the log names a format when its impression is skipped, sent, or cannot be sent.
-struct ImpressionLabels {
+/// What the log says when a format's impression is skipped, sent, or cannot be sent.
+struct ImpressionLines {
     const char *skipped, *sent, *notReady;
 };
 /// `SendAdImpression`, unless revenue sampling drops this one or the service is not ready.
-void SendSampledAdImpression(const MediatedAdInfo& info, const ImpressionLabels& labels);
+void SendSampledAdImpression(const MediatedAdInfo& info, const ImpressionLines& lines);
 
 /// Tries a failed load again after 2, 4, 8, 16, 32 and then always 64 seconds of game time.
 class LoadRetry {

@@ -28,6 +28,21 @@ constexpr const char* kDefaultThresholds = R"({"ltvjson": {
     "AdLTV_OneDay_Top40Percent": 0.0039739999629091471,
     "AdLTV_OneDay_Top50Percent": 0.0024639999028295279}})";
 
+struct LTVData {
+    float AdLTV_OneDay_Top10Percent, AdLTV_OneDay_Top20Percent, AdLTV_OneDay_Top30Percent, AdLTV_OneDay_Top40Percent,
+        AdLTV_OneDay_Top50Percent;
+};
+
+struct RootObject {
+    LTVData ltvjson;
+};
+
+RootObject ParseThresholds(const std::string& json) {
+    const Json record = Json::Parse(json, kThresholdsKey)["ltvjson"].Required();
+    const auto top = [&](int percent) { return record[fmt::format("AdLTV_OneDay_Top{}Percent", percent)].Float(0); };
+    return {{top(10), top(20), top(30), top(40), top(50)}};
+}
+
 /// The part of the start-up that runs on the worker thread. It works on copies, and talks only to the service.
 struct WorkerStep {
     AnalyticsService& service;
@@ -121,11 +136,12 @@ void FirebaseManager::setLTVandJsonData() {
 }
 
 void FirebaseManager::loadLTVData(const std::string& json) {
-    const Json ltvData = Json::Parse(json, kThresholdsKey)["ltvjson"].Required();
-    const auto top = [&](int percent) { return ltvData[fmt::format("AdLTV_OneDay_Top{}Percent", percent)].Float(0); };
-    // All are read before any is kept, so that a bad one changes nothing.
-    std::tie(LtvDay1Top10, LtvDay1Top20, LtvDay1Top30, LtvDay1Top40, LtvDay1Top50) =
-        std::tuple{top(10), top(20), top(30), top(40), top(50)};
+    const LTVData ltvData = ParseThresholds(json).ltvjson;
+    LtvDay1Top10 = ltvData.AdLTV_OneDay_Top10Percent;
+    LtvDay1Top20 = ltvData.AdLTV_OneDay_Top20Percent;
+    LtvDay1Top30 = ltvData.AdLTV_OneDay_Top30Percent;
+    LtvDay1Top40 = ltvData.AdLTV_OneDay_Top40Percent;
+    LtvDay1Top50 = ltvData.AdLTV_OneDay_Top50Percent;
     LTVjson = json;
 }
 

@@ -16,6 +16,10 @@ namespace {
 
 constexpr AdKind kKind = AdKind::Interstitial;
 constexpr auto kFormat = reporting::AdFormats::Interestitial;
+constexpr ImpressionLines kImpressionLines{
+    "ad_impression NOT Logged for Max Interestitial to Firebase due to Sampling",
+    "ad_impression Logged for Max Interestitial to Firebase",
+    "ISSUES IN FIREBASE SDK While Logging ad_impression for Max InterAds. Needs Investigation."};
 
 Tavrion& Facade() { return Tavrion::Required(); }
 AdReport Report() { return {kFormat, Facade().Placeholder_Inter, Facade().Inter_subPlaceholder}; }
@@ -55,7 +59,7 @@ void InterestitialsManager::OnStart() {
     });
     events.clicked.Add(*this, [](const MediatedAdInfo& info) { Report().FromMediation(AdClick, &info); });
     events.revenuePaid.Add(*this, [this](const MediatedAdInfo& info) {
-        SendSampledAdImpression(info, {"Interestitial", "Interestitial", "InterAds"});
+        SendSampledAdImpression(info, kImpressionLines);
         NoteImpression();
         MaxAdAvailable = false;
         Report().FromMediation(AdPaid, &info);

@@ -20,6 +20,10 @@ constexpr AdKind kKind = AdKind::AppOpen;
 constexpr auto kFormat = reporting::AdFormats::OpenAd;
 constexpr double kQuietSecondsBeforeResumeAd = 30;
 constexpr int kLastPreloadAttempt = 2;
+constexpr ImpressionLines kImpressionLines{
+    "ad_impression NOT Logged for Max OpenAd to Firebase due to Sampling",
+    "ad_impression Logged for Max OpenAd to Firebase",
+    "ISSUES IN FIREBASE SDK While Logging ad_impression for Max OpenAd. Needs Investigation."};
 
 Tavrion& Facade() { return Tavrion::Required(); }
 const placement::AdType& Settings() { return PlaceholderReader::Instance().OpenAd(); }
@@ -51,7 +55,7 @@ void OnNetworkPaid(const PaidValue& value) {
 }
 
 void OnMediationPaid(const MediatedAdInfo& info) {
-    SendSampledAdImpression(info, {"OpenAd", "OpenAd", "OpenAd"});
+    SendSampledAdImpression(info, kImpressionLines);
     if (!Facade().AttributionReady()) return Buffer(std::nullopt, info);
     Tavrion_AppsFlyer::Instance().trackMaxRevenue(info, kFormat);
     Report().FromMediation(AdPaid, &info);

@@ -35,7 +35,7 @@ void NoInternetDialog::quite() {
 
 void NoInternetDialog::OpenWifiSettings() {
     try {
-        PhoneBridge::Current().OpenNetworkSettings();
+        PhoneBridge::Current().OpenAndroidWifiSettings();
     } catch (const std::exception& error) {
         Log::Error("Error opening Android WiFi settings: {}", error.what());
     }

@@ -114,7 +114,8 @@ void QualityAdjuster::AdjustQualitySettings(const std::string& caller) {
 void QualityAdjuster::MeasureMemory(const std::string& caller) {
     const MemoryInfo memory = Device::Current().Memory();
     totalMemory = memory.totalMegabytes;
-    usedMemory = int(mallinfo2().uordblks >> 20);
+    const auto heap = mallinfo2();
+    usedMemory = int((heap.uordblks + heap.hblkhd) >> 20);
     availableMemory = totalMemory - usedMemory;
     log(fmt::format("{}: {} MB in all, {} MB used, {} MB left", caller, totalMemory, usedMemory, availableMemory));
     if (memory.availableMegabytes > 0)
@@ -163,10 +164,11 @@ void QualityAdjuster::Announce(DeviceQualityLevel level) {
             },
             "Quality Adjuster:: Exeption Logging Quality event {0}");
     }
-    static constexpr std::array words{"poor", "low", "medium", "high", "ultra"};
-    const std::string cause =
-        level <= Low ? fmt::format(" due to low memory {0} or FPS drop {1}", availableMemory, averageFrameRate) : "";
-    log(fmt::format("Applying {}-quality settings{}.", words.at(std::size_t(level) - 1), cause));
+    static constexpr std::array lines{"Applying poor-quality settings due to low memory {0} or FPS drop {1}.",
+                                      "Applying low-quality settings due to low memory {0} or FPS drop {1}.",
+                                      "Applying medium-quality settings.", "Applying high-quality settings.",
+                                      "Applying ultra-quality settings."};
+    log(fmt::format(fmt::runtime(lines.at(std::size_t(level) - 1)), availableMemory, averageFrameRate));
 }
 
 void QualityAdjuster::AdjustDynamicResolution() {

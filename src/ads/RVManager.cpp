@@ -16,6 +16,10 @@ namespace {
 
 constexpr AdKind kKind = AdKind::Rewarded;
 constexpr auto kFormat = reporting::AdFormats::RewardedVideo;
+constexpr ImpressionLines kImpressionLines{
+    "ad_impression NOT Logged for Max RV to Firebase due to Sampling",
+    "ad_impression Logged for Max Rewarded to Firebase",
+    "ISSUES IN FIREBASE SDK While Logging ad_impression for Max RV. Needs Investigation."};
 
 Tavrion& Facade() { return Tavrion::Required(); }
 AdReport Report() { return {kFormat, Facade().Placeholder_RV, Facade().RV_subPlaceholder}; }
@@ -50,7 +54,7 @@ void RVManager::OnStart() {
     });
     events.clicked.Add(*this, [](const MediatedAdInfo& info) { Report().FromMediation(AdClick, &info); });
     events.revenuePaid.Add(*this, [](const MediatedAdInfo& info) {
-        SendSampledAdImpression(info, {"RV", "Rewarded", "RV"});
+        SendSampledAdImpression(info, kImpressionLines);
         Facade().AdShowingAtTheMoment = true;
         Tavrion_AppsFlyer::Instance().trackMaxRevenue(info, kFormat);
         Report().FromMediation(AdPaid, &info);

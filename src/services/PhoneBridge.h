@@ -12,7 +12,7 @@ public:
 
     /// A short message over everything, which goes away by itself.
     virtual void ShowToast(const std::string& message) = 0;
-    virtual void OpenNetworkSettings() = 0;
+    virtual void OpenAndroidWifiSettings() = 0;
     virtual void RequestPermission(const std::string& permission) = 0;
     virtual void CallPlugin(const std::string& className, const std::string& operation) = 0;
 };

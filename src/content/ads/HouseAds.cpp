@@ -101,7 +101,7 @@ public:
         Object& canvas = ScreenCanvas("Full-Screen Ad", theme::order::kFullScreenAd);
         Object& backdrop = Backdrop(canvas, "Backdrop");
         const Action next = ShowTips(Group(backdrop, "Ad"), Poster, std::move(click));
-        const Placement nextPlace = At(kCenter, {90, -150}, theme::kButtonSize);
+        const Placement nextPlace = At(kCenter, {90, -140}, theme::kButtonSize);
         Quiet(SecondaryButton(backdrop, "ClickAd", "Another tip", nextPlace, icons::kHint)).onClick.Add(next);
         MarkAsAd(backdrop, kTopLeft, {theme::kMargin, -44});
 

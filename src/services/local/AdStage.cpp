@@ -53,7 +53,9 @@ void AdStage::Present(AdKind kind, Audience audience) {
         StandIns::Current().view->ShowCountdown(kRewardSeconds, kRewardSeconds);
 }
 
-std::optional<AdKind> AdStage::Showing() const { return show_ ? std::optional{show_->kind} : std::nullopt; }
+std::optional<AdKind> AdStage::Showing() const {
+    return show_ && !show_->closing ? std::optional{show_->kind} : std::nullopt;
+}
 
 void AdStage::Click() {
     if (show_) show_->audience.clicked();
@@ -61,7 +63,9 @@ void AdStage::Click() {
 
 // The game goes on only in the next frame, so it never sees the touch or key that closed the ad.
 void AdStage::Close() {
-    if (show_) show_->closing = true;
+    if (!show_) return;
+    show_->closing = true;
+    show_->screen.Close();
 }
 
 void AdStage::Tick() {

@@ -19,7 +19,7 @@ public:
     }
 
     // Desktops share no way of opening their settings.
-    void OpenNetworkSettings() override { ShowToast("Connect in your system's network settings, then try again."); }
+    void OpenAndroidWifiSettings() override { ShowToast("Connect in your system's network settings, then try again."); }
     void RequestPermission(const std::string& permission) override { Log::Info("Permission granted: {}", permission); }
     void CallPlugin(const std::string& className, const std::string& operation) override {
         Log::Info("Plugin call: {}.{}", className, operation);

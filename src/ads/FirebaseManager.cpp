@@ -155,8 +155,9 @@ void FirebaseManager::CheckDependencies(bool internetWasOff) {
 }
 
 void FirebaseManager::Fetch(bool internetWasOff) {
-    _FirebaseOkToUse = true;
+    const bool firstTime = !std::exchange(_FirebaseOkToUse, true);
     AdsLog("Firebase is ready");
+    if (firstTime) LogEventWithStringValueParameter("SDKInfo", "Version", Tavrion::Required().sdkVersion);
     AnalyticsService::Current().FetchRemote(kRemoteCacheSeconds, [this, internetWasOff] {
         AnalyticsService::Current().ActivateRemote([this, internetWasOff](bool /*anyFetched*/) {
             FetchComplete();

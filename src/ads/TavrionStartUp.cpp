@@ -120,7 +120,6 @@ void Tavrion::initTavrion(AdPosition networkPosition, MediationPosition bannerPo
     }
     const bool hasStore = !Device::Current().IsEditor();
     if (GooglePlayReviewManager* review = GooglePlayReviewManager::Instance(); review && hasStore) review->loadData();
-    logEventWithStringValueParameter("SDKInfo", "Version", sdkVersion);
     if (!EnableForceUpdate)
         log("App Update is Disabled.");
     else if (hasStore && !FirebaseManager::Instance().isQualityPoor())
@@ -133,12 +132,12 @@ Sequence Tavrion::BeginSession() {
     co_await EndOfFrame();
     CountSession();
     UserDayPlayingTheGame = CalculateDaysPlayingGame();
-    if (!checkForInternetOnly())
-        StartFirebaseInitialization = true;
-    else if (HasSplash())
+    // An earlier refusal holds even when the service cannot be asked this time.
+    consentValue = ConsentService::Current().Status() != ConsentStatus::Required;
+    if (checkForInternetOnly() && HasSplash())
         AskForConsent();
     else
-        ReadConsent();
+        StartFirebaseInitialization = true;
 }
 
 void Tavrion::CountSession() {

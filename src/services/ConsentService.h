@@ -5,7 +5,7 @@
 
 namespace magpie {
 
-enum class ConsentStatus { Required, Obtained };
+enum class ConsentStatus { Unknown, Required, Obtained };
 
 /// Asks the player whether their data may be used, and keeps the answer.
 class ConsentService {
@@ -19,7 +19,7 @@ public:
     virtual void UpdateInformation(bool underAgeOfConsent, Done done) = 0;
     virtual void ShowFormIfRequired(Done done) = 0;
     virtual bool CanRequestAds() const = 0;
-    /// `Required` for as long as the player has not agreed.
+    /// `Unknown` until the form is first shown, then `Required` unless the player has agreed. It needs no connection.
     virtual ConsentStatus Status() const = 0;
 };
 

@@ -80,7 +80,7 @@ TEST_F(QualityTest, APoorDeviceGetsNoAdsAndNoEventsButStillMovesOn) {
     RunFor(1);
     EXPECT_TRUE(closed);
     EXPECT_EQ(Banners(), 0);
-    EXPECT_THAT(Events(kAnalytics, ""), testing::SizeIs(1)) << "only the rating itself";
+    EXPECT_THAT(Events(kAnalytics, ""), testing::SizeIs(2)) << "only the version, and the rating itself";
 }
 
 TEST_F(QualityTest, TheScreenCapKeepsTheShape) {

@@ -33,6 +33,7 @@ TEST_F(StartUpTest, AFirstStartIsQuickAfterConsentAndTheSecondHasALaunchAd) {
     EXPECT_FALSE(RunUntil([] { return Showing().has_value(); }, 5));
     EXPECT_TRUE(Ads().consentValue);
     EXPECT_EQ(Ads().SDKsessionNumber, 1);
+    EXPECT_EQ(Events(kAnalytics, "SDKInfo").at(0)["Version"].String(), Ads().sdkVersion);
 
     Restart([&] { device.unixTime += 36 * DateTime::kHour; });
     LoadSplash();
@@ -61,6 +62,11 @@ TEST_F(StartUpTest, ARefusalIsKeptAndNothingIsStoredForAnalytics) {
     Restart();
     LoadSplash();
     EXPECT_FALSE(FormShows());
+    EXPECT_FALSE(Ads().consentValue);
+
+    device.network = Reachability::NotReachable;
+    Restart();
+    Launch();
     EXPECT_FALSE(Ads().consentValue);
 }
 

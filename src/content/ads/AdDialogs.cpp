@@ -76,7 +76,7 @@ Object& ReviewRequestLayout(Object& canvas, Held held) {
     Object& row = Row(dialog.body, TopBand(16, 60), 12);
     for (int star = 0; star < 5; ++star)
         manager.filledStars.push_back(Icon(row, icons::kStar, Sized(60, 60), theme::kAction).Owner());
-    Label(dialog.body, "A short review helps other thieves find their way here.", BottomBand(8, 76));
+    Label(dialog.body, "A short review helps other thieves find us.", BottomBand(8, 76));
     manager.NotNowBtn = SecondaryButton(dialog.buttons, "closePanel", "Not Now", kShared);
     manager.ReviewButton = PrimaryButton(dialog.buttons, "onReviewClicked", "Review", kShared, icons::kLike);
     manager.CloseBtn = CloseButton(dialog.panel, "closePanel");
@@ -148,7 +148,7 @@ Object& BuildRateUsDialog(Object& parent) {
 }
 
 Object& BuildTrackingPrompt(Object& parent) {
-    Object& root = HiddenCanvas(parent, "Tracking Prompt", kTermsOrder);
+    Object& root = HiddenCanvas(parent, "Tracking Prompt");
     ATTDialog& prompt = root.Add<ATTDialog>();
     Object& question = Group(root, "Question");
     question.SetActive(false);

@@ -35,6 +35,7 @@ std::optional<RemoteValues> ReadRemoteFile() {
 class LocalAnalytics final : public AnalyticsService {
 public:
     LocalAnalytics() { file_.Open(); }
+    ~LocalAnalytics() override { loop_.AwaitWorker(); }
 
     void CheckDependencies(std::function<void(DependencyStatus)> done) override {
         const ServiceHealth health = StandIns::Current().analytics;

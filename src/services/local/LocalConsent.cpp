@@ -24,6 +24,7 @@ public:
 
     void ShowFormIfRequired(Done done) override {
         done_ = std::move(done);
+        asked_ = true;
         if (underAge_ || Prefs::Has(kAnswerKey)) return Finish();
         form_.Open([this](ServiceView& view) -> Object& {
             return view.BuildConsentForm([this](bool agreed) {
@@ -39,6 +40,7 @@ public:
     bool CanRequestAds() const override { return true; }
 
     ConsentStatus Status() const override {
+        if (!asked_ && !Prefs::Has(kAnswerKey)) return ConsentStatus::Unknown;
         return !underAge_ && Prefs::GetInt(kAnswerKey) != 0 ? ConsentStatus::Obtained : ConsentStatus::Required;
     }
 
@@ -49,6 +51,7 @@ private:
     }
 
     bool underAge_ = false;
+    bool asked_ = false;
     Done done_;
     ServiceScreen form_;
 };

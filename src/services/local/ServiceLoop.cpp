@@ -9,7 +9,7 @@ ServiceLoop& ServiceLoop::Current() { return PerRun<ServiceLoop>(); }
 void ServiceLoop::After(float realSeconds, Action action) { timers_.push_back({realSeconds, std::move(action)}); }
 
 void ServiceLoop::RunOnWorker(Action work) {
-    if (worker_.joinable()) worker_.join();
+    AwaitWorker();
     worker_ = std::jthread{[this, work = std::move(work)] {
         try {
             work();
@@ -19,13 +19,17 @@ void ServiceLoop::RunOnWorker(Action work) {
     }};
 }
 
+void ServiceLoop::AwaitWorker() {
+    if (worker_.joinable()) worker_.join();
+}
+
 void ServiceLoop::Post(Action action) {
     const std::scoped_lock lock{postedMutex_};
     posted_.push_back(std::move(action));
 }
 
 void ServiceLoop::Tick() {
-    if (worker_.joinable()) worker_.join();
+    AwaitWorker();
     std::vector<Action> due = std::exchange(posted_, {});
     for (Timer& timer : timers_) {
         timer.secondsLeft -= Time::RealDelta();

@@ -20,6 +20,7 @@ public:
     void After(float realSeconds, Action action);
     /// The next frame waits for the worker, so that a run never depends on how fast a thread was.
     void RunOnWorker(Action work);
+    void AwaitWorker();
     /// For the worker: runs `action` in that next frame.
     void Post(Action action);
 

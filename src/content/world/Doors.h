@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/math/Math.h"
 
 #include <string>
@@ -41,7 +42,7 @@ struct Door {
 /// Builds a shut door. Add a `NavGate` to its root if routes should lead through it.
 Door BuildDoor(Object& parent, const Doorway& doorway);
 
-/// Draws a door of that width and height, standing on the origin.
-void DrawLeaf(MeshBuilder& builder, Leaf leaf, Vec2 size);
+/// Draws a door of that width and height, standing on the origin. `paint` is for a front door.
+void DrawLeaf(MeshBuilder& builder, Leaf leaf, Vec2 size, Color paint);
 
 } // namespace magpie::world

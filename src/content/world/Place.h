@@ -34,7 +34,6 @@ class Place {
 public:
     /// From a place object, or from the name of a file in assets/places without ".json".
     explicit Place(const Json& description);
-    ~Place();
 
     // Before `Build`. Automatic furniture, scatters and street trees stay off these and never cut them off.
 
@@ -66,12 +65,18 @@ public:
     static constexpr std::string_view kRoofName = "Roof";
 
 private:
+    struct NamedProp {
+        std::string id;
+        Ref<Object> object;
+        std::vector<Vec3> surfaces;
+    };
+
     Vec3 Surface(const Json& point) const;
 
     std::shared_ptr<Plan> plan_;
     Ref<Object> root_;
     std::vector<Room> rooms_;
-    std::vector<std::pair<std::string, Ref<Object>>> props_;
+    std::vector<NamedProp> props_;
 };
 
 } // namespace magpie::world

@@ -1,0 +1,74 @@
+#include "content/world/Props.h"
+
+#include "content/world/props/PropBuilder.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/storage/Json.h"
+
+#include <map>
+
+namespace magpie::world {
+namespace {
+
+const std::map<std::string_view, PropRecipe>& Recipes() {
+    static const auto recipes = [] {
+        std::map<std::string_view, PropRecipe> all;
+        for (const auto group : {HomeProps, KitchenProps, DecorProps, BusinessProps, StorageProps, PrisonProps,
+                                 StreetProps, NatureProps, CountryProps, IndustryProps, CarProps})
+            for (const PropRecipe& recipe : group()) all.emplace(recipe.name, recipe);
+        return all;
+    }();
+    return recipes;
+}
+
+} // namespace
+
+std::vector<std::string> PropNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, recipe] : Recipes()) names.emplace_back(name);
+    return names;
+}
+
+const Prop& PropNamed(std::string_view name, const PropLook& look) {
+    const auto found = Recipes().find(name);
+    if (found == Recipes().end()) throw std::invalid_argument("There is no prop \"" + std::string{name} + "\"");
+    const PropRecipe& recipe = found->second;
+    const int variant = int(std::size_t(look.variant) % recipe.colors.size());
+    const Color color = look.color.value_or(Color::Hex(recipe.colors[variant]));
+
+    static std::map<std::tuple<const PropRecipe*, int, float, float, float>, Prop> made;
+    Prop& prop = made[{&recipe, variant, color.r, color.g, color.b}];
+    if (!prop.mesh) {
+        PropBuilder builder{color, variant};
+        recipe.draw(builder.Main());
+        prop = builder.Finished(std::string{name});
+    }
+    return prop;
+}
+
+const Prop& ReadProp(const Json& name, const PropLook& look) {
+    if (!Recipes().contains(name.String())) name.Fail("unknown prop \"" + name.String() + "\"");
+    return PropNamed(name.String(), look);
+}
+
+Object& AddProp(Object& parent, const Prop& prop, Vec3 position, float yaw, Mobility mobility) {
+    Object& object = parent.AddChild(prop.name, position);
+    object.SetLocalEuler({0, yaw, 0});
+    MeshRenderer& renderer = ShowMesh(object, prop.mesh);
+    renderer.isStatic = mobility == Mobility::Fixed;
+    if (!renderer.isStatic && !prop.solids.empty())
+        renderer.contactShadow = Vec2{prop.bounds.Extents().x, prop.bounds.Extents().z} * 1.2f;
+    for (const Bounds& solid : prop.solids) object.Add<BoxCollider>(solid.Size(), solid.Center());
+    for (const LampPlan& lamp : prop.lamps) AddLamp(object, lamp);
+    return object;
+}
+
+Object& AddLamp(Object& parent, const LampPlan& lamp) {
+    Object& object = parent.AddChild("Lamp", lamp.position);
+    object.Add<Light>(lamp.color, lamp.range, lamp.intensity).halo = lamp.halo;
+    return object;
+}
+
+} // namespace magpie::world

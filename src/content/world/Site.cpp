@@ -1,0 +1,83 @@
+#include "content/world/Site.h"
+
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+namespace magpie::world {
+namespace {
+
+constexpr float kBarrierHeight = 6;
+
+bool Touches(const Clearing& clearing, const Rect& rect) {
+    if (!Grown(Spanning(clearing.from, clearing.to), clearing.radius).Overlaps(Grown(rect, 0.01f))) return false;
+    // Both shapes are convex, so stepping to the nearest point of each in turn closes in on their gap.
+    Vec2 onRect = rect.Center(), onLeg{};
+    for (int step = 0; step < 8; ++step) {
+        onLeg = ClosestOnSegment(onRect, clearing.from, clearing.to);
+        onRect = glm::clamp(onLeg, rect.Min(), rect.Max());
+    }
+    return Distance(onLeg, onRect) < clearing.radius;
+}
+
+} // namespace
+
+Site::Site(const Plan& sitePlan, Object& siteRoot)
+    : plan(sitePlan), root(siteRoot), terrain(std::make_shared<Terrain>(plan)), rng(plan.seed),
+      solids_(root.AddChild("Solids")), barriers_(root.AddChild("Barriers")) {
+    barriers_.SetLayer(layers::kIgnoreRaycast);
+}
+
+MeshRenderer& Site::AddMesh(std::string name, std::function<void(MeshBuilder&)> draw, Object* parent) {
+    Object& object = (parent ? *parent : root).AddChild(std::move(name));
+    MeshRenderer& renderer = ShowMesh(object, MeshBuilder::Deferred(std::move(draw)));
+    renderer.isStatic = true;
+    return renderer;
+}
+
+void Site::AddSolid(const Edge& edge, const Bounds& box) {
+    if (edge.normal.x == 0 || edge.normal.y == 0) {
+        const Bounds placed = box.Transformed(edge.Space());
+        solids_.Add<BoxCollider>(placed.Size(), placed.Center());
+        return;
+    }
+    Object& slanted = solids_.AddChild("Slanted", Raised(edge.center));
+    slanted.SetLocalEuler({0, edge.Yaw(), 0});
+    slanted.Add<BoxCollider>(box.Size(), box.Center());
+}
+
+void Site::AddSolid(const Rect& rect, float bottom, float top) {
+    solids_.Add<BoxCollider>(Raised(rect.Size(), top - bottom), Raised(rect.Center(), (bottom + top) / 2));
+}
+
+void Site::AddBarrier(const Rect& rect) {
+    barriers_.Add<BoxCollider>(Raised(rect.Size(), kBarrierHeight), Raised(rect.Center(), kBarrierHeight / 2));
+}
+
+Object& Site::Add(const Placement& placement, Object* parent) {
+    Object& object = AddProp(parent ? *parent : root, *placement.prop, placement.position, placement.yaw);
+    object.SetLocalScale(Vec3{placement.scale});
+    return object;
+}
+
+bool Site::IsTaken(const Rect& rect) const {
+    return std::ranges::any_of(taken_, [&](const Rect& taken) { return taken.Overlaps(rect); });
+}
+
+bool Site::IsKeptClear(const Rect& rect) const {
+    return std::ranges::any_of(plan.clearings, [&](const Clearing& clearing) { return Touches(clearing, rect); });
+}
+
+bool Site::TryAdd(const Placement& placement) {
+    // Solid things leave room to walk between them, so that together they can never close a way.
+    const bool solid = !placement.prop->solids.empty();
+    const Rect cover = solid ? placement.SolidCover() : placement.Cover();
+    if (IsTaken(Grown(cover, solid ? 1 : 0)) || IsKeptClear(cover)) return false;
+    Take(cover);
+    Add(placement);
+    return true;
+}
+
+} // namespace magpie::world

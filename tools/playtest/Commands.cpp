@@ -27,6 +27,7 @@ CommandTable AllCommands() {
     AddCheckCommands(table);
     AddModeCommands(table);
     AddAdCommands(table);
+    AddPlaceCommands(table);
     AddMonkeyCommand(table);
     AddBenchCommand(table);
     return table;

@@ -41,6 +41,7 @@ void AddControlCommands(CommandTable& table);
 void AddCheckCommands(CommandTable& table);
 void AddModeCommands(CommandTable& table);
 void AddAdCommands(CommandTable& table);
+void AddPlaceCommands(CommandTable& table);
 void AddMonkeyCommand(CommandTable& table);
 void AddBenchCommand(CommandTable& table);
 

@@ -22,6 +22,12 @@ void Session::Reopen() {
     started_ = false;
 }
 
+void Session::Stage(const Action& build) {
+    Reopen();
+    started_ = true;
+    build();
+}
+
 void Session::Resize(IVec2 size) {
     Screen::SetSize(options_.size = size);
     if (!options_.render) return;

@@ -56,6 +56,8 @@ public:
     void Start(const std::string& scene = {});
     /// Quits as a player would, and opens the game again on the same data, not yet started.
     void Reopen();
+    /// Opens the game again with no scene, and calls `build` in place of one.
+    void Stage(const Action& build);
     void SetFocus(bool focused) { engine_->SetFocus(focused); }
     /// Outlasts `Reopen`.
     void SetAdSupply(AdSupply supply) { StandIns::Current().ads = adSupply_ = supply; }

@@ -2,7 +2,6 @@
 
 #include "content/world/Site.h"
 
-
 namespace magpie::world {
 namespace {
 
@@ -20,10 +19,16 @@ struct Surroundings {
 
 const Surroundings& SurroundingsOf(Backdrop backdrop) {
     static const Surroundings all[] = {
-        {{{9, 17, {"house", "cottage", "townhouse", "house"}}}, {{3.5f, 8, {"far_oak", "far_oak", "far_pine"}}, {25, 7, {"far_oak", "far_pine"}}}},
+        {{{9, 17, {"house", "cottage", "townhouse", "house"}}},
+         {{3.5f, 8, {"far_oak", "far_oak", "far_pine"}}, {25, 7, {"far_oak", "far_pine"}}}},
         {{{3, 13, {"apartments", "office", "apartments", "townhouse"}}}, {}},
-        {{}, {{3, 4.5f, {"far_pine", "far_pine", "far_oak"}}, {8, 5, {"far_pine"}}, {15, 6, {"far_pine"}}, {48, 36, {"hill"}}}},
-        {{{20, 48, {"barn", "cottage"}}}, {{5, 11, {"far_oak", "far_oak", "far_pine"}}, {17, 9, {"far_oak"}}, {52, 36, {"hill"}}}},
+        {{},
+         {{3, 4.5f, {"far_pine", "far_pine", "far_oak"}},
+          {8, 5, {"far_pine"}},
+          {15, 6, {"far_pine"}},
+          {48, 36, {"hill"}}}},
+        {{{20, 48, {"barn", "cottage"}}},
+         {{5, 11, {"far_oak", "far_oak", "far_pine"}}, {17, 9, {"far_oak"}}, {52, 36, {"hill"}}}},
         {{{9, 19, {"warehouse", "warehouse", "apartments"}}}, {{4, 9, {"container"}}}},
         {}};
     return all[int(backdrop)];

@@ -12,7 +12,8 @@ using LayoutPtr = std::shared_ptr<const Layout>;
 
 void AddShell(Site& site, const LayoutPtr& layout) {
     site.AddMesh("Facades", [layout](MeshBuilder& b) { DrawExterior(b, *layout); });
-    if (!layout->cutaway) site.AddMesh(std::string{Place::kRoofName}, [layout](MeshBuilder& b) { DrawRoof(b, *layout); });
+    if (!layout->cutaway)
+        site.AddMesh(std::string{Place::kRoofName}, [layout](MeshBuilder& b) { DrawRoof(b, *layout); });
 }
 
 void AddWallSolids(Site& site, const Layout& layout) {
@@ -36,7 +37,8 @@ Object& AddRoomLights(Site& site, const Layout& layout, const RoomPlan& room) {
         for (const float z : Spread(room.area.height, kLampSpacing)) {
             const Vec2 at = room.area.Center() + Vec2{x, z};
             if (!layout.cutaway) site.Add({&PropNamed(room.kind->lamp), Raised(at, ceiling)}, &lights);
-            AddLamp(lights, {Raised(at, ceiling - 1.1f), cool ? kCoolLight : kWarmLight, ceiling + (layout.cutaway ? 3 : 4), 0.75f});
+            AddLamp(lights, {Raised(at, ceiling - 1.1f), cool ? kCoolLight : kWarmLight,
+                             ceiling + (layout.cutaway ? 3 : 4), 0.75f});
         }
     }
     lights.SetActive(room.lit);

@@ -30,8 +30,20 @@ struct Shape {
 
 const std::vector<Shape>& Shapes() {
     static const std::vector<Shape> shapes{
-        {"sedan", {1.85f, 1.5f, 4.4f}, 0.95f, {-1.45f, 1}, {-0.95f, 0.35f}, 0.35f, {0x4478C0, 0xC44840, 0xD8DCE4, 0x3E8C74}},
-        {"hatchback", {1.75f, 1.55f, 3.7f}, 0.95f, {-1.72f, 0.85f}, {-1.35f, 0.25f}, 0.33f, {0x58B4A8, 0xF0B840, 0xDC6C48, 0x9C78C4}},
+        {"sedan",
+         {1.85f, 1.5f, 4.4f},
+         0.95f,
+         {-1.45f, 1},
+         {-0.95f, 0.35f},
+         0.35f,
+         {0x4478C0, 0xC44840, 0xD8DCE4, 0x3E8C74}},
+        {"hatchback",
+         {1.75f, 1.55f, 3.7f},
+         0.95f,
+         {-1.72f, 0.85f},
+         {-1.35f, 0.25f},
+         0.33f,
+         {0x58B4A8, 0xF0B840, 0xDC6C48, 0x9C78C4}},
         {"sports", {1.9f, 1.24f, 4.3f}, 0.8f, {-1.5f, 0.75f}, {-0.7f, 0}, 0.34f, {0xE0382E, 0xF8C428, 0xF07C28}},
         {"suv", {2, 1.9f, 4.6f}, 1.2f, {-2.15f, 1}, {-1.95f, 0.5f}, 0.43f, {0x4C5670, 0x6C8454, 0xE4E0D4}},
         {"pickup", {2, 1.85f, 4.9f}, 1.15f, {-0.5f, 1.2f}, {-0.4f, 0.7f}, 0.42f, {0xB8543C, 0x5488A8}},
@@ -46,11 +58,17 @@ constexpr float kDoorLength = 1;
 
 void DrawLowerBody(MeshBuilder& b, const Shape& s, Color color) {
     const float nose = s.Nose(), sill = s.Sill(), arch = s.wheelRadius * 1.16f;
-    MeshBuilder::Outline side{{nose, sill}, {nose, s.waist - 0.16f}, {nose - 0.18f, s.waist - 0.08f}, {std::min(s.cabin.y, nose - 0.4f), s.waist},
-                              {0.15f - nose, s.waist}, {-nose, s.waist - 0.12f}, {-nose, sill}};
+    MeshBuilder::Outline side{{nose, sill},
+                              {nose, s.waist - 0.16f},
+                              {nose - 0.18f, s.waist - 0.08f},
+                              {std::min(s.cabin.y, nose - 0.4f), s.waist},
+                              {0.15f - nose, s.waist},
+                              {-nose, s.waist - 0.12f},
+                              {-nose, sill}};
     for (const float axle : {-s.Axle(), s.Axle()})
         for (const Vec2 p : {Vec2{-1, 0}, {-0.85f, 0.62f}, {-0.35f, 0.95f}, {0.35f, 0.95f}, {0.85f, 0.62f}, {1, 0}})
-            side.push_back({axle + p.x * arch, p.y == 0 ? sill : std::min(s.wheelRadius + p.y * arch, s.waist - 0.14f)});
+            side.push_back(
+                {axle + p.x * arch, p.y == 0 ? sill : std::min(s.wheelRadius + p.y * arch, s.waist - 0.14f)});
     b.Paint(color).Profile({}, side, s.size.x, 0.05f);
     b.Paint(kBlack).Block({0, sill - 0.04f, 0}, {s.size.x - 0.5f, s.waist - sill - 0.12f, s.size.z - 0.5f});
     b.Panel({0, s.Headlight().y, nose + 0.01f}, {s.size.x - 1.2f, 0.16f});
@@ -66,11 +84,13 @@ void DrawCabin(MeshBuilder& b, const Shape& s, Color color) {
         return MeshBuilder::Ring{{half, y, span.y}, {half, y, span.x}, {-half, y, span.x}, {-half, y, span.y}};
     };
     b.Glow(kDarkGlass, 0.35f).Loft({level(low, s.waist, s.cabin), level(high, top, s.roof)});
-    b.Paint(color).Span({-high - 0.04f, top - 0.02f, s.roof.x - 0.06f}, {high + 0.04f, s.size.y, s.roof.y + 0.06f}, 0.03f);
+    b.Paint(color).Span({-high - 0.04f, top - 0.02f, s.roof.x - 0.06f}, {high + 0.04f, s.size.y, s.roof.y + 0.06f},
+                        0.03f);
     b.Mirrored([&] {
         for (const float share : {0.f, 0.45f, 1.f})
             if (share != 0.45f || s.cabin.y - s.cabin.x > 2)
-                b.Rod({low - 0.02f, s.waist - 0.02f, Lerp(s.cabin.x, s.cabin.y, share)}, {high - 0.02f, top, Lerp(s.roof.x, s.roof.y, share)}, 0.06f, 4);
+                b.Rod({low - 0.02f, s.waist - 0.02f, Lerp(s.cabin.x, s.cabin.y, share)},
+                      {high - 0.02f, top, Lerp(s.roof.x, s.roof.y, share)}, 0.06f, 4);
         b.Box({s.Half() + 0.05f, s.waist + 0.08f, s.cabin.y - 0.25f}, {0.18f, 0.12f, 0.07f});
     });
 }
@@ -88,7 +108,9 @@ void DrawExtras(MeshBuilder& b, CarKind kind, const Shape& s, Color color) {
         break;
     case CarKind::Pickup:
         b.Paint(kIron).Tile({0, s.waist + 0.01f, (tail + s.cabin.x) / 2}, {s.size.x - 0.3f, s.cabin.x - tail - 0.3f});
-        b.Paint(color).Mirrored([&] { b.Span({half - 0.15f, s.waist, tail + 0.1f}, {half - 0.05f, s.waist + 0.22f, s.cabin.x}); });
+        b.Paint(color).Mirrored([&] {
+            b.Span({half - 0.15f, s.waist, tail + 0.1f}, {half - 0.05f, s.waist + 0.22f, s.cabin.x});
+        });
         b.Block({0, s.waist, tail + 0.16f}, {s.size.x - 0.2f, 0.21f, 0.1f});
         break;
     case CarKind::Taxi:
@@ -106,9 +128,11 @@ void DrawExtras(MeshBuilder& b, CarKind kind, const Shape& s, Color color) {
     case CarKind::Van:
     case CarKind::Truck: {
         const bool truck = kind == CarKind::Truck;
-        const Vec3 top{truck ? half + 0.05f : half, truck ? 3.2f : s.size.y + 0.02f, s.cabin.x + (truck ? -0.1f : 0.1f)};
+        const Vec3 top{truck ? half + 0.05f : half, truck ? 3.2f : s.size.y + 0.02f,
+                       s.cabin.x + (truck ? -0.1f : 0.1f)};
         b.Paint(truck ? Color::Hex(kWhite) : color).Span({-top.x, s.waist - 0.1f, tail}, top, 0.06f);
-        b.Paint(truck ? color : color.Shaded(0.6f)).Span({-top.x - 0.01f, s.waist + 0.25f, tail + 0.2f}, {top.x + 0.01f, s.waist + 0.5f, top.z - 0.2f});
+        b.Paint(truck ? color : color.Shaded(0.6f))
+            .Span({-top.x - 0.01f, s.waist + 0.25f, tail + 0.2f}, {top.x + 0.01f, s.waist + 0.5f, top.z - 0.2f});
         b.Paint(kIron).Span({-0.015f, s.waist, tail - 0.01f}, {0.015f, top.y - 0.1f, tail});
         break;
     }
@@ -150,14 +174,17 @@ PropRecipes ParkedRecipes() {
 
 } // namespace
 
-CarKind ReadCarKind(const Json& name) { return CarKind(&Lookup(Shapes(), &Shape::name, name, "car") - Shapes().data()); }
+CarKind ReadCarKind(const Json& name) {
+    return CarKind(&Lookup(Shapes(), &Shape::name, name, "car") - Shapes().data());
+}
 
 CarModel MakeCar(CarKind kind, std::optional<Color> wanted) {
     const Shape& s = Shapes()[int(kind)];
     const Color color = wanted.value_or(Color::Hex(s.colors[0]));
     return {.body = MeshBuilder::Deferred([&s, kind, color](MeshBuilder& b) {
                 DrawBody(b, kind, color, true);
-                b.Paint(kBlack).Span(s.Hinge() + Vec3{-0.005f, s.Sill() + 0.1f, 0.02f - kDoorLength}, s.Hinge() + Vec3{0.02f, s.waist - 0.08f, -0.02f});
+                b.Paint(kBlack).Span(s.Hinge() + Vec3{-0.005f, s.Sill() + 0.1f, 0.02f - kDoorLength},
+                                     s.Hinge() + Vec3{0.02f, s.waist - 0.08f, -0.02f});
             }),
             .wheel = MeshBuilder::Deferred([&s](MeshBuilder& b) { DrawWheel(b, {}, s.wheelRadius, 0.26f); }),
             .door = MeshBuilder::Deferred([&s, color](MeshBuilder& b) { DrawDoor(b, s, color); }),

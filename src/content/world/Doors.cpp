@@ -48,7 +48,8 @@ void DrawVault(MeshBuilder& b, Vec2 size) {
     const float radius = std::min(size.x, size.y) / 2 - 0.06f;
     b.MirroredZ([&] {
         const auto face = b.At({0, size.y / 2, 0.13f}, {90, 0, 0});
-        b.Paint(0xB4BECC).Lathe({}, {{radius, 0}, {radius - 0.05f, 0.08f}, {radius * 0.7f, 0.08f}, {radius * 0.66f, 0.04f}}, 20);
+        b.Paint(0xB4BECC).Lathe(
+            {}, {{radius, 0}, {radius - 0.05f, 0.08f}, {radius * 0.7f, 0.08f}, {radius * 0.66f, 0.04f}}, 20);
         b.Paint(kBrass).Around(12, [&] { b.Cylinder({radius * 0.82f, 0.08f, 0}, 0.035f, 0.03f, 5); });
         b.Torus({0, 0.18f, 0}, 0.3f, 0.03f).Cylinder({}, 0.09f, 0.22f);
         b.Around(5, [&] { b.Rod({0, 0.18f, 0}, {0.4f, 0.18f, 0}, 0.022f, 4); });
@@ -74,7 +75,16 @@ void DrawCrackedWall(MeshBuilder& b, Vec2 size) {
     b.MirroredZ([&] {
         Rng rng{3};
         const auto middle = b.At({0, size.y / 2, 0.14f}, {}, {size / 2.f, 1});
-        b.Around(7, [&] { b.Tube({{}, {rng.Range(-0.15f, 0.15f), 0.3f, 0}, {rng.Range(-0.2f, 0.2f), 0.55f, 0}, {0, rng.Range(0.7f, 0.95f), 0}}, 0.016f, 3); }, kForward);
+        b.Around(
+            7,
+            [&] {
+                b.Tube({{},
+                        {rng.Range(-0.15f, 0.15f), 0.3f, 0},
+                        {rng.Range(-0.2f, 0.2f), 0.55f, 0},
+                        {0, rng.Range(0.7f, 0.95f), 0}},
+                       0.016f, 3);
+            },
+            kForward);
     });
 }
 

@@ -40,12 +40,14 @@ void DrawCanopy(MeshBuilder& b, const Building& building, const Canopy& canopy) 
     b.Extrude({0, y + beam, z / 2 - 0.05f}, {{-x, 0}, {x, 0}, {0, rise}}, z - 0.1f);
     b.Mirrored([&] {
         b.Paint(building.roofColor, Finish::RoofTiles);
-        b.Extrude({0, y + beam, z / 2 + 0.06f}, {{0, rise + 0.14f}, {x + 0.2f, 0.04f}, {x + 0.2f, -0.08f}, {0, rise}}, z + 0.12f);
+        b.Extrude({0, y + beam, z / 2 + 0.06f}, {{0, rise + 0.14f}, {x + 0.2f, 0.04f}, {x + 0.2f, -0.08f}, {0, rise}},
+                  z + 0.12f);
         b.Paint(building.style->trim);
         if (canopy.posts == 0) b.Beam({x - 0.15f, y - 0.6f, 0}, {x - 0.15f, y, z - 0.15f}, {0.09f, 0.09f});
         for (int i = 0; i < canopy.posts; ++i) {
             const float r = canopy.postRadius;
-            b.Lathe(Raised(canopy.Post(i)), {{r * 1.5f, 0}, {r * 1.5f, 0.25f}, {r, 0.32f}, {r * 0.85f, y - 0.25f}, {r * 1.5f, y}}, 8);
+            b.Lathe(Raised(canopy.Post(i)),
+                    {{r * 1.5f, 0}, {r * 1.5f, 0.25f}, {r, 0.32f}, {r * 0.85f, y - 0.25f}, {r * 1.5f, y}}, 8);
         }
     });
     if (canopy.posts > 0) b.Paint(0xD8D2C6, Finish::Paving).Block({0, 0, z / 2}, {2 * x, 0.04f, z});
@@ -56,18 +58,22 @@ void DrawAwning(MeshBuilder& b, const Building& building, Vec2 span) {
     const float width = (span.y - span.x) / float(stripes.size());
     for (std::size_t i = 0; i < stripes.size(); ++i) {
         b.Glow(i % 2 ? Color::Hex(0xF6F0E2) : building.accent, 0.25f);
-        b.Profile({(span.x + span.y) / 2 + stripes[i], 2.75f, 0}, {{0, 0.5f}, {1.1f, 0.05f}, {1.1f, -0.16f}, {0, 0.42f}}, width);
+        b.Profile({(span.x + span.y) / 2 + stripes[i], 2.75f, 0},
+                  {{0, 0.5f}, {1.1f, 0.05f}, {1.1f, -0.16f}, {0, 0.42f}}, width);
     }
 }
 
 void DrawLantern(MeshBuilder& b, Vec3 at) {
-    b.Paint(0x2C303C).Box(at + Vec3{0, 0.2f, -0.1f}, {0.05f, 0.05f, 0.24f}).Cone(at + kUp * 0.12f, 0.18f, 0.02f, 0.14f, 4);
+    b.Paint(0x2C303C)
+        .Box(at + Vec3{0, 0.2f, -0.1f}, {0.05f, 0.05f, 0.24f})
+        .Cone(at + kUp * 0.12f, 0.18f, 0.02f, 0.14f, 4);
     b.Glow(0xFFE2A0).Cone(at - kUp * 0.14f, 0.08f, 0.13f, 0.26f, 4);
 }
 
 void BuildEntrance(Site& site, const Layout& layout, const Doorway& door, bool main) {
     const Building& building = layout.building;
-    const Edge facade = *std::ranges::find_if(layout.facades, [&](const Edge& e) { return e.Holds(Xz(door.position)); });
+    const Edge facade =
+        *std::ranges::find_if(layout.facades, [&](const Edge& e) { return e.Holds(Xz(door.position)); });
     const Edge space{Xz(door.position) + facade.normal * kHalfWall, facade.normal};
     const Vec2 span = Vec2{-1, 1} * (facade.length / 2 - 0.4f) - facade.Along(space.center);
     Entrance entrance = main && door.width < 4 ? building.style->entrance : Entrance::Lamp;
@@ -79,18 +85,28 @@ void BuildEntrance(Site& site, const Layout& layout, const Doorway& door, bool m
     site.AddMesh("Entrance", [=, door = door.height](MeshBuilder& b) {
         const auto placed = b.At(space.Space());
         if (roofed) DrawCanopy(b, building, canopy);
-        if (entrance == Entrance::Awning) DrawAwning(b, building, span);
-        else DrawLantern(b, lantern);
+        if (entrance == Entrance::Awning)
+            DrawAwning(b, building, span);
+        else
+            DrawLantern(b, lantern);
         if (!main) return;
-        if (entrance == Entrance::Portico) DrawSignBoard(b, building, {0, canopy.height + 0.4f, canopy.depth}, {2 * canopy.half - 0.4f, 0.66f});
-        else if (entrance == Entrance::Awning) DrawSignBoard(b, building, {(span.x + span.y) / 2, 3.72f, 0.12f}, {span.y - span.x, 0.8f});
-        else DrawSignBoard(b, building, {0, door + 0.55f, roofed ? canopy.depth + 0.15f : 0.08f}, {2 * std::min(-span.x, span.y), 0.6f});
+        if (entrance == Entrance::Portico)
+            DrawSignBoard(b, building, {0, canopy.height + 0.4f, canopy.depth}, {2 * canopy.half - 0.4f, 0.66f});
+        else if (entrance == Entrance::Awning)
+            DrawSignBoard(b, building, {(span.x + span.y) / 2, 3.72f, 0.12f}, {span.y - span.x, 0.8f});
+        else
+            DrawSignBoard(b, building, {0, door + 0.55f, roofed ? canopy.depth + 0.15f : 0.08f},
+                          {2 * std::min(-span.x, span.y), 0.6f});
     });
     if (entrance == Entrance::Awning) {
         for (const float x : Spread(span.y - span.x, 6))
-            AddLamp(site.root, {.position = Raised(space.At((span.x + span.y) / 2 + x, 1.5f), 2.3f), .range = 6, .intensity = 0.7f});
+            AddLamp(
+                site.root,
+                {.position = Raised(space.At((span.x + span.y) / 2 + x, 1.5f), 2.3f), .range = 6, .intensity = 0.7f});
     } else {
-        AddLamp(site.root, {.position = Raised(space.At(lantern.x, 0.45f), lantern.y), .range = 7, .intensity = 0.9f, .halo = 0.55f});
+        AddLamp(
+            site.root,
+            {.position = Raised(space.At(lantern.x, 0.45f), lantern.y), .range = 7, .intensity = 0.9f, .halo = 0.55f});
     }
     if (!roofed) return;
     site.Take(Spanning(space.At(-canopy.half), space.At(canopy.half, canopy.depth)));

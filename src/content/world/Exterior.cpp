@@ -22,9 +22,12 @@ public:
         DrawWall(facade);
         for (const Opening& opening : layout_.OpeningsIn(facade)) {
             const Rect hole = opening.In(facade);
-            if (opening.kind == Opening::Kind::Window) DrawWindow(hole, IsLit(facade, opening), true);
-            else if (building_.rooms.empty() && opening.kind == Opening::Kind::Door) DrawShutDoor(hole);
-            else if (building_.rooms.empty()) DrawShopWindow(hole);
+            if (opening.kind == Opening::Kind::Window)
+                DrawWindow(hole, IsLit(facade, opening), true);
+            else if (building_.rooms.empty() && opening.kind == Opening::Kind::Door)
+                DrawShutDoor(hole);
+            else if (building_.rooms.empty())
+                DrawShopWindow(hole);
         }
         if (!layout_.cutaway) DrawUpperStoreys(facade);
     }
@@ -77,7 +80,8 @@ private:
         if (style_.windows != WindowShape::Shuttered) return;
         b_.Paint(building_.accent);
         for (const float side : {-1.f, 1.f})
-            b_.Box({x + side * (frame.width / 2 + 0.2f), window.Center().y, kHalfWall + 0.02f}, {0.36f, frame.height, 0.05f});
+            b_.Box({x + side * (frame.width / 2 + 0.2f), window.Center().y, kHalfWall + 0.02f},
+                   {0.36f, frame.height, 0.05f});
         if (near) DrawWindowBox({x, frame.y - 0.26f, kHalfWall + 0.13f}, window.width);
     }
 
@@ -127,7 +131,8 @@ void DrawExterior(MeshBuilder& builder, const Layout& layout) {
     const float from = layout.building.rooms.empty() ? 0 : layout.wallHeight + 0.01f, to = layout.Eaves();
     if (to <= from) return;
     for (const Rect& rect : layout.building.footprint)
-        builder.Occlude(Raised(rect.Center(), (from + to) / 2), Raised(rect.Size() + (from == 0 ? -0.12f : 0.2f), to - from));
+        builder.Occlude(Raised(rect.Center(), (from + to) / 2),
+                        Raised(rect.Size() + (from == 0 ? -0.12f : 0.2f), to - from));
 }
 
 } // namespace magpie::world

@@ -25,7 +25,9 @@ void Picket(MeshBuilder& b, float length, float height) {
         });
     }
     for (const float y : {0.25f, 0.68f}) b.Box({0, height * y, 0}, {length, 0.08f, 0.05f});
-    Posts(b, length, 2.6f, [&] { b.Block({}, {0.14f, height + 0.05f, 0.14f}).Cone({0, height + 0.05f, 0}, 0.13f, 0, 0.1f, 4); });
+    Posts(b, length, 2.6f, [&] {
+        b.Block({}, {0.14f, height + 0.05f, 0.14f}).Cone({0, height + 0.05f, 0}, 0.13f, 0, 0.1f, 4);
+    });
 }
 
 void Rail(MeshBuilder& b, float length, float height) {
@@ -60,15 +62,18 @@ void Hedge(MeshBuilder& b, float length, float height) {
     for (int i = 0; i <= count; ++i) {
         const float x = (length + 0.5f) * (float(i) / float(count) - 0.5f);
         auto& ring = rings.emplace_back();
-        for (const Vec2 p : {Vec2{-0.42f, 0}, {-0.5f, 0.45f}, {-0.42f, 0.88f}, {0, 1}, {0.42f, 0.88f}, {0.5f, 0.45f}, {0.42f, 0}})
+        for (const Vec2 p :
+             {Vec2{-0.42f, 0}, {-0.5f, 0.45f}, {-0.42f, 0.88f}, {0, 1}, {0.42f, 0.88f}, {0.5f, 0.45f}, {0.42f, 0}})
             ring.push_back(Vec3{x, p.y * height, p.x} + rng.InsideUnitSphere() * (p.y > 0 ? 0.13f : 0));
     }
     b.Loft(rings).Occlude({0, height * 0.42f, 0}, {length, height * 0.84f, 0.6f});
 }
 
 void Bars(MeshBuilder& b, float length, float height) {
-    for (const float x : Spread(length, 0.24f)) b.Loft({{{x - 0.028f, 0, 0}, {x, 0, 0.028f}, {x + 0.028f, 0, 0}, {x, 0, -0.028f}},
-                {{x - 0.028f, height, 0}, {x, height, 0.028f}, {x + 0.028f, height, 0}, {x, height, -0.028f}}}, MeshBuilder::Ends::Open);
+    for (const float x : Spread(length, 0.24f))
+        b.Loft({{{x - 0.028f, 0, 0}, {x, 0, 0.028f}, {x + 0.028f, 0, 0}, {x, 0, -0.028f}},
+                {{x - 0.028f, height, 0}, {x, height, 0.028f}, {x + 0.028f, height, 0}, {x, height, -0.028f}}},
+               MeshBuilder::Ends::Open);
     for (const float y : {0.12f, 1.2f, height - 0.04f}) b.Box({0, y, 0}, {length, 0.08f, 0.07f});
     Posts(b, length, 3, [&] { b.Block({}, {0.12f, height + 0.02f, 0.12f}); });
 }
@@ -93,7 +98,8 @@ void PrisonWall(MeshBuilder& b, float length, float height) {
     Posts(b, length, 5, [&] { b.Taper({}, {0.7f, 1}, {0.7f, 0.7f}, height + 0.15f); });
     b.Paint(0x7A8290).Block({0, height - 0.3f, 0}, {length, 0.34f, 0.76f});
     std::vector<Vec3> coil;
-    for (const float x : Spread(length, 0.12f)) coil.push_back({x, height + 0.4f + 0.34f * std::sin(x * 9), 0.34f * std::cos(x * 9)});
+    for (const float x : Spread(length, 0.12f))
+        coil.push_back({x, height + 0.4f + 0.34f * std::sin(x * 9), 0.34f * std::cos(x * 9)});
     b.Paint(0xC4CCD8).Tube(coil, 0.02f, 3);
 }
 
@@ -119,19 +125,18 @@ void BuildRun(Site& site, const Fence& fence, const Edge& run, float from, float
 } // namespace
 
 const FenceKind& ReadFenceKind(const Json& name) {
-    static constexpr FenceKind kinds[] = {
-        {"picket", 1, 0.16f, {Finish::Plain, 0xF2EEE4}, Leaf::Gate, Picket},
-        {"rail", 1.2f, 0.18f, {Finish::Plain, 0xA8825A}, Leaf::Gate, Rail},
-        {"stone", 1.2f, 0.5f, {Finish::Stone, 0xB8B2A8}, Leaf::Gate, Masonry},
-        {"barrier", 1, 0.5f, {Finish::Concrete, 0xDAD8D2}, Leaf::Gate, Barrier},
-        {"hedge", 1.9f, 0.9f, {Finish::Grass, 0x4C9A58}, Leaf::Gate, Hedge},
-        {"wood", 2, 0.18f, {Finish::Planks, 0xBE9464}, Leaf::Gate, Boards},
-        {"iron", 2.2f, 0.36f, {Finish::Plain, 0x3A4050}, Leaf::Bars, Iron},
-        {"brick", 2.3f, 0.5f, {Finish::Brick, 0xBA725C}, Leaf::Bars, Masonry},
-        {"chain", 2.6f, 0.16f, {Finish::ChainLink, 0xB8C2D0}, Leaf::Bars, Chain},
-        {"hoarding", 2.5f, 0.18f, {Finish::Metal, 0x5C90C4}, Leaf::Steel, Boards},
-        {"bars", 3.2f, 0.16f, {Finish::Plain, 0x566074}, Leaf::Bars, Bars},
-        {"prison", 5, 0.8f, {Finish::Concrete, 0xB4B6BA}, Leaf::Steel, PrisonWall}};
+    static constexpr FenceKind kinds[] = {{"picket", 1, 0.16f, {Finish::Plain, 0xF2EEE4}, Leaf::Gate, Picket},
+                                          {"rail", 1.2f, 0.18f, {Finish::Plain, 0xA8825A}, Leaf::Gate, Rail},
+                                          {"stone", 1.2f, 0.5f, {Finish::Stone, 0xB8B2A8}, Leaf::Gate, Masonry},
+                                          {"barrier", 1, 0.5f, {Finish::Concrete, 0xDAD8D2}, Leaf::Gate, Barrier},
+                                          {"hedge", 1.9f, 0.9f, {Finish::Grass, 0x4C9A58}, Leaf::Gate, Hedge},
+                                          {"wood", 2, 0.18f, {Finish::Planks, 0xBE9464}, Leaf::Gate, Boards},
+                                          {"iron", 2.2f, 0.36f, {Finish::Plain, 0x3A4050}, Leaf::Bars, Iron},
+                                          {"brick", 2.3f, 0.5f, {Finish::Brick, 0xBA725C}, Leaf::Bars, Masonry},
+                                          {"chain", 2.6f, 0.16f, {Finish::ChainLink, 0xB8C2D0}, Leaf::Bars, Chain},
+                                          {"hoarding", 2.5f, 0.18f, {Finish::Metal, 0x5C90C4}, Leaf::Steel, Boards},
+                                          {"bars", 3.2f, 0.16f, {Finish::Plain, 0x566074}, Leaf::Bars, Bars},
+                                          {"prison", 5, 0.8f, {Finish::Concrete, 0xB4B6BA}, Leaf::Steel, PrisonWall}};
     return Lookup(kinds, &FenceKind::name, name, "fence kind");
 }
 

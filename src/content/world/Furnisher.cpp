@@ -44,7 +44,8 @@ public:
         const IVec2 from = CellAt(goal.at - goal.reach), to = CellAt(goal.at + goal.reach);
         for (int y = from.y; y <= to.y; ++y)
             for (int x = from.x; x <= to.x; ++x)
-                if (cells_[y * size_.x + x] == Reached && Distance(area_.Min() + Vec2{x, y} * kCell, goal.at) <= goal.reach)
+                if (cells_[y * size_.x + x] == Reached &&
+                    Distance(area_.Min() + Vec2{x, y} * kCell, goal.at) <= goal.reach)
                     return true;
         return false;
     }
@@ -86,13 +87,16 @@ public:
         // With the first door blocked by a listed prop there is nothing to keep open, and no way to tell.
         if (!room_.furnished || goals_.empty()) return surfaces_;
         const float perimeter = 2 * (floor_.width + floor_.height);
-        const auto copies = [&](const Furnishing& f) { return f.wallEach > 0 ? RoundToInt(perimeter / f.wallEach) : 1; };
+        const auto copies = [&](const Furnishing& f) {
+            return f.wallEach > 0 ? RoundToInt(perimeter / f.wallEach) : 1;
+        };
         // One of everything comes first, so that a small room is not all bookcases.
         for (const Furnishing& furnishing : room_.kind->furniture) Place(furnishing);
         for (const Furnishing& furnishing : room_.kind->furniture)
             for (int i = 1; i < copies(furnishing) && Place(furnishing);) ++i;
         const bool homely = room_.kind->leaf == Leaf::Wood && room_.kind->floor.finish != Finish::Concrete;
-        while (surfaces_.size() < kFewestSurfaces && Place({Stand::Wall, homely ? "side_table" : "small_crate"})) {}
+        while (surfaces_.size() < kFewestSurfaces && Place({Stand::Wall, homely ? "side_table" : "small_crate"})) {
+        }
         return surfaces_;
     }
 
@@ -119,7 +123,8 @@ private:
     }
 
     bool Place(const Furnishing& furnishing) {
-        const Prop& prop = PropNamed(furnishing.prop, {.variant = furnishing.stand == Stand::Hung ? rng_.Range(0, 64) : variant_});
+        const Prop& prop =
+            PropNamed(furnishing.prop, {.variant = furnishing.stand == Stand::Hung ? rng_.Range(0, 64) : variant_});
         if (furnishing.stand == Stand::Hung && layout_.cutaway) return false;
         if (furnishing.stand == Stand::Underfoot) return LayRug(prop);
         bool placed = false;
@@ -156,7 +161,8 @@ private:
         }
         for (int i = 0; i < 49; ++i)
             candidates.push_back({&prop, Raised(floor_.Center() + Vec2{i % 7 - 3, i / 7 - 3} * 0.6f), yaw});
-        std::ranges::stable_sort(candidates, {}, [&](const Placement& p) { return Distance(Xz(p.position), floor_.Center()); });
+        std::ranges::stable_sort(candidates, {},
+                                 [&](const Placement& p) { return Distance(Xz(p.position), floor_.Center()); });
         return candidates;
     }
 
@@ -182,13 +188,16 @@ private:
 
     bool TryPlace(const Placement& placement, Stand stand) {
         const Bounds box = placement.prop->bounds.Transformed(placement.Space());
-        const Bounds padded = stand == Stand::Hung ? Bounds{box.min - Vec3{0.2f, 0, 0.2f}, box.max + Vec3{0.2f, 0, 0.2f}} : box;
-        if (std::ranges::any_of(fixtures_, [&](const Bounds& fixture) { return fixture.Overlaps(padded); })) return false;
+        const Bounds padded =
+            stand == Stand::Hung ? Bounds{box.min - Vec3{0.2f, 0, 0.2f}, box.max + Vec3{0.2f, 0, 0.2f}} : box;
+        if (std::ranges::any_of(fixtures_, [&](const Bounds& fixture) { return fixture.Overlaps(padded); }))
+            return false;
         if (stand != Stand::Hung) {
             const Rect cover = Footprint(box);
             const bool free = stand == Stand::Middle || stand == Stand::Rows;
             const Vec2 front = Xz(Euler(0, placement.yaw, 0) * kForward) * (stand == Stand::Corner ? 0 : kFrontApron);
-            const Rect apron = free ? Grown(cover, kFrontApron) : Union(cover, Spanning(cover.Min() + front, cover.Max() + front));
+            const Rect apron =
+                free ? Grown(cover, kFrontApron) : Union(cover, Spanning(cover.Min() + front, cover.Max() + front));
             if (!Encloses(floor_, apron) || Hits(aprons_, cover) || Hits(solids_, apron) || site_.IsKeptClear(cover) ||
                 CutsOff(placement))
                 return false;
@@ -229,6 +238,8 @@ private:
 
 } // namespace
 
-std::vector<Vec3> Furnish(Site& site, const Layout& layout, int room) { return Furnisher{site, layout, room}.Furnish(); }
+std::vector<Vec3> Furnish(Site& site, const Layout& layout, int room) {
+    return Furnisher{site, layout, room}.Furnish();
+}
 
 } // namespace magpie::world

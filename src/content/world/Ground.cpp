@@ -62,9 +62,8 @@ std::vector<float> Crossings(const Road& road, const Terrain& terrain) {
 }
 
 bool InJunction(Vec2 point, const Road& road, const Terrain& terrain, float margin) {
-    return std::ranges::any_of(terrain.roads, [&](const Road& other) {
-        return Crosses(road, other) && Strip(other, margin).Contains(point);
-    });
+    return std::ranges::any_of(
+        terrain.roads, [&](const Road& other) { return Crosses(road, other) && Strip(other, margin).Contains(point); });
 }
 
 void DrawMarkings(MeshBuilder& b, const Road& road, const Terrain& terrain, const Rect& detailed) {
@@ -92,8 +91,10 @@ void DrawParkingBays(MeshBuilder& b, const Rect& lot) {
         for (const float x : Spread(length, 3)) b.Tile({x, 0, (depth - bay) / 2 - 0.2f}, {0.12f, bay});
     };
     b.Paint(kRoadPaint);
-    if (depth >= 14) b.MirroredZ(row);
-    else row();
+    if (depth >= 14)
+        b.MirroredZ(row);
+    else
+        row();
 }
 
 void DrawEdges(MeshBuilder& b, const Terrain& terrain) {
@@ -102,13 +103,15 @@ void DrawEdges(MeshBuilder& b, const Terrain& terrain) {
         const auto placed = b.At(edge.Space());
         const float half = edge.length / 2;
         if (edge.front == Terrain::kRoad && edge.back == Terrain::kPavement) {
-            b.Paint(0xD4D0C8, Finish::Concrete).Taper({0, 0, -0.1f}, {edge.length + 0.2f, 0.36f}, {edge.length + 0.1f, 0.22f}, 0.08f);
+            b.Paint(0xD4D0C8, Finish::Concrete)
+                .Taper({0, 0, -0.1f}, {edge.length + 0.2f, 0.36f}, {edge.length + 0.1f, 0.22f}, 0.08f);
         } else if (Is(front, Finish::Water) && back && !Is(back, Finish::Water)) {
             const bool pier = Is(back, Finish::Planks);
             b.Paint(pier ? 0x6E5238 : 0x9A9C9E, pier ? Finish::Planks : Finish::Stone);
             b.Span({-half, kWaterLevel, -0.25f}, {half, 0.1f, 0.06f});
             if (!pier) continue;
-            for (const float x : Spread(edge.length, 2.6f)) b.Paint(0x7E6044).Cylinder({x, kWaterLevel, 0.1f}, 0.16f, 1.4f, 6);
+            for (const float x : Spread(edge.length, 2.6f))
+                b.Paint(0x7E6044).Cylinder({x, kWaterLevel, 0.1f}, 0.16f, 1.4f, 6);
         }
     }
 }
@@ -164,7 +167,8 @@ Terrain::Terrain(const Plan& plan) {
         areas_.push_back({{}, kind, Color::Hex(kind->coat.rgb)});
     std::vector<Patchwork::Patch> layers{{Grown(plan.bounds, kHorizon), kBase}};
     for (const GroundArea& area : plan.ground) {
-        layers.push_back({Is(&area, Finish::Water) ? ToHorizon(area.rect, plan.bounds) : area.rect, int(areas_.size())});
+        layers.push_back(
+            {Is(&area, Finish::Water) ? ToHorizon(area.rect, plan.bounds) : area.rect, int(areas_.size())});
         areas_.push_back(area);
     }
     for (const Road& road : plan.roads) {
@@ -195,11 +199,13 @@ bool Terrain::IsOpen(const Rect& rect) const {
 
 void BuildGround(Site& site) {
     const Rect bounds = site.plan.bounds;
-    site.AddMesh("Ground", [terrain = site.terrain, areas = site.plan.ground, bounds](MeshBuilder& b) {
-            DrawGround(b, *terrain, bounds);
-            for (const GroundArea& area : areas)
-                if (area.kind->name == "parking") DrawParkingBays(b, area.rect);
-        }).castShadows = false;
+    site.AddMesh("Ground",
+                 [terrain = site.terrain, areas = site.plan.ground, bounds](MeshBuilder& b) {
+                     DrawGround(b, *terrain, bounds);
+                     for (const GroundArea& area : areas)
+                         if (area.kind->name == "parking") DrawParkingBays(b, area.rect);
+                 })
+        .castShadows = false;
     site.AddSolid(Grown(bounds, 20), -2, 0);
     for (const auto& [rect, value] : site.terrain->patchwork.Patches())
         if (Is(site.terrain->AreaOf(value), Finish::Water) && rect.Overlaps(bounds))

@@ -36,7 +36,9 @@ void DrawHole(MeshBuilder& b, const Opening& opening, const Rect& hole, const La
     } else if (opening.kind == Opening::Kind::Shopfront) {
         DrawSurround(b.Paint(layout.building.accent), hole, 0.1f, -depth, depth);
         b.Box({hole.Center().x, hole.y, 0}, {hole.width + 0.2f, 0.1f, 2 * depth + 0.06f});
-        b.Paint(Color::Hex(0xB8D8F0, 0.16f), Finish::Glass).MirroredZ([&] { b.Panel({hole.Center(), 0}, hole.Size()); });
+        b.Paint(Color::Hex(0xB8D8F0, 0.16f), Finish::Glass).MirroredZ([&] {
+            b.Panel({hole.Center(), 0}, hole.Size());
+        });
     } else if (layout.cutaway) {
         for (const float x : {hole.x - 0.05f, hole.Max().x + 0.05f})
             b.Paint(trim).Block({x, 0, 0}, {0.16f, layout.wallHeight + 0.12f, 2 * depth + 0.04f});
@@ -65,14 +67,17 @@ void DrawWall(MeshBuilder& b, const Layout& layout, const Edge& wall) {
 
     const bool leads = wall.front > wall.back;
     for (const Opening& opening : layout.OpeningsIn(wall)) {
-        if (opening.kind == Opening::Kind::Window) DrawWindow(b, opening.In(wall), layout.building, *room.kind);
-        else if (leads) DrawHole(b, opening, opening.In(wall), layout);
+        if (opening.kind == Opening::Kind::Window)
+            DrawWindow(b, opening.In(wall), layout.building, *room.kind);
+        else if (leads)
+            DrawHole(b, opening, opening.In(wall), layout);
     }
     if (!leads) return;
     for (const Rect& piece : layout.Pieces(wall, Vec2{kHalfWall - 0.01f}, layout.wallHeight)) {
         b.Occlude({piece.Center(), 0}, {piece.Size(), 2 * kHalfWall - 0.02f});
         if (layout.cutaway)
-            b.Glow(kWallTop).Block({piece.Center().x, layout.wallHeight, 0}, {piece.width + 0.06f, 0.06f, 2 * kHalfWall + 0.04f});
+            b.Glow(kWallTop).Block({piece.Center().x, layout.wallHeight, 0},
+                                   {piece.width + 0.06f, 0.06f, 2 * kHalfWall + 0.04f});
     }
 }
 

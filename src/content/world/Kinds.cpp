@@ -8,11 +8,11 @@ using enum Finish;
 
 const GroundKind& ReadGroundKind(const Json& name) {
     static constexpr GroundKind kinds[] = {
-        {"grass", {Grass, 0x6CB062}},    {"meadow", {Grass, 0x9AB060}},      {"dirt", {Dirt, 0xB08E68}},
-        {"soil", {Dirt, 0x7A5A42}},      {"sand", {Dirt, 0xE6CF9C}},         {"gravel", {Dirt, 0xB9B4AC}},
-        {"paving", {Paving, 0xBDB6AE}},  {"cobbles", {Stone, 0xAB9D94}},     {"concrete", {Concrete, 0xADAEB0}},
-        {"asphalt", {Asphalt, 0x70727E}}, {"parking", {Asphalt, 0x787A86}},  {"deck", {Planks, 0xB08A60}},
-        {"tiles", {Tiles, 0xD9C4A8}},    {"water", {Water, 0x4E9CD0}}};
+        {"grass", {Grass, 0x6CB062}},     {"meadow", {Grass, 0x9AB060}},    {"dirt", {Dirt, 0xB08E68}},
+        {"soil", {Dirt, 0x7A5A42}},       {"sand", {Dirt, 0xE6CF9C}},       {"gravel", {Dirt, 0xB9B4AC}},
+        {"paving", {Paving, 0xBDB6AE}},   {"cobbles", {Stone, 0xAB9D94}},   {"concrete", {Concrete, 0xADAEB0}},
+        {"asphalt", {Asphalt, 0x70727E}}, {"parking", {Asphalt, 0x787A86}}, {"deck", {Planks, 0xB08A60}},
+        {"tiles", {Tiles, 0xD9C4A8}},     {"water", {Water, 0x4E9CD0}}};
     return Lookup(kinds, &GroundKind::name, name, "ground kind");
 }
 

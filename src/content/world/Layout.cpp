@@ -8,6 +8,8 @@ namespace magpie::world {
 namespace {
 
 constexpr float kCutawayHeight = 1.5f;
+/// Keeps the eaves of one wing from hanging through the ceiling of the next.
+constexpr float kLoft = 0.5f;
 
 } // namespace
 
@@ -87,7 +89,7 @@ bool Layout::IsOutside(const Doorway& doorway) const {
 }
 
 float Layout::Eaves() const {
-    return cutaway ? wallHeight : wallHeight + 0.2f + kUpperStorey * float(building.storeys - 1);
+    return cutaway ? wallHeight : wallHeight + kLoft + kUpperStorey * float(building.storeys - 1);
 }
 
 void DrawBand(MeshBuilder& b, const std::vector<Rect>& pieces, float bottom, float top, float z) {

@@ -19,7 +19,8 @@ Building Building::InStyle(const Style& style, std::uint32_t seed) {
 void Building::Fill(const Rect& plot, Vec2 facing) {
     footprint = {plot};
     const Vec2 middle = plot.Center() + facing * plot.Size() / 2.f;
-    doorways = {{.position = Raised(middle), .yaw = YawOf(Raised(facing)), .width = 1.3f, .height = 2.4f, .leaf = style->leaf}};
+    doorways = {
+        {.position = Raised(middle), .yaw = YawOf(Raised(facing)), .width = 1.3f, .height = 2.4f, .leaf = style->leaf}};
 }
 
 Patchwork Building::Floors() const {

@@ -139,9 +139,9 @@ private:
         const auto spacing = [&](const Json& value, float fallback) {
             return value.Float(fallback) == 0 ? 0 : Within(value, 3, 1000, fallback);
         };
-        Road road{frame_.Point(entry["from"]),       frame_.Point(entry["to"]),
-                  Within(entry["width"], 3, 30, 7),  Within(entry["pavement"], 0, 20, 2.5f),
-                  spacing(entry["lamps"], 14), spacing(entry["trees"], 0)};
+        Road road{frame_.Point(entry["from"]),      frame_.Point(entry["to"]),
+                  Within(entry["width"], 3, 30, 7), Within(entry["pavement"], 0, 20, 2.5f),
+                  spacing(entry["lamps"], 14),      spacing(entry["trees"], 0)};
         if ((road.from.x == road.to.x) == (road.from.y == road.to.y)) entry.Fail("a road runs along X or along Z");
         for (const Json& crossing : entry["crossings"].Items()) road.crossings.push_back(frame_.Point(crossing));
         plan_.roads.push_back(road);
@@ -150,7 +150,9 @@ private:
     void ReadFence(const Json& entry) {
         entry.AllowOnly({"kind", "points", "rect", "height", "color", "gaps"});
         const FenceKind& kind = ReadFenceKind(entry["kind"]);
-        Fence fence{&kind, {}, Within(entry["height"], 0.5f, 12, kind.height),
+        Fence fence{&kind,
+                    {},
+                    Within(entry["height"], 0.5f, 12, kind.height),
                     entry["color"].ToColor(Color::Hex(kind.coat.rgb))};
         if (entry.Has("rect")) {
             const Rect r = frame_.Area(entry["rect"]);
@@ -159,8 +161,7 @@ private:
         for (const Json& point : entry["points"].Items()) fence.points.push_back(frame_.Point(point));
         if (fence.points.size() < 2) entry.Fail("expected a rect, or two or more points");
         if (std::ranges::adjacent_find(fence.points) != fence.points.end()) entry.Fail("a point is repeated");
-        for (const Json& gap : entry["gaps"].Items())
-            fence.gaps.push_back(ReadGap(gap, fence));
+        for (const Json& gap : entry["gaps"].Items()) fence.gaps.push_back(ReadGap(gap, fence));
         plan_.doorways.insert(plan_.doorways.end(), fence.gaps.begin(), fence.gaps.end());
         plan_.fences.push_back(fence);
     }
@@ -218,7 +219,9 @@ private:
         for (const Json& room : rooms) ReadRoom(room, frame, building);
         for (const Json& door : entry["doors"].Items()) building.doorways.push_back(ReadDoor(door, frame, building));
         for (std::size_t i = 0; i < rooms.size(); ++i) {
-            const auto opens = [&](const Doorway& d) { return Grown(building.footprint[i], 0.1f).Contains(Xz(d.position)); };
+            const auto opens = [&](const Doorway& d) {
+                return Grown(building.footprint[i], 0.1f).Contains(Xz(d.position));
+            };
             if (std::ranges::none_of(building.doorways, opens)) rooms[i].Fail("the room has no door");
         }
         plan_.doorways.insert(plan_.doorways.end(), building.doorways.begin(), building.doorways.end());
@@ -271,7 +274,8 @@ private:
             entry.Fail("the door does not fit its wall of " + Json{wall.length}.Dump() + " m");
         const Vec3 position = Raised(wall.center + frame.Turned({1, 1}) * glm::abs(wall.Right()) * shift);
         for (const Doorway& other : building.doorways)
-            if (wall.Holds(Xz(other.position)) && Distance(position, other.position) < (width + other.width) / 2 + kJambWidth)
+            if (wall.Holds(Xz(other.position)) &&
+                Distance(position, other.position) < (width + other.width) / 2 + kJambWidth)
                 entry.Fail("overlaps the door \"" + other.id + "\"");
 
         Leaf leaf = wall.front == Patchwork::kNothing ? building.style->leaf : building.rooms[wall.back].kind->leaf;

@@ -29,7 +29,8 @@ void DrawGable(MeshBuilder& b, const Building& building, Vec2 half, float rise) 
     b.Mirrored([&] {
         b.Paint(building.roofColor, style.roofCoat.finish);
         b.Face({{0, rise + 0.2f, end}, {edge, drop + 0.2f, end}, {edge, drop + 0.2f, -end}, {0, rise + 0.2f, -end}});
-        b.Paint(style.trim).Extrude({}, {{0, rise + 0.16f}, {edge, drop + 0.16f}, {edge, drop - 0.04f}, {0, rise - 0.04f}}, 2 * end);
+        b.Paint(style.trim)
+            .Extrude({}, {{0, rise + 0.16f}, {edge, drop + 0.16f}, {edge, drop - 0.04f}, {0, rise - 0.04f}}, 2 * end);
     });
     b.Paint(building.roofColor.Shaded(0.75f)).Rod({0, rise + 0.18f, -end}, {0, rise + 0.18f, end}, 0.12f);
     b.MirroredZ([&] {
@@ -88,12 +89,14 @@ void DrawFlat(MeshBuilder& b, const Layout& layout) {
     }
     Rng rng{building.seed};
     for (const Rect& rect : building.footprint) {
-        b.Paint(building.roofColor, building.style->roofCoat.finish).Tile(Raised(rect.Center(), top + 0.1f), rect.Size());
+        b.Paint(building.roofColor, building.style->roofCoat.finish)
+            .Tile(Raised(rect.Center(), top + 0.1f), rect.Size());
         if (std::min(rect.width, rect.height) < 6) continue;
         const auto placed = b.At(Raised(rect.Center() + rng.InsideUnitCircle() * 1.5f, top));
         if (building.storeys > 3 && rng.Chance(0.5f))
             b.Paint(0x8A6A50).Lathe({}, {{0.7f, 0}, {0.7f, 1}, {1.1f, 1}, {1.1f, 2.8f}, {1.25f, 2.8f}, {0, 3.6f}}, 8);
-        else b.Paint(0xA8B0BC).Block({}, {1.8f, 1.3f, 1.2f}).Paint(0x4A5060).Cylinder({0, 1.3f, 0}, 0.45f, 0.1f, 8);
+        else
+            b.Paint(0xA8B0BC).Block({}, {1.8f, 1.3f, 1.2f}).Paint(0x4A5060).Cylinder({0, 1.3f, 0}, 0.45f, 0.1f, 8);
     }
 }
 
@@ -104,8 +107,10 @@ void DrawRoof(MeshBuilder& b, const Layout& layout) {
         const auto underside = b.At(Raised(room.area.Center(), layout.wallHeight), {180, 0, 0});
         b.Paint(Lerp(room.walls, Color::Hex(0xF0EAE0), 0.75f)).Tile({}, room.area.Size());
     }
-    if (layout.building.style->roof == RoofShape::Flat) DrawFlat(b, layout);
-    else DrawPitched(b, layout);
+    if (layout.building.style->roof == RoofShape::Flat)
+        DrawFlat(b, layout);
+    else
+        DrawPitched(b, layout);
 }
 
 } // namespace magpie::world

@@ -17,7 +17,10 @@ void DrawGoods(PropBuilder& p, Vec3 base, float width) {
 void DrawShelving(PropBuilder& p, int shelves, float z) {
     p.Paint(kWhite).Block({0, 0, z - 0.19f}, {1.9f, 0.44f * float(shelves) + 0.2f, 0.04f});
     p.Row(shelves, {0, 0.44f, 0}, [&] {
-        p.Paint(kWhite).Block({0, 0.1f, z}, {1.9f, 0.05f, 0.4f}).Paint(kRed).Panel({0, 0.125f, z + 0.205f}, {1.9f, 0.05f});
+        p.Paint(kWhite)
+            .Block({0, 0.1f, z}, {1.9f, 0.05f, 0.4f})
+            .Paint(kRed)
+            .Panel({0, 0.125f, z + 0.205f}, {1.9f, 0.05f});
         DrawGoods(p, {0, 0.15f, z + 0.03f}, 1.8f);
     });
 }
@@ -85,7 +88,10 @@ void JewelCabinet(PropBuilder& p) {
 }
 
 void CafeTable(PropBuilder& p) {
-    p.Paint(kIron).Lathe({}, {{0.24f, 0}, {0.03f, 0.06f}, {0.03f, 0.74f}}, 6).Paint(kWhite).Cylinder({0, 0.74f, 0}, 0.42f, 0.04f, 12);
+    p.Paint(kIron)
+        .Lathe({}, {{0.24f, 0}, {0.03f, 0.06f}, {0.03f, 0.74f}}, 6)
+        .Paint(kWhite)
+        .Cylinder({0, 0.74f, 0}, 0.42f, 0.04f, 12);
     p.Mirrored([&] {
         p.Paint(kIron).Lathe({0.62f, 0, 0}, {{0.15f, 0}, {0.025f, 0.05f}, {0.025f, 0.44f}}, 5);
         p.Main().Cylinder({0.62f, 0.44f, 0}, 0.19f, 0.07f, 8).Box({0.8f, 0.68f, 0}, {0.04f, 0.36f, 0.32f});
@@ -103,40 +109,65 @@ void Teller(PropBuilder& p) {
 }
 
 void Atm(PropBuilder& p) {
-    p.Paint(kSteel).Profile({}, {{-0.35f, 0}, {0.35f, 0}, {0.35f, 0.95f}, {0.1f, 1.08f}, {0.1f, 1.6f}, {0.3f, 1.68f}, {0.3f, 1.95f}, {-0.35f, 1.95f}}, 0.8f);
+    p.Paint(kSteel).Profile({},
+                            {{-0.35f, 0},
+                             {0.35f, 0},
+                             {0.35f, 0.95f},
+                             {0.1f, 1.08f},
+                             {0.1f, 1.6f},
+                             {0.3f, 1.68f},
+                             {0.3f, 1.95f},
+                             {-0.35f, 1.95f}},
+                            0.8f);
     p.Main().Mirrored([&] { p.Block({0.43f, 0, 0}, {0.08f, 1.98f, 0.76f}, 0.02f); });
-    p.Glow(p.color, 0.8f).Panel({0, 1.82f, 0.31f}, {0.78f, 0.24f}).Glow(kWhite).Lettering({0, 1.82f, 0.32f}, "ATM", 0.15f);
+    p.Glow(p.color, 0.8f)
+        .Panel({0, 1.82f, 0.31f}, {0.78f, 0.24f})
+        .Glow(kWhite)
+        .Lettering({0, 1.82f, 0.32f}, "ATM", 0.15f);
     DrawScreen(p, {0, 1.34f, 0.11f}, {0.5f, 0.34f});
-    p.Paint(kBlack).Panel({0, 0.78f, 0.36f}, {0.44f, 0.07f}).Glow(0x70F0A0).Panel({-0.28f, 0.88f, 0.36f}, {0.12f, 0.025f});
+    p.Paint(kBlack)
+        .Panel({0, 0.78f, 0.36f}, {0.44f, 0.07f})
+        .Glow(0x70F0A0)
+        .Panel({-0.28f, 0.88f, 0.36f}, {0.12f, 0.025f});
     p.Bulk({0.94f, 1.98f, 0.76f}).Lamp({{0, 1.5f, 0.8f}, {0.6f, 0.85f, 1}, 3, 0.6f});
     const auto keys = p.At({0, 1.02f, 0.23f}, {27, 0, 0});
-    for (int i = 0; i < 9; ++i) p.Paint(kIron).Tile({0.07f * float(i % 3 - 1), 0.005f, 0.07f * float(i / 3 - 1)}, Vec2{0.055f});
+    for (int i = 0; i < 9; ++i)
+        p.Paint(kIron).Tile({0.07f * float(i % 3 - 1), 0.005f, 0.07f * float(i / 3 - 1)}, Vec2{0.055f});
 }
 
 void QueuePosts(PropBuilder& p) {
     for (const float x : {-1.2f, 0.f, 1.2f})
         p.Paint(kBrass).Lathe({x, 0, 0}, {{0.16f, 0}, {0.025f, 0.05f}, {0.025f, 0.9f}, {0.055f, 0.95f}, {0, 1.02f}}, 6);
-    p.Paint(0xB02C40).Mirrored([&] { p.Tube({{0, 0.88f, 0}, {0.3f, 0.68f, 0}, {0.6f, 0.62f, 0}, {0.9f, 0.68f, 0}, {1.2f, 0.88f, 0}}, 0.025f, 4); });
+    p.Paint(0xB02C40).Mirrored([&] {
+        p.Tube({{0, 0.88f, 0}, {0.3f, 0.68f, 0}, {0.6f, 0.62f, 0}, {0.9f, 0.68f, 0}, {1.2f, 0.88f, 0}}, 0.025f, 4);
+    });
     p.Solid({2.6f, 0.95f, 0.2f});
 }
 
 void DrawSwivelChair(PropBuilder& p, Vec3 at) {
     p.Paint(kIron).Lathe(at, {{0.26f, 0}, {0.03f, 0.08f}, {0.03f, 0.44f}}, 5);
-    p.Paint(0x3C5684).Block(at + kUp * 0.44f, {0.48f, 0.08f, 0.46f}).Block(at + Vec3{0, 0.58f, 0.22f}, {0.44f, 0.46f, 0.08f}, 0.03f);
+    p.Paint(0x3C5684)
+        .Block(at + kUp * 0.44f, {0.48f, 0.08f, 0.46f})
+        .Block(at + Vec3{0, 0.58f, 0.22f}, {0.44f, 0.46f, 0.08f}, 0.03f);
 }
 
 void OfficeDesk(PropBuilder& p) {
-    p.Paint(0xDCCDB0).Table({1.7f, 0.78f, 0.8f});
-    p.Paint(kBlack).Block({-0.25f, 0.78f, -0.2f}, {0.14f, 0.16f, 0.06f}).Block({-0.25f, 0.78f, 0.12f}, {0.46f, 0.02f, 0.16f});
+    p.Paint(0xDCCDB0);
+    p.Table({1.7f, 0.78f, 0.8f});
+    p.Paint(kBlack)
+        .Block({-0.25f, 0.78f, -0.2f}, {0.14f, 0.16f, 0.06f})
+        .Block({-0.25f, 0.78f, 0.12f}, {0.46f, 0.02f, 0.16f});
     DrawScreen(p, {-0.25f, 1.1f, -0.18f}, {0.54f, 0.32f});
     DrawSwivelChair(p, {-0.25f, 0, 0.36f});
     p.Surface({0.5f, 0.78f, 0.08f});
 }
 
 void Monitors(PropBuilder& p) {
-    p.Paint(kDarkSteel).Table({2.4f, 0.78f, 0.8f}).Block({0, 0.78f, -0.34f}, {2.1f, 1.15f, 0.08f});
+    p.Paint(kDarkSteel);
+    p.Table({2.4f, 0.78f, 0.8f}).Block({0, 0.78f, -0.34f}, {2.1f, 1.15f, 0.08f});
     for (const float y : {1.15f, 1.65f})
-        for (const float x : Spread(2, 0.66f)) DrawScreen(p, {x, y, -0.27f}, {0.56f, 0.38f}, p.rng.Chance(0.5f) ? kScreen : 0x84E4B0);
+        for (const float x : Spread(2, 0.66f))
+            DrawScreen(p, {x, y, -0.27f}, {0.56f, 0.38f}, p.rng.Chance(0.5f) ? kScreen : 0x84E4B0);
     DrawSwivelChair(p, {0, 0, 0.36f});
     p.Surface({0.85f, 0.78f, 0.12f}).Lamp({{0, 1.4f, 0.4f}, {0.5f, 0.85f, 1}, 3.5f, 0.6f});
 }
@@ -153,7 +184,8 @@ void Server(PropBuilder& p) {
     p.Paint(kIron).Block({}, {0.8f, 2, 0.7f}, 0.02f);
     for (const float y : Spread(1.8f, 0.22f)) {
         p.Paint(kBlack).Panel({0, 1 + y, 0.355f}, {0.68f, 0.17f});
-        for (const float x : {0.14f, 0.25f}) p.Glow(p.rng.Chance(0.7f) ? 0x60F090 : 0xFFA040).Panel({x, 1 + y, 0.36f}, {0.05f, 0.04f});
+        for (const float x : {0.14f, 0.25f})
+            p.Glow(p.rng.Chance(0.7f) ? 0x60F090 : 0xFFA040).Panel({x, 1 + y, 0.36f}, {0.05f, 0.04f});
     }
     p.Bulk({0.8f, 2, 0.7f});
 }
@@ -176,7 +208,25 @@ void Pillar(PropBuilder& p) {
 } // namespace
 
 PropRecipes BusinessProps() {
-    return {{"goods_shelf", GoodsShelf}, {"aisle_shelf", AisleShelf}, {"till", Till, {0x58A08E,kWalnut}}, {"cooler", Cooler, {kBlue}}, {"vending_machine", VendingMachine, {kRed}}, {"showcase", Showcase, {kDarkWood}}, {"jewel_cabinet", JewelCabinet, {kDarkWood}}, {"cafe_table", CafeTable, {kRed,0x3F8E7C}}, {"teller", Teller, {kWalnut}}, {"atm", Atm, {0x2E6CC4}}, {"queue_posts", QueuePosts}, {"office_desk", OfficeDesk}, {"monitors", Monitors}, {"filing_cabinet", FilingCabinet, {0x9AA8B4}}, {"water_cooler", WaterCooler}, {"server", Server}, {"deposit_boxes", DepositBoxes, {0xD2B878}}, {"money_bags", MoneyBags}, {"pillar", Pillar, {0xEDE6D6}}};
+    return {{"goods_shelf", GoodsShelf},
+            {"aisle_shelf", AisleShelf},
+            {"till", Till, {0x58A08E, kWalnut}},
+            {"cooler", Cooler, {kBlue}},
+            {"vending_machine", VendingMachine, {kRed}},
+            {"showcase", Showcase, {kDarkWood}},
+            {"jewel_cabinet", JewelCabinet, {kDarkWood}},
+            {"cafe_table", CafeTable, {kRed, 0x3F8E7C}},
+            {"teller", Teller, {kWalnut}},
+            {"atm", Atm, {0x2E6CC4}},
+            {"queue_posts", QueuePosts},
+            {"office_desk", OfficeDesk},
+            {"monitors", Monitors},
+            {"filing_cabinet", FilingCabinet, {0x9AA8B4}},
+            {"water_cooler", WaterCooler},
+            {"server", Server},
+            {"deposit_boxes", DepositBoxes, {0xD2B878}},
+            {"money_bags", MoneyBags},
+            {"pillar", Pillar, {0xEDE6D6}}};
 }
 
 } // namespace magpie::world

@@ -38,7 +38,8 @@ void Rug(PropBuilder& p) {
 
 void RoundRug(PropBuilder& p) {
     p.Main().Disc({0, 0.012f, 0}, 1.1f, 18).Paint(kCream).Disc({0, 0.016f, 0}, 0.92f, 18);
-    p.Main(1.15f).Disc({0, 0.02f, 0}, 0.82f, 18).Main(0.8f).Disc({0, 0.024f, 0}, 0.4f, 18);
+    p.Main(1.15f).Disc({0, 0.02f, 0}, 0.82f, 18);
+    p.Main(0.8f).Disc({0, 0.024f, 0}, 0.4f, 18);
 }
 
 void DrawDial(PropBuilder& p, Vec3 center, float radius) {
@@ -63,14 +64,19 @@ void Picture(PropBuilder& p) {
 
 void Poster(PropBuilder& p) {
     static constexpr std::string_view kWords[] = {"NEW", "WIN!", "JAZZ", "FLY", "COLA", "GO!"};
-    p.Main().Box({0, 1.95f, 0.01f}, {0.66f, 0.92f, 0.01f}).AnyColor();
+    p.Main().Box({0, 1.95f, 0.01f}, {0.66f, 0.92f, 0.01f});
+    p.AnyColor();
     DrawDial(p, {0, 2.08f, 0.02f}, 0.22f);
     p.Paint(kBlack).Lettering({0, 1.68f, 0.02f}, p.rng.Pick(kWords), 0.13f, 0.54f);
 }
 
 void Mirror(PropBuilder& p) {
-    p.Paint(kBrass).Box({0, 1.8f, 0.02f}, {0.7f, 1.1f, 0.04f}).Glow(0xA8C4E0, 0.35f).Panel({0, 1.8f, 0.045f}, {0.58f, 0.98f});
-    p.Glow(0xDCEAF8, 0.4f).Face({{-0.29f, 1.55f, 0.05f}, {0.29f, 2, 0.05f}, {0.29f, 2.15f, 0.05f}, {-0.29f, 1.7f, 0.05f}});
+    p.Paint(kBrass)
+        .Box({0, 1.8f, 0.02f}, {0.7f, 1.1f, 0.04f})
+        .Glow(0xA8C4E0, 0.35f)
+        .Panel({0, 1.8f, 0.045f}, {0.58f, 0.98f});
+    p.Glow(0xDCEAF8, 0.4f)
+        .Face({{-0.29f, 1.55f, 0.05f}, {0.29f, 2, 0.05f}, {0.29f, 2.15f, 0.05f}, {-0.29f, 1.7f, 0.05f}});
 }
 
 void WallClock(PropBuilder& p) {
@@ -81,28 +87,45 @@ void WallClock(PropBuilder& p) {
 
 void WallShelf(PropBuilder& p) {
     p.Paint(kOak).Box({0, 1.7f, 0.11f}, {1.1f, 0.04f, 0.22f});
-    for (const float x : Spread(1, 0.2f)) p.AnyColor().Cylinder({x, 1.72f, 0.11f}, 0.065f, p.rng.Range(0.12f, 0.26f), 6);
+    for (const float x : Spread(1, 0.2f))
+        p.AnyColor().Cylinder({x, 1.72f, 0.11f}, 0.065f, p.rng.Range(0.12f, 0.26f), 6);
 }
 
 void NoticeBoard(PropBuilder& p) {
-    p.Paint(kWalnut).Box({0, 1.85f, 0.02f}, {1.4f, 0.9f, 0.04f}).Paint(0xCCA870).Panel({0, 1.85f, 0.045f}, {1.3f, 0.8f});
+    p.Paint(kWalnut)
+        .Box({0, 1.85f, 0.02f}, {1.4f, 0.9f, 0.04f})
+        .Paint(0xCCA870)
+        .Panel({0, 1.85f, 0.045f}, {1.3f, 0.8f});
     for (const float x : Spread(1.2f, 0.3f))
         p.Paint(p.rng.Chance(0.6f) ? kWhite : kYellow).Panel({x, p.rng.Range(1.65f, 2.05f), 0.05f}, {0.22f, 0.3f});
 }
 
 void Extinguisher(PropBuilder& p) {
-    p.Paint(kRed).Lathe({0, 1.1f, 0.11f}, {{0.09f, 0}, {0.09f, 0.42f}, {0.03f, 0.5f}}, 8).Panel({0, 1.95f, 0.01f}, {0.24f, 0.24f});
-    p.Paint(kBlack).Box({0.03f, 1.63f, 0.11f}, {0.16f, 0.06f, 0.04f}).Paint(kWhite).Lettering({0, 1.95f, 0.02f}, "!", 0.15f);
+    p.Paint(kRed)
+        .Lathe({0, 1.1f, 0.11f}, {{0.09f, 0}, {0.09f, 0.42f}, {0.03f, 0.5f}}, 8)
+        .Panel({0, 1.95f, 0.01f}, {0.24f, 0.24f});
+    p.Paint(kBlack)
+        .Box({0.03f, 1.63f, 0.11f}, {0.16f, 0.06f, 0.04f})
+        .Paint(kWhite)
+        .Lettering({0, 1.95f, 0.02f}, "!", 0.15f);
 }
 
 void FirstAid(PropBuilder& p) {
-    p.Paint(kWhite).Box({0, 1.8f, 0.07f}, {0.5f, 0.5f, 0.14f}, 0.02f).Paint(0x3CA868).Lettering({0, 1.8f, 0.15f}, "+", 0.42f);
+    p.Paint(kWhite)
+        .Box({0, 1.8f, 0.07f}, {0.5f, 0.5f, 0.14f}, 0.02f)
+        .Paint(0x3CA868)
+        .Lettering({0, 1.8f, 0.15f}, "+", 0.42f);
 }
 
 void PipesWall(PropBuilder& p) {
     for (const float y : {0.f, 0.22f}) {
         p.Paint(y == 0 ? 0xB0603C : kDarkSteel);
-        p.Tube({{-1.1f - y, 1.3f, 0}, {-1.1f - y, 1.3f, 0.1f}, {-1.1f - y, 2.5f + y, 0.1f}, {1.2f, 2.5f + y, 0.1f}, {1.2f, 2.5f + y, 0}}, 0.06f);
+        p.Tube({{-1.1f - y, 1.3f, 0},
+                {-1.1f - y, 1.3f, 0.1f},
+                {-1.1f - y, 2.5f + y, 0.1f},
+                {1.2f, 2.5f + y, 0.1f},
+                {1.2f, 2.5f + y, 0}},
+               0.06f);
     }
     const auto valve = p.At({-1.1f, 1.7f, 0.2f}, {90, 0, 0});
     p.Paint(kRed).Torus({}, 0.11f, 0.02f, 8, 3).Box({}, {0.2f, 0.02f, 0.03f});
@@ -122,7 +145,8 @@ void Globe(PropBuilder& p) {
 }
 
 void Plinth(PropBuilder& p) {
-    p.Paint(kWhite).Lathe({}, {{0.4f, 0}, {0.4f, 0.12f}, {0.28f, 0.18f}, {0.28f, 0.9f}, {0.4f, 0.98f}, {0.4f, 1.05f}}, 4);
+    p.Paint(kWhite).Lathe({}, {{0.4f, 0}, {0.4f, 0.12f}, {0.28f, 0.18f}, {0.28f, 0.9f}, {0.4f, 0.98f}, {0.4f, 1.05f}},
+                          4);
     p.Solid({0.56f, 1.05f, 0.56f});
 }
 
@@ -133,7 +157,9 @@ void Pedestal(PropBuilder& p) {
 
 void Bust(PropBuilder& p) {
     Plinth(p);
-    p.Paint(0xDAD6CE).Taper({0, 1.05f, 0}, {0.2f, 0.16f}, {0.5f, 0.22f}, 0.28f, {}, 0.04f).Cylinder({0, 1.3f, 0}, 0.06f, 0.12f, 6);
+    p.Paint(0xDAD6CE)
+        .Taper({0, 1.05f, 0}, {0.2f, 0.16f}, {0.5f, 0.22f}, 0.28f, {}, 0.04f)
+        .Cylinder({0, 1.3f, 0}, 0.06f, 0.12f, 6);
     p.Sphere({0, 1.52f, 0}, {0.12f, 0.15f, 0.13f}).Taper({0, 1.47f, 0.13f}, {0.05f, 0.06f}, {0.02f, 0.01f}, 0.08f);
 }
 
@@ -153,7 +179,10 @@ void Chandelier(PropBuilder& p) {
 void DomeLight(PropBuilder& p) { p.Glow(kBulb).Lathe({0, -0.16f, 0}, {{0.08f, 0}, {0.2f, 0.06f}, {0.24f, 0.16f}}); }
 
 void StripLight(PropBuilder& p) {
-    p.Paint(kSteel).Block({0, -0.08f, 0}, {1.5f, 0.08f, 0.36f}).Glow(0xF4FAF0).Block({0, -0.12f, 0}, {1.4f, 0.04f, 0.28f});
+    p.Paint(kSteel)
+        .Block({0, -0.08f, 0}, {1.5f, 0.08f, 0.36f})
+        .Glow(0xF4FAF0)
+        .Block({0, -0.12f, 0}, {1.4f, 0.04f, 0.28f});
 }
 
 void WorkLight(PropBuilder& p) {
@@ -164,7 +193,28 @@ void WorkLight(PropBuilder& p) {
 } // namespace
 
 PropRecipes DecorProps() {
-    return {{"plant", Plant, {0xC4764C,kWhite}}, {"floor_lamp", FloorLamp}, {"rug", Rug, kWeaves}, {"round_rug", RoundRug, kWeaves}, {"picture", Picture, kSkies}, {"poster", Poster, kSkies}, {"mirror", Mirror}, {"wall_clock", WallClock}, {"wall_shelf", WallShelf}, {"notice_board", NoticeBoard}, {"extinguisher", Extinguisher}, {"first_aid", FirstAid}, {"pipes_wall", PipesWall}, {"wall_lamp", WallLamp, {0xFFDC9C}}, {"globe", Globe}, {"pedestal", Pedestal}, {"bust", Bust}, {"pendant", Pendant}, {"chandelier", Chandelier}, {"dome_light", DomeLight}, {"strip_light", StripLight}, {"work_light", WorkLight}};
+    return {{"plant", Plant, {0xC4764C, kWhite}},
+            {"floor_lamp", FloorLamp},
+            {"rug", Rug, kWeaves},
+            {"round_rug", RoundRug, kWeaves},
+            {"picture", Picture, kSkies},
+            {"poster", Poster, kSkies},
+            {"mirror", Mirror},
+            {"wall_clock", WallClock},
+            {"wall_shelf", WallShelf},
+            {"notice_board", NoticeBoard},
+            {"extinguisher", Extinguisher},
+            {"first_aid", FirstAid},
+            {"pipes_wall", PipesWall},
+            {"wall_lamp", WallLamp, {0xFFDC9C}},
+            {"globe", Globe},
+            {"pedestal", Pedestal},
+            {"bust", Bust},
+            {"pendant", Pendant},
+            {"chandelier", Chandelier},
+            {"dome_light", DomeLight},
+            {"strip_light", StripLight},
+            {"work_light", WorkLight}};
 }
 
 } // namespace magpie::world

@@ -13,7 +13,9 @@ const std::vector<std::uint32_t> kWoods{kOak, kWalnut};
 
 void Seating(PropBuilder& p, int seats) {
     const float inner = 0.66f * float(seats);
-    p.Main(0.85f).Block({0, 0.1f, 0}, {inner, 0.22f, 0.8f}).Block({0, 0.1f, -0.33f}, {inner + 0.1f, 0.82f, 0.22f}, 0.07f);
+    p.Main(0.85f)
+        .Block({0, 0.1f, 0}, {inner, 0.22f, 0.8f})
+        .Block({0, 0.1f, -0.33f}, {inner + 0.1f, 0.82f, 0.22f}, 0.07f);
     p.Mirrored([&] { p.Block({inner / 2 + 0.09f, 0.1f, 0}, {0.22f, 0.56f, 0.86f}, 0.07f); });
     for (const float x : Spread(inner, 0.66f)) {
         p.Main().Block({x, 0.32f, 0.08f}, {0.64f, 0.16f, 0.7f}, 0.05f);
@@ -63,7 +65,10 @@ void SideTable(PropBuilder& p) { p.Table({0.6f, 0.72f, 0.55f}, 0.05f).Surface({0
 
 void CoffeeTable(PropBuilder& p) {
     p.Table({1.3f, 0.46f, 0.7f}).Surface({-0.2f, 0.46f, 0});
-    p.Paint(kWhite).Cylinder({0.45f, 0.46f, 0.12f}, 0.05f, 0.09f, 6).Paint(kBlue).Block({0.42f, 0.46f, -0.14f}, {0.26f, 0.03f, 0.2f});
+    p.Paint(kWhite)
+        .Cylinder({0.45f, 0.46f, 0.12f}, 0.05f, 0.09f, 6)
+        .Paint(kBlue)
+        .Block({0.42f, 0.46f, -0.14f}, {0.26f, 0.03f, 0.2f});
 }
 
 void Console(PropBuilder& p) {
@@ -103,7 +108,8 @@ void Desk(PropBuilder& p) {
 }
 
 void Bookcase(PropBuilder& p) {
-    p.Main(0.6f).Block({0, 0, -0.17f}, {1.3f, 2.1f, 0.03f}).Main().Block({0, 2.1f, 0}, {1.44f, 0.08f, 0.42f});
+    p.Main(0.6f).Block({0, 0, -0.17f}, {1.3f, 2.1f, 0.03f});
+    p.Main().Block({0, 2.1f, 0}, {1.44f, 0.08f, 0.42f});
     p.Mirrored([&] { p.Block({0.66f, 0, 0}, {0.05f, 2.1f, 0.38f}); });
     for (const float y : {0.1f, 0.6f, 1.1f, 1.6f}) {
         p.Main().Block({0, y - 0.06f, 0}, {1.3f, 0.06f, 0.36f});
@@ -119,7 +125,9 @@ void Sideboard(PropBuilder& p) {
 
 void Drawers(PropBuilder& p) { p.Cabinet({1.1f, 0.95f, 0.52f}, {2, 3}).Surface({0, 0.95f, 0}); }
 
-void Wardrobe(PropBuilder& p) { p.Cabinet({1.4f, 2.15f, 0.62f}, {2, 1}).Main().Block({0, 2.15f, 0}, {1.5f, 0.08f, 0.68f}); }
+void Wardrobe(PropBuilder& p) {
+    p.Cabinet({1.4f, 2.15f, 0.62f}, {2, 1}).Main().Block({0, 2.15f, 0}, {1.5f, 0.08f, 0.68f});
+}
 
 void Dresser(PropBuilder& p) {
     p.Cabinet({1.4f, 0.88f, 0.5f}, {3, 1}).Main(0.7f).Block({0, 0.88f, -0.22f}, {1.36f, 1.2f, 0.04f});
@@ -136,8 +144,9 @@ void Dresser(PropBuilder& p) {
 void TvStand(PropBuilder& p) {
     p.Cabinet({1.8f, 0.5f, 0.46f}, {3, 1});
     p.Paint(kBlack).Block({0, 0.5f, 0}, {0.4f, 0.12f, 0.16f}).Block({0, 0.6f, 0}, {1.3f, 0.76f, 0.06f}, 0.015f);
-    p.Glow(0x5A86D0, 0.8f).Face({{-0.6f, 0.65f, 0.04f}, {0.6f, 0.65f, 0.04f}, {0.6f, 1.31f, 0.04f}, {-0.6f, 1.31f, 0.04f}},
-                                {colors::kGrey, colors::kGrey, colors::kWhite, colors::kGrey});
+    p.Glow(0x5A86D0, 0.8f)
+        .Face({{-0.6f, 0.65f, 0.04f}, {0.6f, 0.65f, 0.04f}, {0.6f, 1.31f, 0.04f}, {-0.6f, 1.31f, 0.04f}},
+              {colors::kGrey, colors::kGrey, colors::kWhite, colors::kGrey});
 }
 
 void Fireplace(PropBuilder& p) {
@@ -160,21 +169,26 @@ void Bed(PropBuilder& p) {
     p.Main().Block({0, 0.24f, 0.35f}, {1.66f, 0.32f, 1.3f}, 0.07f);
     p.Mirrored([&] {
         p.Paint(kCream).Block({0.38f, 0.5f, -0.78f}, {0.6f, 0.15f, 0.38f}, 0.06f);
-        p.Paint(kWalnut).Block({1.15f, 0, -0.86f}, {0.5f, 0.56f, 0.46f}, 0.02f).Paint(kBrass).Panel({1.15f, 0.42f, -0.62f}, {0.12f, 0.03f});
+        p.Paint(kWalnut)
+            .Block({1.15f, 0, -0.86f}, {0.5f, 0.56f, 0.46f}, 0.02f)
+            .Paint(kBrass)
+            .Panel({1.15f, 0.42f, -0.62f}, {0.12f, 0.03f});
     });
     DrawTableLamp(p, {-1.15f, 0.56f, -0.88f});
     p.Bulk({1.7f, 0.58f, 2.2f}).Solid({2.8f, 0.56f, 0.46f}, {0, 0, -0.86f}).Surface({1.15f, 0.56f, -0.84f});
 }
 
 void Piano(PropBuilder& p) {
-    const MeshBuilder::Outline shape{{-0.75f, -0.7f}, {0.75f, -0.7f}, {0.75f, 0.7f}, {0.45f, 1}, {0, 0.9f}, {-0.2f, 0.3f}, {-0.75f, 0}};
+    const MeshBuilder::Outline shape{{-0.75f, -0.7f}, {0.75f, -0.7f}, {0.75f, 0.7f}, {0.45f, 1},
+                                     {0, 0.9f},       {-0.2f, 0.3f},  {-0.75f, 0}};
     for (const float tilt : {0.f, -25.f}) {
         const auto hinged = p.At({0.75f, tilt == 0 ? 0.8f : 0.98f, 0}, {0, 0, tilt});
         const auto level = p.At({-0.75f, 0, 0}, {-90, 0, 0});
         p.Paint(0x303446).Extrude({}, shape, tilt == 0 ? 0.32f : 0.03f);
     }
     p.Paint(0x303446).Block({0, 0.64f, 0.8f}, {1.5f, 0.1f, 0.24f});
-    for (const Vec2 leg : {Vec2{-0.65f, 0.6f}, {0.65f, 0.6f}, {0.4f, -0.75f}}) p.Cone(Raised(leg), 0.04f, 0.07f, 0.66f, 6);
+    for (const Vec2 leg : {Vec2{-0.65f, 0.6f}, {0.65f, 0.6f}, {0.4f, -0.75f}})
+        p.Cone(Raised(leg), 0.04f, 0.07f, 0.66f, 6);
     for (const float x : Spread(1.3f, 0.1f)) p.Block({x, 0.76f, 0.77f}, {0.04f, 0.02f, 0.12f});
     p.Paint(kWhite).Block({0, 0.74f, 0.8f}, {1.36f, 0.025f, 0.2f});
     p.Solid({1.5f, 1, 1.9f});
@@ -200,7 +214,27 @@ void CoatStand(PropBuilder& p) {
 } // namespace
 
 PropRecipes HomeProps() {
-    return {{"sofa", Sofa, kFabrics}, {"armchair", Armchair, kFabrics}, {"chair", Chair, kWoods}, {"table", Table, kWoods}, {"side_table", SideTable, kWoods}, {"coffee_table", CoffeeTable, kWoods}, {"console", Console, kWoods}, {"dining_table", DiningTable, kWoods}, {"kitchen_table", KitchenTable, {kOak,kCream}}, {"desk", Desk, kWoods}, {"bookcase", Bookcase, kWoods}, {"sideboard", Sideboard, kWoods}, {"drawers", Drawers, kWoods}, {"wardrobe", Wardrobe, kWoods}, {"dresser", Dresser, kWoods}, {"tv_stand", TvStand, kWoods}, {"fireplace", Fireplace}, {"bed", Bed, kFabrics}, {"piano", Piano}, {"tall_clock", TallClock, {kWalnut}}, {"coat_stand", CoatStand, kFabrics}};
+    return {{"sofa", Sofa, kFabrics},
+            {"armchair", Armchair, kFabrics},
+            {"chair", Chair, kWoods},
+            {"table", Table, kWoods},
+            {"side_table", SideTable, kWoods},
+            {"coffee_table", CoffeeTable, kWoods},
+            {"console", Console, kWoods},
+            {"dining_table", DiningTable, kWoods},
+            {"kitchen_table", KitchenTable, {kOak, kCream}},
+            {"desk", Desk, kWoods},
+            {"bookcase", Bookcase, kWoods},
+            {"sideboard", Sideboard, kWoods},
+            {"drawers", Drawers, kWoods},
+            {"wardrobe", Wardrobe, kWoods},
+            {"dresser", Dresser, kWoods},
+            {"tv_stand", TvStand, kWoods},
+            {"fireplace", Fireplace},
+            {"bed", Bed, kFabrics},
+            {"piano", Piano},
+            {"tall_clock", TallClock, {kWalnut}},
+            {"coat_stand", CoatStand, kFabrics}};
 }
 
 } // namespace magpie::world

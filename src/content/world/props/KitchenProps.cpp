@@ -17,7 +17,8 @@ void Unit(PropBuilder& p, float width) {
 }
 
 void DrawTap(PropBuilder& p, Vec3 base) {
-    p.Paint(kSteel).Tube({base, base + Vec3{0, 0.22f, 0}, base + Vec3{0, 0.27f, 0.08f}, base + Vec3{0, 0.2f, 0.17f}}, 0.018f, 4);
+    p.Paint(kSteel).Tube({base, base + Vec3{0, 0.22f, 0}, base + Vec3{0, 0.27f, 0.08f}, base + Vec3{0, 0.2f, 0.17f}},
+                         0.018f, 4);
 }
 
 void Cupboards(PropBuilder& p) {
@@ -43,26 +44,35 @@ void Stove(PropBuilder& p) {
     for (const float x : Spread(0.7f, 0.17f)) p.Paint(kIron).Box({x, 0.82f, 0.33f}, {0.05f, 0.05f, 0.04f});
     p.Paint(kDarkSteel).Corners([&] { p.Disc({0.2f, 0.94f, 0.14f}, 0.11f, 8); });
     p.Paint(kRed).Lathe({0.2f, 0.94f, 0.14f}, {{0.12f, 0}, {0.13f, 0.15f}, {0.02f, 0.18f}, {0.02f, 0.21f}}, 8);
-    p.Paint(kSteel).Taper({0, 1.7f, -0.04f}, {0.85f, 0.56f}, {0.3f, 0.26f}, 0.3f, {0, -0.15f}).Block({0, 2, -0.19f}, {0.3f, 0.95f, 0.26f});
+    p.Paint(kSteel)
+        .Taper({0, 1.7f, -0.04f}, {0.85f, 0.56f}, {0.3f, 0.26f}, 0.3f, {0, -0.15f})
+        .Block({0, 2, -0.19f}, {0.3f, 0.95f, 0.26f});
     p.Bulk({0.85f, 0.93f, 0.64f});
 }
 
 void Fridge(PropBuilder& p) {
     p.Block({}, {0.8f, 1.28f, 0.7f}, 0.04f).Block({0, 1.29f, 0}, {0.8f, 0.58f, 0.7f}, 0.04f);
     p.Paint(kDarkSteel).Box({0.3f, 1, 0.37f}, {0.04f, 0.4f, 0.05f}).Box({0.3f, 1.5f, 0.37f}, {0.04f, 0.24f, 0.05f});
-    p.Paint(kYellow).Panel({-0.12f, 1.55f, 0.36f}, {0.14f, 0.16f}).Paint(kRed).Panel({-0.05f, 1.05f, 0.36f}, {0.16f, 0.2f});
+    p.Paint(kYellow)
+        .Panel({-0.12f, 1.55f, 0.36f}, {0.14f, 0.16f})
+        .Paint(kRed)
+        .Panel({-0.05f, 1.05f, 0.36f}, {0.16f, 0.2f});
     p.Bulk({0.8f, 1.87f, 0.7f});
 }
 
 void PedalBin(PropBuilder& p) {
-    p.Paint(kSteel).Lathe({}, {{0.18f, 0}, {0.2f, 0.56f}, {0.12f, 0.64f}}).Paint(kBlack).Block({0, 0.02f, 0.2f}, {0.1f, 0.03f, 0.08f});
+    p.Paint(kSteel)
+        .Lathe({}, {{0.18f, 0}, {0.2f, 0.56f}, {0.12f, 0.64f}})
+        .Paint(kBlack)
+        .Block({0, 0.02f, 0.2f}, {0.1f, 0.03f, 0.08f});
     p.Solid({0.38f, 0.64f, 0.38f});
 }
 
 void Bath(PropBuilder& p) {
     {
         const auto oval = p.At({}, {}, {2.1f, 1, 1});
-        p.Paint(kWhite).Lathe({0, 0.1f, 0}, {{0.3f, 0}, {0.39f, 0.46f}, {0.43f, 0.52f}, {0.36f, 0.52f}, {0.33f, 0.3f}}, 12);
+        p.Paint(kWhite).Lathe({0, 0.1f, 0}, {{0.3f, 0}, {0.39f, 0.46f}, {0.43f, 0.52f}, {0.36f, 0.52f}, {0.33f, 0.3f}},
+                              12);
         p.Glow(0x84CCE4, 0.2f).Disc({0, 0.52f, 0}, 0.35f);
     }
     p.Paint(kBrass).Corners([&] { p.Cone({0.48f, 0, 0.2f}, 0.03f, 0.06f, 0.16f, 5); });
@@ -74,7 +84,10 @@ void Basin(PropBuilder& p) {
     p.Cabinet({1.2f, 0.84f, 0.52f}, {2, 1}, kSteel).Surface({0.36f, 0.84f, 0.02f});
     p.Paint(kWhite).Lathe({-0.22f, 0.84f, 0.03f}, {{0.13f, 0}, {0.22f, 0.12f}, {0.19f, 0.12f}, {0.1f, 0.04f}});
     DrawTap(p, {-0.22f, 0.84f, -0.21f});
-    p.Paint(kSteel).Box({0, 1.65f, -0.24f}, {0.9f, 0.8f, 0.04f}).Glow(0xA8C8E4, 0.4f).Panel({0, 1.65f, -0.21f}, {0.82f, 0.72f});
+    p.Paint(kSteel)
+        .Box({0, 1.65f, -0.24f}, {0.9f, 0.8f, 0.04f})
+        .Glow(0xA8C8E4, 0.4f)
+        .Panel({0, 1.65f, -0.21f}, {0.82f, 0.72f});
 }
 
 void Toilet(PropBuilder& p) {
@@ -101,7 +114,16 @@ void TowelRail(PropBuilder& p) {
 } // namespace
 
 PropRecipes KitchenProps() {
-    return {{"cupboards", Cupboards, kUnits}, {"sink_unit", SinkUnit, kUnits}, {"stove", Stove}, {"fridge", Fridge, {0xDCEAE8,0xF0E4C4,0xE6EAF0}}, {"pedal_bin", PedalBin}, {"bath", Bath}, {"basin", Basin, kUnits}, {"toilet", Toilet}, {"washer", Washer}, {"towel_rail", TowelRail}};
+    return {{"cupboards", Cupboards, kUnits},
+            {"sink_unit", SinkUnit, kUnits},
+            {"stove", Stove},
+            {"fridge", Fridge, {0xDCEAE8, 0xF0E4C4, 0xE6EAF0}},
+            {"pedal_bin", PedalBin},
+            {"bath", Bath},
+            {"basin", Basin, kUnits},
+            {"toilet", Toilet},
+            {"washer", Washer},
+            {"towel_rail", TowelRail}};
 }
 
 } // namespace magpie::world

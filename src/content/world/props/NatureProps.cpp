@@ -16,8 +16,10 @@ constexpr std::uint32_t kBark = 0x7C5A40;
 void DrawCrown(PropBuilder& p, Vec3 center, float radius, int lumps) {
     p.Main(1.08f).Lump(center + kUp * (radius * 0.3f), Vec3{radius * 0.75f});
     for (int i = 0; i < lumps; ++i) {
-        const Vec3 out = Euler(p.rng.Range(0.f, 30.f), 360 * (float(i) + p.rng.Value() / 2) / float(lumps), 0) * kForward;
-        p.Main(p.rng.Range(0.8f, 1.f)).Lump(center + out * (radius * 0.55f), Vec3{1, 0.85f, 1} * radius * p.rng.Range(0.48f, 0.6f), 6);
+        const Vec3 out =
+            Euler(p.rng.Range(0.f, 30.f), 360 * (float(i) + p.rng.Value() / 2) / float(lumps), 0) * kForward;
+        p.Main(p.rng.Range(0.8f, 1.f))
+            .Lump(center + out * (radius * 0.55f), Vec3{1, 0.85f, 1} * radius * p.rng.Range(0.48f, 0.6f), 6);
     }
 }
 
@@ -36,7 +38,8 @@ void StreetTree(PropBuilder& p) {
 
 void Birch(PropBuilder& p) {
     p.Paint(0xE8E4D8).Cone({}, 0.15f, 0.08f, 4, 6);
-    for (const float y : {0.5f, 1.1f, 1.5f, 2.2f}) p.Paint(kIron).Cylinder({0.015f, y, 0}, 0.145f - y * 0.017f, 0.06f, 6);
+    for (const float y : {0.5f, 1.1f, 1.5f, 2.2f})
+        p.Paint(kIron).Cylinder({0.015f, y, 0}, 0.145f - y * 0.017f, 0.06f, 6);
     p.Main(1.15f).Lump({0, 4.8f, 0}, {1.1f, 1.7f, 1.1f}).Main().Lump({0.5f, 3.7f, 0.2f}, Vec3{0.85f}, 6);
     p.Main(0.9f).Lump({-0.55f, 3.9f, -0.2f}, Vec3{0.8f}, 6).Solid({0.3f, 3, 0.3f});
 }
@@ -72,7 +75,8 @@ void Bush(PropBuilder& p) {
 
 void Topiary(PropBuilder& p) {
     p.Paint(kStone).Taper({}, {0.5f, 0.5f}, {0.66f, 0.66f}, 0.5f).Paint(kBark).Cylinder({}, 0.04f, 1.7f, 4);
-    p.Main().Sphere({0, 1, 0}, 0.42f).Main(1.1f).Sphere({0, 1.68f, 0}, 0.3f);
+    p.Main().Sphere({0, 1, 0}, 0.42f);
+    p.Main(1.1f).Sphere({0, 1.68f, 0}, 0.3f);
     p.Solid({0.66f, 1.8f, 0.66f});
 }
 
@@ -119,19 +123,38 @@ void Log(PropBuilder& p) {
 
 void LogPile(PropBuilder& p) {
     for (int row = 0; row < 3; ++row)
-        for (const float z : Spread(0.42f * float(3 - row), 0.42f)) DrawLog(p, {0, 0.2f + 0.35f * float(row), z}, p.rng.Range(2.f, 2.4f), 0.21f);
+        for (const float z : Spread(0.42f * float(3 - row), 0.42f))
+            DrawLog(p, {0, 0.2f + 0.35f * float(row), z}, p.rng.Range(2.f, 2.4f), 0.21f);
     p.Solid({2.3f, 1.05f, 1.25f});
 }
 
 void Stump(PropBuilder& p) {
-    p.Paint(kBark).Lathe({}, {{0.5f, 0}, {0.36f, 0.2f}, {0.34f, 0.55f}}, 7).Paint(0xDCBC88).Disc({0, 0.56f, 0}, 0.29f, 7);
+    p.Paint(kBark)
+        .Lathe({}, {{0.5f, 0}, {0.36f, 0.2f}, {0.34f, 0.55f}}, 7)
+        .Paint(0xDCBC88)
+        .Disc({0, 0.56f, 0}, 0.29f, 7);
     p.Solid({0.7f, 0.55f, 0.7f}).Surface({0, 0.56f, 0});
 }
 
 } // namespace
 
 PropRecipes NatureProps() {
-    return {{"oak", Oak, kLeaves}, {"street_tree", StreetTree, kLeaves}, {"birch", Birch, {0x9CC060,0xD8B04C}}, {"pine", Pine, kNeedles}, {"far_pine", FarPine, kNeedles}, {"far_oak", FarOak, kLeaves}, {"hill", Hill, {0x4C8C58,0x5C9454}}, {"bush", Bush, kLeaves}, {"topiary", Topiary, {0x489860}}, {"flowers", Flowers, {0xF07C9C,0xF8D050,0xA88CF0}}, {"planter", Planter, {0xF07C9C,0xF8D050}}, {"reeds", Reeds}, {"rock", Rock, {0xA4A8B0,0x98948C}}, {"log", Log}, {"log_pile", LogPile}, {"stump", Stump}};
+    return {{"oak", Oak, kLeaves},
+            {"street_tree", StreetTree, kLeaves},
+            {"birch", Birch, {0x9CC060, 0xD8B04C}},
+            {"pine", Pine, kNeedles},
+            {"far_pine", FarPine, kNeedles},
+            {"far_oak", FarOak, kLeaves},
+            {"hill", Hill, {0x4C8C58, 0x5C9454}},
+            {"bush", Bush, kLeaves},
+            {"topiary", Topiary, {0x489860}},
+            {"flowers", Flowers, {0xF07C9C, 0xF8D050, 0xA88CF0}},
+            {"planter", Planter, {0xF07C9C, 0xF8D050}},
+            {"reeds", Reeds},
+            {"rock", Rock, {0xA4A8B0, 0x98948C}},
+            {"log", Log},
+            {"log_pile", LogPile},
+            {"stump", Stump}};
 }
 
 } // namespace magpie::world

@@ -10,7 +10,8 @@ using namespace paint;
 
 void DrawCrate(PropBuilder& p, Vec3 base, float side, float yaw = 0) {
     const auto placed = p.At(base + kUp * (side / 2), {0, yaw, 0}, Vec3{side});
-    p.Main(1, Finish::Planks).Box({}, Vec3{0.94f}).Main(0.72f);
+    p.Main(1, Finish::Planks).Box({}, Vec3{0.94f});
+    p.Main(0.72f);
     p.Around(4, [&] {
         p.Box({0.45f, 0, 0.45f}, {0.11f, 1, 0.11f}).Beam({-0.42f, -0.42f, 0.47f}, {0.42f, 0.42f, 0.47f}, {0.03f, 0.1f});
         for (const float y : {-0.445f, 0.445f}) p.Box({0, y, 0.45f}, {0.8f, 0.11f, 0.1f});
@@ -63,24 +64,33 @@ void Shelves(PropBuilder& p) { DrawRacking(p, {1.7f, 2.1f, 0.55f}, 3); }
 void Rack(PropBuilder& p) { DrawRacking(p, {3.2f, 3, 1.1f}, 3); }
 
 void Workbench(PropBuilder& p) {
-    p.Paint(kOak).Table({2, 0.92f, 0.7f}, 0.11f).Paint(0xA88C64).Block({0, 0.92f, -0.33f}, {2, 1, 0.04f});
+    p.Paint(kOak);
+    p.Table({2, 0.92f, 0.7f}, 0.11f).Paint(0xA88C64).Block({0, 0.92f, -0.33f}, {2, 1, 0.04f});
     for (const float x : Spread(1.7f, 0.28f)) {
         const float length = p.rng.Range(0.25f, 0.5f);
-        p.AnyColor().Panel({x, 1.7f - length / 2, -0.3f}, {0.04f, length}).Paint(kSteel).Box({x, 1.72f, -0.29f}, {0.14f, 0.07f, 0.03f});
+        p.AnyColor()
+            .Panel({x, 1.7f - length / 2, -0.3f}, {0.04f, length})
+            .Paint(kSteel)
+            .Box({x, 1.72f, -0.29f}, {0.14f, 0.07f, 0.03f});
     }
     p.Paint(kRed).Block({-0.62f, 0.92f, 0}, {0.5f, 0.2f, 0.24f}, 0.03f);
     p.Surface({0.35f, 0.92f, 0.08f});
 }
 
-void SteelTable(PropBuilder& p) { p.Paint(kSteel).Table({1.8f, 0.88f, 0.9f}).Surface({-0.45f, 0.88f, 0}).Surface({0.45f, 0.88f, 0}); }
+void SteelTable(PropBuilder& p) {
+    p.Paint(kSteel);
+    p.Table({1.8f, 0.88f, 0.9f}).Surface({-0.45f, 0.88f, 0}).Surface({0.45f, 0.88f, 0});
+}
 
 void Lockers(PropBuilder& p) {
     p.Cabinet({1.5f, 1.95f, 0.5f}, {3, 1}, kSteel).Main(0.5f);
-    for (const float x : Spread(1.42f, 0.47f)) p.Row(3, {0, 0.07f, 0}, [&] { p.Panel({x, 1.55f, 0.25f}, {0.26f, 0.025f}); });
+    for (const float x : Spread(1.42f, 0.47f))
+        p.Row(3, {0, 0.07f, 0}, [&] { p.Panel({x, 1.55f, 0.25f}, {0.26f, 0.025f}); });
 }
 
 void Barrel(PropBuilder& p) {
-    p.Cylinder({}, 0.33f, 0.95f).Main(0.7f).Disc({0, 0.955f, 0}, 0.29f, 10);
+    p.Cylinder({}, 0.33f, 0.95f);
+    p.Main(0.7f).Disc({0, 0.955f, 0}, 0.29f, 10);
     for (const float y : {0.28f, 0.62f}) p.Cylinder({0, y, 0}, 0.345f, 0.05f);
     p.Solid({0.62f, 0.95f, 0.62f}).Surface({0, 0.96f, 0});
 }
@@ -92,14 +102,16 @@ void Cask(PropBuilder& p) {
 }
 
 void Tyres(PropBuilder& p) {
-    for (const float y : {0.12f, 0.36f, 0.6f}) p.Paint(0x383C48).Torus({p.rng.Range(-0.04f, 0.04f), y, 0}, 0.27f, 0.125f, 10, 5);
+    for (const float y : {0.12f, 0.36f, 0.6f})
+        p.Paint(0x383C48).Torus({p.rng.Range(-0.04f, 0.04f), y, 0}, 0.27f, 0.125f, 10, 5);
     p.Solid({0.76f, 0.72f, 0.76f});
 }
 
 void Pallets(PropBuilder& p) {
     p.Row(4, {0, 0.16f, 0}, [&] {
         const auto askew = p.At({}, {0, p.rng.Range(-5.f, 5.f), 0});
-        p.Main(1, Finish::Planks).Block({0, 0.12f, 0}, {1.2f, 0.04f, 1}).Main(0.7f);
+        p.Main(1, Finish::Planks).Block({0, 0.12f, 0}, {1.2f, 0.04f, 1});
+        p.Main(0.7f);
         for (const float x : {-0.54f, 0.f, 0.54f}) p.Block({x, 0, 0}, {0.1f, 0.12f, 1});
     });
     p.Solid({1.25f, 0.64f, 1.05f}).Surface({0, 0.64f, 0});
@@ -112,7 +124,10 @@ void Sacks(PropBuilder& p) {
 
 void Boiler(PropBuilder& p) {
     p.Lathe({}, {{0.66f, 0}, {0.66f, 1.9f}, {0.4f, 2.2f}, {0.16f, 2.25f}, {0.16f, 3}}, 12);
-    p.Paint(kIron).Cylinder({}, 0.7f, 0.2f, 12).Cylinder({0, 1.6f, 0}, 0.68f, 0.1f, 12).Box({0, 0.6f, 0.62f}, {0.6f, 0.5f, 0.16f});
+    p.Paint(kIron)
+        .Cylinder({}, 0.7f, 0.2f, 12)
+        .Cylinder({0, 1.6f, 0}, 0.68f, 0.1f, 12)
+        .Box({0, 0.6f, 0.62f}, {0.6f, 0.5f, 0.16f});
     for (const float x : Spread(0.48f, 0.12f)) p.Glow(0xFF8A30).Panel({x, 0.6f, 0.71f}, {0.07f, 0.34f});
     p.Paint(kWhite).Rod({0, 1.3f, 0.6f}, {0, 1.3f, 0.7f}, 0.12f, 8);
     p.Solid({1.3f, 2.2f, 1.36f}).Lamp({{0, 0.6f, 1}, {1, 0.45f, 0.15f}, 3.5f, 0.8f});
@@ -121,7 +136,21 @@ void Boiler(PropBuilder& p) {
 } // namespace
 
 PropRecipes StorageProps() {
-    return {{"crate", Crate, {0xD0A468}}, {"small_crate", SmallCrate, {0xD0A468}}, {"crate_stack", CrateStack, {0xD0A468,0x8C9C6C}}, {"boxes", Boxes}, {"shelves", Shelves, {kDarkSteel}}, {"rack", Rack, {kBlue}}, {"workbench", Workbench}, {"steel_table", SteelTable}, {"lockers", Lockers, {0x5C88A8,0x6C9480}}, {"barrel", Barrel, {kBlue,kRed,0x58945C}}, {"cask", Cask, {0xA87848}}, {"tyres", Tyres}, {"pallets", Pallets, {0xCCA874}}, {"sacks", Sacks, {0xD4C094}}, {"boiler", Boiler, {0xA85844}}};
+    return {{"crate", Crate, {0xD0A468}},
+            {"small_crate", SmallCrate, {0xD0A468}},
+            {"crate_stack", CrateStack, {0xD0A468, 0x8C9C6C}},
+            {"boxes", Boxes},
+            {"shelves", Shelves, {kDarkSteel}},
+            {"rack", Rack, {kBlue}},
+            {"workbench", Workbench},
+            {"steel_table", SteelTable},
+            {"lockers", Lockers, {0x5C88A8, 0x6C9480}},
+            {"barrel", Barrel, {kBlue, kRed, 0x58945C}},
+            {"cask", Cask, {0xA87848}},
+            {"tyres", Tyres},
+            {"pallets", Pallets, {0xCCA874}},
+            {"sacks", Sacks, {0xD4C094}},
+            {"boiler", Boiler, {0xA85844}}};
 }
 
 } // namespace magpie::world

@@ -89,6 +89,8 @@ public:
     Ref<Image> bar;
 
     void ChangeExperience(const VirtualExperience& record) override;
+    /// A change is announced before its level-ups, which would leave the old level on show.
+    void ChangeLevelExperience(const VirtualExperience& record) override { ChangeExperience(record); }
 };
 
 } // namespace magpie

@@ -28,8 +28,8 @@ TexturePtr PictureOf(int itemID, int pixels) {
     return Texture::Picture(IVec2{pixels}, [itemID](Stage& stage) {
         const Vec3 size = ItemSize(itemID);
         const bool liesFlat = size.y < 0.6f * size.z;
-        stage.viewAngles = {liesFlat ? 42 : 16, 155, 0};
-        stage.Add(ItemMesh(itemID), {ItemMaterial()});
+        stage.viewAngles = {liesFlat ? 42 : 16, -25, 0};
+        stage.Add(ItemMesh(itemID), {ItemMaterial()}, Compose({}, Euler(0, 180, 0)));
     });
 }
 

@@ -41,7 +41,8 @@ ContractUIElement& BuildCard(Object& row, int number, const Json& data) {
     card.roundedImage = Picture(niche, {}, Fill(2));
     card.difficulty = Badge(niche, "", At(kTopLeft, {10, -10}, {100, 32}), ColorOf(card.contract->difficulty));
     card.contractImage = Picture(face, {}, At(kTopRight, {-12, -152}, {44, 44}));
-    Heading(face, card.contract->location, {kTopLeft, kTopRight, kTopLeft, {18, -156}, {-76, 40}}, Align::Left).fontSize = 28;
+    Heading(face, card.contract->location, {kTopLeft, kTopRight, kTopLeft, {18, -156}, {-76, 40}}, Align::Left)
+        .fontSize = 28;
     card.description = BriefingText(face, Inset(18, 198, 14, 54), theme::kSmallSize);
     card.cash = Amount(face, icons::kDollar, kSilver, At(kBottomLeft, {14, 10}, {150, 40}));
     card.xP = Amount(face, icons::kChart, theme::kInfo, At(kBottomRight, {-14, 10}, {110, 40}));

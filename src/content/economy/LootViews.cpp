@@ -66,7 +66,8 @@ Screen<InventoryUIManager> Inventory(Object& parent, std::string closeName) {
         hint.Owner().SetActive(tiles.ChildCount() > 0 && !screen.selectedItemImage->Owner().ActiveSelf());
     });
     screen.itemPriceText = Fact(panel, "Worth", BottomBand(98, 40, 24));
-    screen.discardButton = DangerButton(panel, "DiscardItem", "Discard one", BottomBand(16, theme::kTouchSize, 16), icons::kTrash);
+    screen.discardButton =
+        DangerButton(panel, "DiscardItem", "Discard one", BottomBand(16, theme::kTouchSize, 16), icons::kTrash);
     screen.discardButton->onClick.Add(screen, &InventoryUIManager::DiscardItem);
     return {screen, sheet.close};
 }

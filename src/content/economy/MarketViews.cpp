@@ -66,8 +66,10 @@ Screen<BackMarketPanel> MarketPanel(Object& parent, std::string backName) {
     market.steps = 3;
 
     const Vec2 arrow{theme::kTouchSize};
-    IconButton(shelf, "Left", icons::kBack, At(kBottomLeft, {20, 14}, arrow)).onClick.Add(market, &BackMarketPanel::Left);
-    IconButton(shelf, "Right", icons::kNext, At(kBottomRight, {-20, 14}, arrow)).onClick.Add(market, &BackMarketPanel::Right);
+    IconButton(shelf, "Left", icons::kBack, At(kBottomLeft, {20, 14}, arrow))
+        .onClick.Add(market, &BackMarketPanel::Left);
+    IconButton(shelf, "Right", icons::kNext, At(kBottomRight, {-20, 14}, arrow))
+        .onClick.Add(market, &BackMarketPanel::Right);
     Muted(shelf, "Rates change every day. Sell when they are above 1.", BottomBand(14, theme::kTouchSize, 104));
     return {market, frame.back};
 }

@@ -128,10 +128,13 @@ PerkScreenParts Perks(Object& parent, std::string backName, std::string trainNam
     BuildStats(screen, Panel(frame.content, "GuildStats", TopBand(0, kStatsHeight)));
 
     Object& lines = Column(frame.content, Inset(0, kStatsHeight + 12, 0, kFooter), 12);
-    screen.lockPerkButtons = BuildLine(screen, lines, {"Lock picking", icons::kKey, "OpenLockPerkDetailPanel", &PerksUIManager::OpenLockPerkDetailPanel},
-                                       LockPickPerkAsset::FromJson(tuning::Perks()["lockPick"]).lockPerks);
-    screen.stealthPerkButtons = BuildLine(screen, lines, {"Stealth", icons::kHidden, "OpenStealthDetailPanel", &PerksUIManager::OpenStealthDetailPanel},
-                                          StealthPerkAsset::FromJson(tuning::Perks()["stealth"]).stealthPerk);
+    screen.lockPerkButtons =
+        BuildLine(screen, lines,
+                  {"Lock picking", icons::kKey, "OpenLockPerkDetailPanel", &PerksUIManager::OpenLockPerkDetailPanel},
+                  LockPickPerkAsset::FromJson(tuning::Perks()["lockPick"]).lockPerks);
+    screen.stealthPerkButtons = BuildLine(
+        screen, lines, {"Stealth", icons::kHidden, "OpenStealthDetailPanel", &PerksUIManager::OpenStealthDetailPanel},
+        StealthPerkAsset::FromJson(tuning::Perks()["stealth"]).stealthPerk);
     Button& train = OnwardButton(frame, std::move(trainName), "Train skills", icons::kTraining);
 
     PerkDetailUIManager& detail = BuildDetail(frame.root);

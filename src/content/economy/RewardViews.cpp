@@ -10,7 +10,8 @@ using namespace parts;
 constexpr Placement kShared = Sized(0, theme::kTouchSize);
 
 DialogParts DailyDialog(Object& holder) {
-    return Notice(holder, "DailyRewardPanel", "Daily reward", "Welcome back! Today's gift opens one more level.", icons::kCalendar);
+    return Notice(holder, "DailyRewardPanel", "Daily reward", "Welcome back! Today's gift opens one more level.",
+                  icons::kCalendar);
 }
 
 } // namespace
@@ -18,7 +19,8 @@ DialogParts DailyDialog(Object& holder) {
 Object& CoinGift(Object& parent, coinmanager& wallet) {
     const DialogParts gift = Notice(parent, "ClaimPanel", "A gift from the guild",
                                     "Take 200 coins, or watch a video and take twice as many.", icons::kGift);
-    PrimaryButton(gift.buttons, "Addcoin", "Claim 200", kShared, icons::kCoins).onClick.Add(wallet, &coinmanager::Addcoin);
+    PrimaryButton(gift.buttons, "Addcoin", "Claim 200", kShared, icons::kCoins)
+        .onClick.Add(wallet, &coinmanager::Addcoin);
     VideoButton(gift.buttons, "DoubleReward", "Claim 400", kShared).onClick.Add(wallet, &coinmanager::DoubleReward);
     wallet.claim_Panel = gift.root;
     wallet.video_not_available = NoVideoNotice(parent).root;
@@ -29,7 +31,8 @@ DailyReward1t& DailyLevel(Object& parent) {
     auto& reward = Group(parent, "DailyReward").Add<DailyReward1t>();
     const DialogParts dialog = DailyDialog(reward.Owner());
     reward.DailyRwdPanel = dialog.root;
-    PrimaryButton(dialog.buttons, "ClaimDailyReward", "Claim", kShared, icons::kGift).onClick.Add(reward, &DailyReward1t::ClaimDailyReward);
+    PrimaryButton(dialog.buttons, "ClaimDailyReward", "Claim", kShared, icons::kGift)
+        .onClick.Add(reward, &DailyReward1t::ClaimDailyReward);
     return reward;
 }
 

@@ -21,7 +21,9 @@ private:
 Sprite NicheSprite() {
     static const TexturePtr glow = Texture::FromFunction(
         {64, 64},
-        [](Vec2 uv) { return Lerp(Color::Hex(0x5670BE), Color::Hex(0x27335F), Distance(uv, {0.5f, 0.55f}) * 1.6f); },
+        [](Vec2 uv) {
+            return Lerp(Color::Hex(0x5670BE), Color::Hex(0x27335F), Distance(uv, {0.5f, 0.55f}) * 1.6f);
+        },
         kFlatSampling);
     Sprite sprite{glow};
     sprite.cornerRadius = theme::kCorner;

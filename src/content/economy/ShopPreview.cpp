@@ -77,7 +77,8 @@ void AddCamera(ShopPreview& preview, Object& closeUp) {
     camera.ambience = Ambience::Studio();
     camera.shadows = false;
     parts::KeepUpdated(eye, [&] {
-        eye.SetLocalPosition(Lerp(eye.LocalPosition(), closeUp.ActiveSelf() ? kFace : kWholeFigure, 8 * Time::RealDelta()));
+        eye.SetLocalPosition(
+            Lerp(eye.LocalPosition(), closeUp.ActiveSelf() ? kFace : kWholeFigure, 8 * Time::RealDelta()));
     });
 }
 

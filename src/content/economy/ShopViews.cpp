@@ -24,8 +24,7 @@ constexpr Placement kStretched = Sized(0, 0);
 
 constexpr std::array<const char*, people::kThiefCount> kBlurbs{
     "Grew up on the rooftops, and has never once used a front door.",
-    "Can talk a way into any party, and leaves with the silverware.",
-    "Has opened more safes than most banks own.",
+    "Can talk a way into any party, and leaves with the silverware.", "Has opened more safes than most banks own.",
     "Nobody has seen this one at work. That is rather the point."};
 
 Frame ShopFrame(Object& shop, std::string name, std::string title, std::string backName) {
@@ -69,7 +68,10 @@ CarouselParts BuildCarousel(CharacterSelection& shop, const Frame& frame) {
         blurb.text = kBlurbs.at(shop.currentIndex);
         LabelOf(buy).text = fmt::format("Hire for {}", price);
         buy.interactable = missing <= 0;
-        shortfall.text = missing > 0 ? fmt::format("You need {} more coins.\nContracts, the open world and prison pay them.", missing) : "";
+        shortfall.text =
+            missing > 0
+                ? fmt::format("You need {} more coins.\nContracts, the open world and prison pay them.", missing)
+                : "";
     });
 
     Object& owned = Group(panel, "Owned");
@@ -82,7 +84,8 @@ CarouselParts BuildCarousel(CharacterSelection& shop, const Frame& frame) {
 
 void BuildAccessoryCard(CustomizationSelection& rack, Object& row, int index) {
     const char* name = people::AccessoryName(people::Accessory(int(rack.itemType) - 1), index);
-    const CardParts card = Card(row, fmt::format("SelectItem:{}", index), name, AccessoryPicture(rack.itemType, index), kStretched);
+    const CardParts card =
+        Card(row, fmt::format("SelectItem:{}", index), name, AccessoryPicture(rack.itemType, index), kStretched);
     card.title.fontSize = 22;
     card.button.onClick.Add(rack, &CustomizationSelection::SelectItem, index);
     rack.Selectors.push_back(card.current);
@@ -145,12 +148,15 @@ CustomizationSelection& BuildRack(Object& panel, const CustomizableItems& fittin
 
 void BuildAccessories(Object& view, const ShopPreview& preview, Button& open) {
     Object& panel = Panel(view, "Accessories", kPanelArea);
-    const std::vector<Button*> tabs = Tabs(panel, TopBand(24, theme::kTouchSize, 24),
-        {{"BtnPressed:Hats", "Hats"}, {"BtnPressed:Mask", "Masks"}, {"BtnPressed:Glasses", "Glasses"}});
+    const std::vector<Button*> tabs =
+        Tabs(panel, TopBand(24, theme::kTouchSize, 24),
+             {{"BtnPressed:Hats", "Hats"}, {"BtnPressed:Mask", "Masks"}, {"BtnPressed:Glasses", "Glasses"}});
     std::vector<CustomizationSelection*> racks;
-    for (std::size_t kind = 0; kind < tabs.size(); ++kind) racks.push_back(&BuildRack(panel, preview.fittings[kind], *tabs[kind]));
+    for (std::size_t kind = 0; kind < tabs.size(); ++kind)
+        racks.push_back(&BuildRack(panel, preview.fittings[kind], *tabs[kind]));
 
-    Text& notice = Badge(Group(view, "Notices", kPreviewArea), "Not enough coins", At(kBottom, {0, 24}, {300, 56}), Color::Hex(0xCE353B));
+    Text& notice = Badge(Group(view, "Notices", kPreviewArea), "Not enough coins", At(kBottom, {0, 24}, {300, 56}),
+                         Color::Hex(0xCE353B));
     notice.Owner().Parent()->SetActive(false);
     for (CustomizationSelection* rack : racks) {
         rack->NotEnoughCoins = notice.Owner().Parent();
@@ -164,7 +170,8 @@ void BuildAccessories(Object& view, const ShopPreview& preview, Button& open) {
 
     // The view opens on whatever is equipped.
     open.onClick.Add([tabs, racks] {
-        const auto equipped = std::ranges::find(racks, ItemType(Prefs::GetInt(Wardrobe::kEquippedKind)), &CustomizationSelection::itemType);
+        const auto equipped = std::ranges::find(racks, ItemType(Prefs::GetInt(Wardrobe::kEquippedKind)),
+                                                &CustomizationSelection::itemType);
         if (equipped == racks.end()) return tabs[0]->onClick.Invoke();
         tabs[equipped - racks.begin()]->onClick.Invoke();
         (*equipped)->SelectItem(Wardrobe::StoredIndex(Wardrobe::kEquippedIndex, (*equipped)->Items.size()));
@@ -184,7 +191,8 @@ void BuildSkinRow(TestPlayerManager& skins, Object& panel, int thief, MaterialPt
         Object& slot = Group(row, "Skin", kStretched);
         const CardParts worn = Card(slot, "Worn", "Wearing", picture, Fill(), CardState::Current);
         worn.button.SetEnabled(false);
-        const CardParts card = Card(slot, fmt::format("UnlockSkinByVideo:{}", skin), skin == 0 ? "Classic" : fmt::format("Style {}", skin + 1), picture, Fill());
+        const CardParts card = Card(slot, fmt::format("UnlockSkinByVideo:{}", skin),
+                                    skin == 0 ? "Classic" : fmt::format("Style {}", skin + 1), picture, Fill());
         card.lock.Require<Image>().color.a = 0.25f;
         card.lock.Child(0).Require<UiRect>().Place(At(kTopRight, {-6, -6}, {52, 52}));
         card.lock.FindDescendant("Icon")->Require<Image>().sprite = Sprite::Icon(icons::kVideo);
@@ -198,7 +206,8 @@ void BuildSkins(const Frame& frame, const ShopPreview& preview) {
     auto& skins = frame.root.Add<TestPlayerManager>();
     skins._ChangePlayerButton = frame.back.Owner();
     Object& panel = Panel(frame.content, "Skins", kPanelArea);
-    for (int thief = 0; thief < people::kThiefCount; ++thief) BuildSkinRow(skins, panel, thief, preview.materials[thief]);
+    for (int thief = 0; thief < people::kThiefCount; ++thief)
+        BuildSkinRow(skins, panel, thief, preview.materials[thief]);
     Muted(panel, "Watch a video to try a skin on. It lasts until you leave this page.", kActions);
 
     const DialogParts notice = NoVideoNotice(frame.root);

@@ -38,7 +38,8 @@ Course BuildCourse(Object& row, std::string title, char32_t icon, std::string op
     fade.playOnEnable = true;
     fade.Define([&rise](Object&) { return Tweens::Fade(rise, 0, 2).SetEase(Ease::InQuad); });
     rise.Owner().SetActive(false);
-    return {level, experience, price, rise, PrimaryButton(column, std::move(operation), "Train", Sized(0, theme::kTouchSize), icons::kTraining)};
+    return {level, experience, price, rise,
+            PrimaryButton(column, std::move(operation), "Train", Sized(0, theme::kTouchSize), icons::kTraining)};
 }
 
 SkillEntity& BuildSkillRow(Object& list, int index, std::string skillName, char32_t icon) {
@@ -100,7 +101,8 @@ OnwardScreen<TrainingUIManager> Training(Object& parent, std::string backName, s
     screen.incrementFactorToTrainStealth = prices["stealth"]["factor"].Float();
 
     HudLabel(frame.content, "Training raises your guild level, and each guild level earns a perk point.",
-             {kBottomLeft, kBottomRight, kBottomLeft, {8, 0}, {-330, theme::kTouchSize}}, Align::Left).fontSize = 22;
+             {kBottomLeft, kBottomRight, kBottomLeft, {8, 0}, {-330, theme::kTouchSize}}, Align::Left)
+        .fontSize = 22;
     Button& next = OnwardButton(frame, std::move(nextName), "To the guild", icons::kArrowRight);
 
     const DialogParts notice = Notice(frame.root, "TrainingNoCashPanel", "Not enough silver",

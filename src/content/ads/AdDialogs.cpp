@@ -6,6 +6,8 @@
 #include "ads/UserConsentManager.h"
 #include "content/ui/Widgets.h"
 
+#include <fmt/core.h>
+
 namespace magpie::content {
 
 using namespace ui;

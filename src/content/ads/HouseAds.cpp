@@ -3,6 +3,8 @@
 #include "content/ui/Widgets.h"
 #include "engine/storage/Assets.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 
 namespace magpie::content {

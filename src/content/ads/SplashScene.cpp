@@ -6,13 +6,18 @@
 #include "content/ads/AdObjects.h"
 #include "content/framework/FrameworkObjects.h"
 #include "content/ui/Widgets.h"
+#include "content/world/Place.h"
 #include "engine/Core.h"
+#include "engine/render/Camera.h"
+#include "kits/tween/Tweens.h"
 
 namespace magpie::content {
 
 using namespace ui;
 
 namespace {
+
+const Color kVeil = theme::kNight.WithAlpha(0.8f);
 
 /// Keeps the loading bar up with the start-up, which is nearly always quicker than the bar's own timing.
 class StartUpProgress final : public Component {
@@ -31,15 +36,30 @@ private:
     float shown_ = 0;
 };
 
+void BuildStreet() {
+    world::Place{"street"}.Build();
+    Object& eye = Object::Create("Camera", {-30, 2.4f, -1});
+    eye.tag = Camera::kMainTag;
+    eye.Add<Camera>();
+    eye.LookAt({0, 6, -0.5f});
+    Tweens::Move(eye, {-24, 2.4f, -0.5f}, 30).SetEase(Ease::Linear);
+}
+
+/// Darkens the top of the picture, where the logo stands.
+Object& BuildShade(Object& canvas) {
+    Object& shade = Group(canvas, "Background");
+    shade.Add<Image>(theme::kNight.WithAlpha(0.7f)).bottomTint = {1, 1, 1, 0};
+    return shade;
+}
+
 Object& BuildLogo(Object& canvas) {
     Object& logo = Group(canvas, "Logo", At(kCenter, {0, 150}, {900, 320}));
     Icon(logo, icons::kGem, At(kTop, {0, 0}, {84, 84}), theme::kAction);
     Text& title = Title(logo, "MAGPIE", TopBand(92, 170));
     title.fontSize = 156;
     title.shadow = true;
-    Text& motto = Heading(logo, "ALL THAT GLITTERS IS YOURS", TopBand(256, 44));
-    motto.color = theme::kAction;
-    motto.shadow = true;
+    Object& ribbon = Plate(logo, "Ribbon", At(kTop, {0, -250}, {460, 52}), kVeil);
+    Heading(ribbon, "ALL THAT GLITTERS IS YOURS", Fill(4)).color = theme::kAction;
     return logo;
 }
 
@@ -48,13 +68,15 @@ Object& BuildLogo(Object& canvas) {
 void BuildSplashScene() {
     EnsureFramework();
     BuildAdsForSplash();
+    BuildStreet();
 
     Object& canvas = ScreenCanvas("Splash");
     UserConsentManager& manager = canvas.Add<UserConsentManager>();
-    manager.Background = Backdrop(canvas, "Background");
+    manager.Background = BuildShade(canvas);
     manager.logo = BuildLogo(canvas);
-    HudLabel(canvas, "Loading...", At(kBottom, {0, 124}, {520, 36}));
-    manager.loader = ProgressBar(canvas, At(kBottom, {0, 96}, {520, 18}));
+    Object& loading = Plate(canvas, "Loading", At(kBottom, {0, 72}, {560, 92}), kVeil);
+    Label(loading, "Loading...", TopBand(10, 36));
+    manager.loader = ProgressBar(loading, BottomBand(20, 18, 24));
     canvas.Add<StartUpProgress>().bar = manager.loader;
 
     Object& terms = BuildTermsPanel(canvas, manager);

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "services/AdTypes.h"
 
+#include <memory>
+
 namespace magpie {
 
 /// The places that screens keep free for ads.

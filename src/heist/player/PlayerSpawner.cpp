@@ -1,0 +1,58 @@
+#include "heist/player/PlayerSpawner.h"
+
+#include "economy/contracts/ContractManager.h"
+#include "economy/wardrobe/Wardrobe.h"
+#include "engine/Core.h"
+#include "framework/state/DevGameConstants.h"
+#include "heist/flow/SelectedMode.h"
+#include "kits/characters/FirstPersonController.h"
+#include "kits/characters/ThirdPersonCharacter.h"
+
+namespace magpie::DevArchitecture {
+namespace {
+
+int ContractHouse(int fallback) { return ContractManager::instance ? ContractManager::instance->contract->locationID : fallback; }
+
+} // namespace
+
+void PlayerSpawner::OnCreate() {
+    ins = this;
+    currentIndex = Wardrobe::SelectedCharacter(int(playerObject.size()));
+    currentPlayer = EntryAt(playerObject, currentIndex);
+}
+
+void PlayerSpawner::OnEnable() { houseNo = ContractHouse(houseNo); }
+
+void PlayerSpawner::OnStart() {
+    for (const Ref<Object>& character : playerObject) Switch(character, character == currentPlayer);
+    if (testMode) return;
+    SpawnPlayer();
+    if (FirstPersonController::ins) FirstPersonController::ins->SetMouseLook();
+}
+
+void PlayerSpawner::SpawnPlayer() {
+    DevGameConstants::levelNumber = StoryLevels::Current(int(playerPositions.size()));
+    if (playerPositions.empty()) return;
+    if (PlayingNumberedLevel()) return PlaceAt(*playerPositions[std::size_t(DevGameConstants::levelNumber)].spawnPosition);
+
+    std::vector<PlayerPosition> ofHouse = playerPositions;
+    std::erase_if(ofHouse, [this](const PlayerPosition& point) { return point.houseNo != houseNo; });
+    PlaceAt(*Random().Pick(ofHouse.empty() ? playerPositions : ofHouse).spawnPosition);
+}
+
+void PlayerSpawner::PlaceAt(const Object& point) const {
+    currentPlayer->SetPosition(point.Position());
+    currentPlayer->SetRotation(point.LocalRotation());
+}
+
+void PlayerSpawner::TorchGen() { currentPlayer->Require<ThirdPersonCharacter>().Torch(); }
+void PlayerSpawner::RunGen(bool run) { currentPlayer->Require<ThirdPersonCharacter>().run = run; }
+
+void GuardSpawner::OnEnable() { houseNo = ContractHouse(houseNo); }
+
+void GuardSpawner::SpawnGuards() {
+    for (const Guards& guards : guardsList)
+        if (guards.houseNo == houseNo) Switch(guards.guardPrefab, true);
+}
+
+} // namespace magpie::DevArchitecture

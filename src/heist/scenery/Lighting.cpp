@@ -1,0 +1,44 @@
+#include "heist/scenery/Lighting.h"
+
+#include "engine/Core.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "framework/state/DevGameConstants.h"
+
+namespace magpie {
+
+void camera_culling::OnUpdate() {
+    auto& distances = Owner().Require<Camera>().layerCullDistances;
+    distances = {};
+    distances[31] = BuildingsDistance;
+    distances[30] = BaseDistance;
+    distances[29] = PropsDistance;
+    distances[28] = TreesDistance;
+    distances[27] = GasStationDistance;
+}
+
+void LightFlicker::OnStart() {
+    _lt = Owner().Require<Light>();
+    _lastIntensity = _lt->intensity;
+    OnPhysicsStep();
+}
+
+void LightFlicker::OnPhysicsStep() {
+    _timePassed += Time::Delta();
+    _lt->intensity = Lerp(_lastIntensity, _targetIntensity, _timePassed / AccelerateTime);
+    if (std::abs(_lt->intensity - _targetIntensity) >= Tolerance) return;
+    _lastIntensity = _lt->intensity;
+    _targetIntensity = Random().Range(MinLightIntensity, MaxLightIntensity);
+    _timePassed = 0;
+}
+
+void LightOptimize::OnUpdate() {
+    // The spawner may switch the player on after this has started.
+    if (!Player) Player = Object::FindWithTag(DevGameConstants::PLAYER_TAG);
+    if (!Lightcomponent) Lightcomponent = Owner().Require<Light>();
+    if (!Player) return;
+    Distance = magpie::Distance(Player->Position(), Owner().Position());
+    if (Distance != availableDistance) Lightcomponent->SetEnabled(Distance < availableDistance);
+}
+
+} // namespace magpie

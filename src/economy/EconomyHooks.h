@@ -17,6 +17,8 @@ public:
     virtual void SetLevelCompleteReward() = 0;
     virtual void HideLevelCompleteRewardButton() = 0;
     virtual void ShowAlertPanel() = 0;
+    /// A lost level stashes nothing.
+    virtual bool Lost() const { return false; }
 
 protected:
     ~ILevelFlow() = default;

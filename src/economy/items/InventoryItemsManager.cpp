@@ -40,6 +40,7 @@ void InventoryItemsManager::DiscardItem(int id) {
 }
 
 void InventoryItemsManager::SaveStolenItems() {
+    if (const auto* level = Object::FindComponent<ILevelFlow>(); level && level->Lost()) return;
     // A level can report its completion more than once, and its loot must count only once.
     if (std::exchange(levelListBanked_, true)) return;
     for (const StolenItems& entry : currentStolenItems) AddStolenItem(entry);

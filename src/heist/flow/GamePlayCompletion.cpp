@@ -31,7 +31,8 @@ constexpr int kStoryCash = 150;
 
 bool TimeToAskForRating() {
     if (InStory()) {
-        const SelectedMode set = StoredMode() == SelectedMode::Stealth ? SelectedMode::Stealth : SelectedMode::CrazyTheft;
+        const SelectedMode set =
+            StoredMode() == SelectedMode::Stealth ? SelectedMode::Stealth : SelectedMode::CrazyTheft;
         return PrefsHandler::GetInstance().IS_RATED.Get() != 1 && StoryLevels::UnlockedOf(set).Get() == 2;
     }
     if (DevGameConstants::gamePlayMode != GamePlayMode::ContractMode || !XPSystem::Instance) return false;
@@ -74,12 +75,14 @@ void GamePlayManager::LevelComplete() {
         if (self && rate) self->OpenRateUsLink();
         if (self) self->LevelCompleteDetails();
     };
-    popups->DialogueBoxWithYesNo("RATE US", "WOULD LIKE TO RATE US!", "CANCEL", [goOn] { goOn(false); }, true, [goOn] { goOn(true); }, "OK");
+    popups->DialogueBoxWithYesNo(
+        "RATE US", "WOULD LIKE TO RATE US!", "CANCEL", [goOn] { goOn(false); }, true, [goOn] { goOn(true); }, "OK");
 }
 
 void GamePlayManager::LevelCompleteDetails() {
     FadeIn();
-    ZNGS::CoroutineStatic::AfterWait(*this, [this] { LevelCompleteActivities(); }, 3);
+    ZNGS::CoroutineStatic::AfterWait(
+        *this, [this] { LevelCompleteActivities(); }, 3);
 
     const SelectedMode mode = StoredMode();
     if (InStory() || mode == SelectedMode::OutdoorTheft) {
@@ -102,7 +105,9 @@ void GamePlayManager::LevelCompleteActivities() {
     for (const auto& [text, figure] : Results(*this))
         if (text) text->Owner().Require<TextCounter>().Init(figure);
     if (const Ref<PopupManager> popups = PopupManager::Instance())
-        popups->TimedBaseGeneric("Double Reward", "Watch video ad to double your Reward", {}, [] { EventHandler::OnLevelCompleteReward.Send(); }, 5);
+        popups->TimedBaseGeneric(
+            "Double Reward", "Watch video ad to double your Reward", {},
+            [] { EventHandler::OnLevelCompleteReward.Send(); }, 5);
     UnlockNextLevel();
 }
 
@@ -111,7 +116,8 @@ void GamePlayManager::UnlockNextLevel() {
     if (InStory() || (mode == SelectedMode::OutdoorTheft && PlayingNumberedLevel())) {
         const PrefsHandler::Number& unlocked = StoryLevels::UnlockedOf(mode);
         const int highest = std::max(unlocked.Get(), 0);
-        if (highest <= std::ssize(gameObjectives) && highest == DevGameConstants::levelNumber) unlocked.Set(highest + 1);
+        if (highest <= std::ssize(gameObjectives) && highest == DevGameConstants::levelNumber)
+            unlocked.Set(highest + 1);
         if (highest == firstSet_) unlocked.Set(NextLevel());
     }
     const SelectedMode logged = mode == SelectedMode::OutdoorTheft ? mode : SelectedMode::CrazyTheft;

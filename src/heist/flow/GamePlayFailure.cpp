@@ -69,7 +69,8 @@ void GamePlayManager::OnPalyerGetCaught() {
 }
 
 void GamePlayManager::RevivePanel() {
-    if (SoundManager::instance && SoundManager::instance->linearAudioSourceComponent) SoundManager::instance->linearAudioSourceComponent->Stop();
+    if (SoundManager::instance && SoundManager::instance->linearAudioSourceComponent)
+        SoundManager::instance->linearAudioSourceComponent->Stop();
     EventHandler::OnLevelFail.Send();
 }
 

@@ -72,7 +72,8 @@ void GamePlayManager::InitializeGamePlayItems() {
     if (!InStory()) return;
     armedSet_ = DevGameConstants::levelNumber;
     const Objectives& set = gameObjectives.at(std::size_t(armedSet_));
-    if (auto* objective = objectivePanel ? objectivePanel->Get<Objective>() : nullptr) objective->text->text = set.objectiveStatment;
+    if (auto* objective = objectivePanel ? objectivePanel->Get<Objective>() : nullptr)
+        objective->text->text = set.objectiveStatment;
     if (armedSet_ != 0 && alertMessage) alertMessage->text = set.objectiveStatment;
     PointAtCurrentTarget();
     ShowAlertPanel();
@@ -170,7 +171,8 @@ void GamePlayManager::LogProgression(ProgressionType type) {
                               : mode == SelectedMode::OutdoorTheft ? "OutdoorTheftMode4"
                               : mode == SelectedMode::CrazyTheft   ? "CrazyTheftMode5"
                                                                    : nullptr;
-    if (environment) SecondAnalytics::Current().LogProgression(type, environment, std::to_string(DevGameConstants::levelNumber + 1));
+    if (environment)
+        SecondAnalytics::Current().LogProgression(type, environment, std::to_string(DevGameConstants::levelNumber + 1));
 }
 
 } // namespace magpie

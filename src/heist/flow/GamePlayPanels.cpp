@@ -38,7 +38,9 @@ void GamePlayManager::EnableGamePlayPanel(const Ref<Object>& panel) {
         Switch(nextButton, false);
         Switch(restart, true);
     }
-    Switch({inventoryPanel, objectivePanel, pausePanel, levelCompletePanel, levelFailPanel, revivePanel, fadeInOutPanel, fadeOutPanel, fadeInPanel, alertPanel}, false);
+    Switch({inventoryPanel, objectivePanel, pausePanel, levelCompletePanel, levelFailPanel, revivePanel, fadeInOutPanel,
+            fadeOutPanel, fadeInPanel, alertPanel},
+           false);
     Switch(panel, true);
 }
 
@@ -108,7 +110,8 @@ void GamePlayManager::ShowHint() {
 
 void GamePlayManager::EnableObject(Ref<Object> object) {
     const bool stealth = StoredMode() == SelectedMode::Stealth;
-    if (StoryLevels::UnlockedOf(stealth ? SelectedMode::Stealth : SelectedMode::CrazyTheft).Get() == 3) Switch(object, true);
+    if (StoryLevels::UnlockedOf(stealth ? SelectedMode::Stealth : SelectedMode::CrazyTheft).Get() == 3)
+        Switch(object, true);
 }
 
 void GamePlayManager::Paused() { std::exchange(paused, !paused) ? OnResumed() : OnPaused(); }

@@ -11,7 +11,9 @@ namespace magpie {
 void Objective::close() { Owner().SetActive(false); }
 
 void Objective::OnEnable() {
-    if (Tavrion* ads = Tavrion::Instance()) ads->showBigBanner(Tavrion::Placeholders::Default, " ", AdPosition::BottomRight, MediationPosition::BottomRight);
+    if (Tavrion* ads = Tavrion::Instance())
+        ads->showBigBanner(Tavrion::Placeholders::Default, " ", AdPosition::BottomRight,
+                           MediationPosition::BottomRight);
 }
 
 void Objective::OnDisable() {

@@ -19,8 +19,6 @@ const PrefsHandler::Number& StoryLevels::UnlockedOf(SelectedMode mode) {
 
 bool InStory() { return DevGameConstants::gamePlayMode == GamePlayMode::StoryMode; }
 
-bool PlayingNumberedLevel() {
-    return InStory() || DevGameConstants::gamePlayMode == GamePlayMode::NewModeTps;
-}
+bool PlayingNumberedLevel() { return InStory() || DevGameConstants::gamePlayMode == GamePlayMode::NewModeTps; }
 
 } // namespace magpie

@@ -105,7 +105,8 @@ void TimeController::TimerInvoke() {
     } else if (minutes <= 0 && seconds <= 10) {
         timeText->color = colors::kRed;
         Object& label = timeText->Owner();
-        Tweens::PunchScale(label, {.offset = label.LocalScale() + Vec3{0, 0, 0.005f}, .vibrato = 1, .elasticity = 0.1f}, 0.5f);
+        Tweens::PunchScale(label, {.offset = label.LocalScale() + Vec3{0, 0, 0.005f}, .vibrato = 1, .elasticity = 0.1f},
+                           0.5f);
         PlayButtonSound();
     }
     Redraw();

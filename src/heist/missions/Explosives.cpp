@@ -57,7 +57,8 @@ void Bomb::Explode() {
     for (const Collider* collider : reached) {
         RigidBody* body = collider->Owner().Get<RigidBody>();
         const Vec3 direction = Normalized(here - collider->Owner().Position());
-        if (body && Physics::Raycast({here, direction}, reach, {layers::kAll})) body->AddExplosionForce(force, here, reach);
+        if (body && Physics::Raycast({here, direction}, reach, {layers::kAll}))
+            body->AddExplosionForce(force, here, reach);
     }
 }
 

@@ -19,7 +19,9 @@ void StartObjectives(const std::string& alert) {
 
 } // namespace
 
-void StepTutorial::ShowStep() const { Switch({EntryAt(TutorialButtons, NextStep), EntryAt(tutorialPanels, NextStep)}, true); }
+void StepTutorial::ShowStep() const {
+    Switch({EntryAt(TutorialButtons, NextStep), EntryAt(tutorialPanels, NextStep)}, true);
+}
 void StepTutorial::LeaveStep() { Switch(EntryAt(tutorialPanels, NextStep++), false); }
 bool StepTutorial::FirstJoystickUse() { return Joystick::joystick && !std::exchange(joystickcheck, true); }
 
@@ -46,7 +48,8 @@ void ShortTutorial::OnUpdate() {
 
 void ShortTutorial::NextStepStart(int) {
     // Asking again while the change is pending would skip a step that was never shown.
-    if (!Done() && HasStep() && !IsScheduled("DelayedNextStep")) Schedule("DelayedNextStep", kStepDelay, [this] { DelayedNextStep(); });
+    if (!Done() && HasStep() && !IsScheduled("DelayedNextStep"))
+        Schedule("DelayedNextStep", kStepDelay, [this] { DelayedNextStep(); });
 }
 
 void ShortTutorial::DelayedNextStep() {

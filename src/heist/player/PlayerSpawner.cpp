@@ -11,7 +11,9 @@
 namespace magpie::DevArchitecture {
 namespace {
 
-int ContractHouse(int fallback) { return ContractManager::instance ? ContractManager::instance->contract->locationID : fallback; }
+int ContractHouse(int fallback) {
+    return ContractManager::instance ? ContractManager::instance->contract->locationID : fallback;
+}
 
 } // namespace
 
@@ -33,7 +35,8 @@ void PlayerSpawner::OnStart() {
 void PlayerSpawner::SpawnPlayer() {
     DevGameConstants::levelNumber = StoryLevels::Current(int(playerPositions.size()));
     if (playerPositions.empty()) return;
-    if (PlayingNumberedLevel()) return PlaceAt(*playerPositions[std::size_t(DevGameConstants::levelNumber)].spawnPosition);
+    if (PlayingNumberedLevel())
+        return PlaceAt(*playerPositions[std::size_t(DevGameConstants::levelNumber)].spawnPosition);
 
     std::vector<PlayerPosition> ofHouse = playerPositions;
     std::erase_if(ofHouse, [this](const PlayerPosition& point) { return point.houseNo != houseNo; });

@@ -44,12 +44,16 @@ void CrossHairController::Centre() {
 
 void CrossHairController::OnPhysicsStep() {
     using Self = CrossHairController;
-    static constexpr TargetKind kKinds[] = {
-        {"Stolable", &Self::pickItemButton, true}, {"ContractItem", &Self::pickItemButton, true},
-        {"MissionItem", &Self::pickItemButton, true}, {"car", &Self::stealCarButton, true},
-        {"atm", &Self::robAtmButton, true}, {"multiatm", &Self::multiatmbtn, true},
-        {"hit", &Self::punchBtn, false}, {"hitmulti", &Self::punchBtnLevleSeven, false},
-        {"robciv", &Self::RobBtn, false}, {"stealtruck", &Self::stealTruck, false}};
+    static constexpr TargetKind kKinds[] = {{"Stolable", &Self::pickItemButton, true},
+                                            {"ContractItem", &Self::pickItemButton, true},
+                                            {"MissionItem", &Self::pickItemButton, true},
+                                            {"car", &Self::stealCarButton, true},
+                                            {"atm", &Self::robAtmButton, true},
+                                            {"multiatm", &Self::multiatmbtn, true},
+                                            {"hit", &Self::punchBtn, false},
+                                            {"hitmulti", &Self::punchBtnLevleSeven, false},
+                                            {"robciv", &Self::RobBtn, false},
+                                            {"stealtruck", &Self::stealTruck, false}};
 
     if (!mainCamera) {
         mainCamera = Camera::Main();
@@ -81,7 +85,8 @@ void CrossHairController::TakeTarget(Object& target, const TargetKind& kind) {
         selectedItem = target;
         itemNameText->text = entry->Name;
         itemPriceText->text = fmt::format("${}", entry->price);
-        if (const ItemUI* pictures = InventoryItemsManager::instance->GetItemUI(entry->ID)) itemImage->sprite = pictures->image;
+        if (const ItemUI* pictures = InventoryItemsManager::instance->GetItemUI(entry->ID))
+            itemImage->sprite = pictures->image;
     }
     isHitingTarget = true;
     target_ = target;
@@ -144,7 +149,8 @@ void CrossHairController::PickItem() {
             GamePlayManager::instance->GetNextTarget();
         } else {
             PlayerStatsHandler::instance->levelCurrency += stolableItem->price;
-            if (VirtualCurrencyManager::instance) VirtualCurrencyManager::instance->AddSilverCurrency(stolableItem->price);
+            if (VirtualCurrencyManager::instance)
+                VirtualCurrencyManager::instance->AddSilverCurrency(stolableItem->price);
         }
     }
     EventHandler::AddExperience.Send("Stealth", 15);
@@ -157,7 +163,8 @@ void CrossHairController::PickForContract() {
     CoinWallet::Add(stolableItem->price);
     // Only hidden, as a quest removes its own item. Left in sight it would pay again with every press.
     selectedItem->SetActive(false);
-    if (selectedItem->tag == "ContractItem" && ContractHandler::instance) ContractHandler::instance->IsContractItem(stolableItem->ID);
+    if (selectedItem->tag == "ContractItem" && ContractHandler::instance)
+        ContractHandler::instance->IsContractItem(stolableItem->ID);
 }
 
 void CrossHairController::PickContractItem() {

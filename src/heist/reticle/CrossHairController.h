@@ -48,7 +48,7 @@ public:
 
     // The mugging of a "hit" target
     Ref<Object> punchTrigger, RobTriggerLevelFour;
-    ObjectList civilians; ///< The first is the one who falls.
+    ObjectList civilians;          ///< The first is the one who falls.
     ObjectList LevelFourCivilians; ///< Those who run.
 
     // The mugging of a "hitmulti" target, which brings these as its children 0, 1, 2 and 4

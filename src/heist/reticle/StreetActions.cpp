@@ -16,7 +16,9 @@
 namespace magpie::DevArchitecture {
 namespace {
 
-void AnimatePlayer(std::string_view parameter, bool value) { SetAnimatorBool(PlayerSpawner::Player(), parameter, value); }
+void AnimatePlayer(std::string_view parameter, bool value) {
+    SetAnimatorBool(PlayerSpawner::Player(), parameter, value);
+}
 
 } // namespace
 
@@ -80,16 +82,19 @@ void CrossHairController::PunchMulti() {
     if (auto* collider = PunchTriggerLevelSeven->Get<BoxCollider>()) collider->DestroyComponent();
     Switch(ArrowsLevelSeven, false);
     BeginPunch(punchBtnLevleSeven);
-    StartSequence(KnockDown({RunCivilian1, RunCivilian2}, LevelSevenCivilian, 1.2f, &CrossHairController::SearchCivilianMulti));
+    StartSequence(
+        KnockDown({RunCivilian1, RunCivilian2}, LevelSevenCivilian, 1.2f, &CrossHairController::SearchCivilianMulti));
 }
 
 void CrossHairController::BeginPunch(const Ref<Button>& button) {
     AnimatePlayer("punch", true);
     Switch(button, false);
-    if (auto* follower = mainCamera ? mainCamera->Owner().GetInParent<FollowCamera>() : nullptr) follower->SetTarget(PlayerSpawner::Player().Get());
+    if (auto* follower = mainCamera ? mainCamera->Owner().GetInParent<FollowCamera>() : nullptr)
+        follower->SetTarget(PlayerSpawner::Player().Get());
 }
 
-Sequence CrossHairController::KnockDown(ObjectList runners, Ref<Object> victim, float windUp, void (CrossHairController::*search)()) {
+Sequence CrossHairController::KnockDown(ObjectList runners, Ref<Object> victim, float windUp,
+                                        void (CrossHairController::*search)()) {
     for (const Ref<Object>& runner : runners) SetAnimatorBool(runner, "Run", true);
     co_await RealSeconds(windUp);
     for (const Ref<Object>& runner : runners)

@@ -21,7 +21,9 @@ void MoveBuzzer::OnUpdate() { Owner().SetPosition(startingPos + kUp * std::sin(T
 void WheelRotation::OnLateUpdate() { Owner().Rotate({0, -10, 0}); }
 
 void UVscroll::OnStart() { rend = Owner().Require<MeshRenderer>(); }
-void UVscroll::OnUpdate() { rend->OwnMaterial(materialId)->textureOffset = Vec2{scrollSpeedX, scrollSpeedY} * Time::Now(); }
+void UVscroll::OnUpdate() {
+    rend->OwnMaterial(materialId)->textureOffset = Vec2{scrollSpeedX, scrollSpeedY} * Time::Now();
+}
 
 void TorchController::OnStart() { startAngle = Owner().LocalEuler(); }
 

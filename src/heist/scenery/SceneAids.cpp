@@ -28,7 +28,9 @@ void Level_Manager::OnEnable() {
     }
 }
 
-void Updtae_Levelno::OnStart() { Owner().Require<Text>().text = fmt::format("  {}", DevGameConstants::levelNumber + 1); }
+void Updtae_Levelno::OnStart() {
+    Owner().Require<Text>().text = fmt::format("  {}", DevGameConstants::levelNumber + 1);
+}
 
 void MeshButton::OnUpdate() {
     const Camera* camera = Camera::Main();

@@ -29,7 +29,8 @@ Sequence Animal_AI::StartWait() {
 
 void Animal_AI::OnUpdate() {
     if (!target) return;
-    const bool smellsPlayer = target->ActiveInHierarchy() && Distance(target->Position(), Owner().Position()) < float(range);
+    const bool smellsPlayer =
+        target->ActiveInHierarchy() && Distance(target->Position(), Owner().Position()) < float(range);
     smellsPlayer && !kill ? Chase() : GoHome();
     if (enemypower < kHitsToKill) return;
     if (!std::exchange(kill, true)) Owner().Destroy(5);
@@ -59,7 +60,8 @@ void Animal_AI::GoHome() {
 // Both count frames, not time, so they must hold still themselves while the game is paused.
 
 void Animal_AI::Face(Vec3 point) {
-    if (Time::Delta() > 0) Owner().SetRotation(Slerp(Owner().Rotation(), LookRotation(Flat(point - Owner().Position())), rootationspeed));
+    if (Time::Delta() > 0)
+        Owner().SetRotation(Slerp(Owner().Rotation(), LookRotation(Flat(point - Owner().Position())), rootationspeed));
 }
 
 void Animal_AI::Step() {

@@ -27,13 +27,16 @@ void EnemyController::OnEnable() {
     EventHandler::OnPlayerDetectionReward.AddListener(*this, &EnemyController::PlayerDetectionReward);
 }
 
-void EnemyController::OnDisable() { EventHandler::OnPlayerDetectionReward.RemoveListener(*this, &EnemyController::PlayerDetectionReward); }
+void EnemyController::OnDisable() {
+    EventHandler::OnPlayerDetectionReward.RemoveListener(*this, &EnemyController::PlayerDetectionReward);
+}
 
 void EnemyController::OnStart() {
     // The first two outdoor levels are for learning the controls.
     const bool offDuty = StoredMode() == SelectedMode::OutdoorTheft && DevGameConstants::levelNumber < 2;
     if (PlayingNumberedLevel()) Owner().SetActive(!offDuty);
-    if (GamePlayManager::instance) GamePlayManager::instance->onRevived.Add(*this, &EnemyController::PlayerDetectionReward);
+    if (GamePlayManager::instance)
+        GamePlayManager::instance->onRevived.Add(*this, &EnemyController::PlayerDetectionReward);
 }
 
 void EnemyController::ComputeAllowedHits() {
@@ -43,8 +46,10 @@ void EnemyController::ComputeAllowedHits() {
 
 void EnemyController::OnUpdate() {
     if (isDead) return;
-    if (onDetectionArea && !DisableLookAt && target) Owner().LookAt(Flat(target->Position()) + kUp * Owner().Position().y);
-    if (GamePlayManager::instance && std::exchange(GamePlayManager::instance->resetEnemy, false)) PlayerDetectionReward();
+    if (onDetectionArea && !DisableLookAt && target)
+        Owner().LookAt(Flat(target->Position()) + kUp * Owner().Position().y);
+    if (GamePlayManager::instance && std::exchange(GamePlayManager::instance->resetEnemy, false))
+        PlayerDetectionReward();
 }
 
 void EnemyController::OnDetectionAreaEnter(Object& player) {

@@ -31,16 +31,23 @@ void PlayerDetectionCheck::OnCreate() {
     Switch(flashLight, false);
 }
 
-void PlayerDetectionCheck::OnEnable() { EventHandler::OnPlayerDetectionReward.AddListener(*this, &PlayerDetectionCheck::RevivePlayer); }
-void PlayerDetectionCheck::OnDisable() { EventHandler::OnPlayerDetectionReward.RemoveListener(*this, &PlayerDetectionCheck::RevivePlayer); }
+void PlayerDetectionCheck::OnEnable() {
+    EventHandler::OnPlayerDetectionReward.AddListener(*this, &PlayerDetectionCheck::RevivePlayer);
+}
+void PlayerDetectionCheck::OnDisable() {
+    EventHandler::OnPlayerDetectionReward.RemoveListener(*this, &PlayerDetectionCheck::RevivePlayer);
+}
 
 void PlayerDetectionCheck::OnStart() {
     if (GamePlayManager::instance) GamePlayManager::instance->onRevived.Add(*this, &PlayerDetectionCheck::OnRevived);
-    if (StoredMode() == SelectedMode::OpenWorld) openWorld_ = dynamic_cast<Component*>(Object::FindComponent<IOpenWorld>());
+    if (StoredMode() == SelectedMode::OpenWorld)
+        openWorld_ = dynamic_cast<Component*>(Object::FindComponent<IOpenWorld>());
     _transfromObj = ZNTools::GetTransformValues(Owner());
 }
 
-bool PlayerDetectionCheck::Ignored() const { return openWorld_ && dynamic_cast<const IOpenWorld&>(*openWorld_).GuardsIgnorePlayer(); }
+bool PlayerDetectionCheck::Ignored() const {
+    return openWorld_ && dynamic_cast<const IOpenWorld&>(*openWorld_).GuardsIgnorePlayer();
+}
 
 void PlayerDetectionCheck::TorchTrigger() { flashLight->SetActive(!flashLight->ActiveSelf()); }
 

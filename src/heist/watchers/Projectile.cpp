@@ -10,7 +10,8 @@
 namespace magpie {
 
 void Projectile::OnStart() {
-    if (ShooterCharacter::ins) Physics::IgnoreCollision(ShooterCharacter::ins->Owner().Require<Collider>(), Owner().Require<Collider>());
+    if (ShooterCharacter::ins)
+        Physics::IgnoreCollision(ShooterCharacter::ins->Owner().Require<Collider>(), Owner().Require<Collider>());
     Owner().Destroy(destroyAfter);
 }
 
@@ -27,15 +28,24 @@ bool Projectile::Strike(Object& struck, Vec3 normal) {
     const std::string tag = struck.tag;
     if (tag == "enemy" || tag == "Enemy") enemy = struck;
 
-    if (tag == "enemy") struck.Require<EnemyController>().Die();
-    else if (tag == "Enemy") struck.Require<IPedestrian>().Die();
-    else if (tag == "Metal") leaveMark(metalImpactPrefabs);
-    else if (tag == "Dirt") leaveMark(dirtImpactPrefabs);
-    else if (tag == "Concrete") leaveMark(concreteImpactPrefabs);
-    else if (tag == "Target") struck.Require<ShootingTarget>().isHit = true;
-    else if (tag == "ExplosiveBarrel") struck.Require<ExplosiveBarrel>().explode = true;
-    else if (tag == "GasTank") struck.Require<GasTank>().isHit = true;
-    else return false;
+    if (tag == "enemy")
+        struck.Require<EnemyController>().Die();
+    else if (tag == "Enemy")
+        struck.Require<IPedestrian>().Die();
+    else if (tag == "Metal")
+        leaveMark(metalImpactPrefabs);
+    else if (tag == "Dirt")
+        leaveMark(dirtImpactPrefabs);
+    else if (tag == "Concrete")
+        leaveMark(concreteImpactPrefabs);
+    else if (tag == "Target")
+        struck.Require<ShootingTarget>().isHit = true;
+    else if (tag == "ExplosiveBarrel")
+        struck.Require<ExplosiveBarrel>().explode = true;
+    else if (tag == "GasTank")
+        struck.Require<GasTank>().isHit = true;
+    else
+        return false;
     return true;
 }
 

@@ -28,7 +28,9 @@ bool ViewCone::Covers(Vec3 feet) const {
     return Length(offset) <= range && std::abs(DeltaAngle(Heading(), YawOf(offset))) <= angle / 2;
 }
 
-bool ViewCone::InLineOfSight(Vec3 feet) const { return !Physics::Linecast(Eye(), feet + kUp * kChestHeight, SightBlockers(Owner())); }
+bool ViewCone::InLineOfSight(Vec3 feet) const {
+    return !Physics::Linecast(Eye(), feet + kUp * kChestHeight, SightBlockers(Owner()));
+}
 
 void ViewCone::OnCreate() {
     Owner().SetLayer(layers::kIgnoreRaycast);
@@ -52,7 +54,8 @@ void ViewFan::AddQuads(QuadList& quads) const {
     const QueryFilter blockers = SightBlockers(cone->Owner());
     const auto rim = [&](float share) {
         const Vec3 direction = Euler(0, cone->Heading() + cone->angle * (share - 0.5f), 0) * kForward;
-        const auto wall = Physics::Raycast({Flat(apex) + kUp * (groundHeight + kChestHeight), direction}, cone->range, blockers);
+        const auto wall =
+            Physics::Raycast({Flat(apex) + kUp * (groundHeight + kChestHeight), direction}, cone->range, blockers);
         return apex + direction * (wall ? wall->distance : cone->range);
     };
     const auto add = [&](Vec3 point, float strength) {

@@ -6,7 +6,7 @@ namespace magpie::world {
 namespace {
 
 constexpr float kLampSpacing = 6;
-constexpr Color kWarmLight{1, 0.82f, 0.58f}, kCoolLight{0.92f, 0.96f, 0.9f};
+constexpr Color kWarmLight{1, 0.82f, 0.58f}, kCoolLight{0.92f, 0.9f, 0.78f};
 
 using LayoutPtr = std::shared_ptr<const Layout>;
 
@@ -33,12 +33,17 @@ Object& AddRoomLights(Site& site, const Layout& layout, const RoomPlan& room) {
     Object& lights = site.root.AddChild("Lights " + room.id);
     const float ceiling = layout.cutaway ? 3.4f : layout.wallHeight;
     const bool cool = room.kind->lamp == "strip_light";
-    for (const float x : Spread(room.area.width, kLampSpacing)) {
-        for (const float z : Spread(room.area.height, kLampSpacing)) {
+    const std::vector<float> columns = Spread(room.area.width, kLampSpacing),
+                             rows = Spread(room.area.height, kLampSpacing);
+    // Neighbouring lamps add up.
+    const float intensity =
+        (columns.size() > 1 ? 0.74f : 1) * (rows.size() > 1 ? 0.74f : 1) * (layout.cutaway ? 0.85f : 1);
+    for (const float x : columns) {
+        for (const float z : rows) {
             const Vec2 at = room.area.Center() + Vec2{x, z};
             if (!layout.cutaway) site.Add({&PropNamed(room.kind->lamp), Raised(at, ceiling)}, &lights);
             AddLamp(lights, {Raised(at, ceiling - 1.1f), cool ? kCoolLight : kWarmLight,
-                             ceiling + (layout.cutaway ? 3 : 4), 0.75f});
+                             ceiling + (layout.cutaway ? 3 : 4), intensity});
         }
     }
     lights.SetActive(room.lit);

@@ -11,6 +11,9 @@ constexpr float kCell = 0.2f;
 constexpr float kWalkerRadius = 0.52f;
 constexpr float kArmsReach = 1.3f;
 constexpr float kDoorApron = 1.6f, kFrontApron = 0.7f, kAisle = 1.5f;
+/// Lamps, taps and headboards may stand this far up in front of a window.
+constexpr float kOverSill = 0.3f;
+constexpr float kTallestInCutaway = 2.4f;
 constexpr std::size_t kFewestSurfaces = 2;
 
 /// Somewhere that a walker must be able to come within `reach` of.
@@ -71,7 +74,7 @@ public:
         for (const Edge& wall : layout.walls)
             if (wall.front == room) NoteWall(wall);
         for (const Placement& listed : site.plan.props) {
-            if (!listed.Cover().Overlaps(floor_)) continue;
+            if (!Grown(floor_, 0.05f).Contains(Xz(listed.position))) continue;
             Note(listed);
             aprons_.push_back(Grown(listed.Cover(), 0.4f));
             goals_.push_back({Xz(listed.position), Length(listed.Cover().Size()) / 2 + kWalkerRadius + kCell});
@@ -83,9 +86,11 @@ public:
         std::erase_if(goals_, [&](const Goal& goal) { return !walkway.Reaches(goal); });
     }
 
-    std::vector<Vec3> Furnish() {
+    /// False when too few surfaces found room. `tablesFirst` makes sure of them at the cost of other pieces.
+    bool Arrange(bool tablesFirst) {
         // With the first door blocked by a listed prop there is nothing to keep open, and no way to tell.
-        if (!room_.furnished || goals_.empty()) return surfaces_;
+        if (!room_.furnished || goals_.empty()) return true;
+        if (tablesFirst) AddTables();
         const float perimeter = 2 * (floor_.width + floor_.height);
         const auto copies = [&](const Furnishing& f) {
             return f.wallEach > 0 ? RoundToInt(perimeter / f.wallEach) : 1;
@@ -94,19 +99,30 @@ public:
         for (const Furnishing& furnishing : room_.kind->furniture) Place(furnishing);
         for (const Furnishing& furnishing : room_.kind->furniture)
             for (int i = 1; i < copies(furnishing) && Place(furnishing);) ++i;
-        const bool homely = room_.kind->leaf == Leaf::Wood && room_.kind->floor.finish != Finish::Concrete;
-        while (surfaces_.size() < kFewestSurfaces && Place({Stand::Wall, homely ? "side_table" : "small_crate"})) {
-        }
+        return AddTables();
+    }
+
+    /// Puts what was arranged into the scene, and returns the room's surfaces.
+    std::vector<Vec3> Build() const {
+        for (const Placement& placement : arranged_) site_.Add(placement);
         return surfaces_;
     }
 
 private:
+    bool AddTables() {
+        const bool homely = room_.kind->walls.finish == Finish::Wallpaper || room_.kind->walls.finish == Finish::Plain;
+        while (surfaces_.size() < kFewestSurfaces)
+            if (!Place({Stand::Wall, homely ? "side_table" : "small_crate"})) return false;
+        return true;
+    }
+
     void NoteWall(const Edge& wall) {
         walls_.push_back(wall);
         for (const Opening& opening : layout_.OpeningsIn(wall)) {
             const Rect hole = Grown(opening.In(wall), Vec2{0.3f, 0});
             const auto strip = [&](float depth) { return Spanning(wall.At(hole.x), wall.At(hole.Max().x, depth)); };
-            fixtures_.push_back({Raised(strip(0.5f).Min(), opening.sill), Raised(strip(0.5f).Max(), opening.top)});
+            fixtures_.push_back(
+                {Raised(strip(0.5f).Min(), opening.sill + kOverSill), Raised(strip(0.5f).Max(), opening.top)});
             if (opening.kind != Opening::Kind::Door) continue;
             aprons_.push_back(strip(kDoorApron));
             goals_.push_back({opening.at + wall.normal * (kHalfWall + kWalkerRadius), 1.5f * kCell});
@@ -125,7 +141,7 @@ private:
     bool Place(const Furnishing& furnishing) {
         const Prop& prop =
             PropNamed(furnishing.prop, {.variant = furnishing.stand == Stand::Hung ? rng_.Range(0, 64) : variant_});
-        if (furnishing.stand == Stand::Hung && layout_.cutaway) return false;
+        if (layout_.cutaway && (furnishing.stand == Stand::Hung || prop.bounds.max.y > kTallestInCutaway)) return false;
         if (furnishing.stand == Stand::Underfoot) return LayRug(prop);
         bool placed = false;
         for (const Placement& candidate : Candidates(furnishing.stand, prop)) {
@@ -141,9 +157,10 @@ private:
     }
 
     bool LayRug(const Prop& prop) {
-        const Placement rug{&prop, Raised(floor_.Center()), Lengthwise(prop)};
+        const float scale = std::clamp(std::min(floor_.width, floor_.height) / 5, 1.f, 2.2f);
+        const Placement rug{&prop, Raised(floor_.Center()), Lengthwise(prop), scale};
         if (!Encloses(Grown(floor_, -0.3f), rug.Cover())) return false;
-        site_.Add(rug);
+        arranged_.push_back(rug);
         return true;
     }
 
@@ -166,18 +183,27 @@ private:
         return candidates;
     }
 
-    /// Best first: corners for what belongs there; else a wall's middle, or anywhere.
+    /// Best first: corners for what belongs there; else a wall's middle, or beside another piece, which
+    /// leaves the longest stretches free.
     std::vector<Placement> AlongWalls(Stand stand, const Prop& prop) {
         std::vector<std::pair<float, Placement>> ranked;
         for (const Edge& wall : walls_) {
             const float slack = wall.length / 2 - kHalfWall - prop.bounds.Extents().x - 0.06f;
             if (slack < 0) continue;
-            const int steps = stand == Stand::Corner ? 1 : int(slack / 0.25f) + 1;
+            const int steps = int(slack / 0.2f) + 1;
             for (int i = -steps; i <= steps; ++i) {
-                if (stand == Stand::Corner && i == 0) continue;
                 const float x = slack * float(i) / float(steps) - prop.bounds.Center().x;
                 const Vec2 at = wall.At(x, kHalfWall + (stand == Stand::Hung ? 0 : 0.04f - prop.bounds.min.z));
-                ranked.push_back({rng_.Value() - (i == 0 ? 0.5f : 0), {&prop, Raised(at), wall.Yaw()}});
+                const Placement placement{&prop, Raised(at), wall.Yaw()};
+                const bool cornered = std::abs(i) == steps;
+                float appeal = rng_.Value();
+                if (stand == Stand::Corner)
+                    appeal += cornered;
+                else if (i == 0)
+                    appeal += 1;
+                else if (stand == Stand::Wall && !cornered && Hits(solids_, Grown(placement.Cover(), 0.25f)))
+                    appeal += 0.5f;
+                ranked.push_back({-appeal, placement});
             }
         }
         std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return entry.first; });
@@ -204,7 +230,7 @@ private:
             aprons_.push_back(Grown(apron, -0.02f));
         }
         Note(placement);
-        site_.Add(placement);
+        arranged_.push_back(placement);
         return true;
     }
 
@@ -233,13 +259,17 @@ private:
     std::vector<Rect> solids_;
     std::vector<Rect> aprons_; ///< Floor that must stay empty.
     std::vector<Goal> goals_;
+    std::vector<Placement> arranged_;
     std::vector<Vec3> surfaces_;
 };
 
 } // namespace
 
 std::vector<Vec3> Furnish(Site& site, const Layout& layout, int room) {
-    return Furnisher{site, layout, room}.Furnish();
+    if (Furnisher usual{site, layout, room}; usual.Arrange(false)) return usual.Build();
+    Furnisher cramped{site, layout, room};
+    cramped.Arrange(true);
+    return cramped.Build();
 }
 
 } // namespace magpie::world

@@ -97,6 +97,21 @@ void DrawParkingBays(MeshBuilder& b, const Rect& lot) {
         row();
 }
 
+/// Grass that grows in over bare earth.
+void DrawRaggedEdge(MeshBuilder& b, float length) {
+    constexpr float kLift = 0.006f;
+    Rng rng{std::uint64_t(length * 64)};
+    for (const float middle : Spread(length, 8)) {
+        const float piece = length / float(Spread(length, 8).size());
+        MeshBuilder::Ring outline{{middle + piece / 2, kLift, 0}, {middle - piece / 2, kLift, 0}};
+        for (const float x : Spread(piece, 0.55f)) {
+            const float fromCorner = length / 2 - std::abs(middle + x);
+            outline.push_back({middle + x, kLift, rng.Range(0.05f, 0.35f) + std::max(0.9f - fromCorner, 0.f) * 0.6f});
+        }
+        b.Face(outline);
+    }
+}
+
 void DrawEdges(MeshBuilder& b, const Terrain& terrain) {
     for (const Edge& edge : terrain.patchwork.Edges()) {
         const GroundArea *front = terrain.AreaOf(edge.front), *back = terrain.AreaOf(edge.back);
@@ -105,6 +120,8 @@ void DrawEdges(MeshBuilder& b, const Terrain& terrain) {
         if (edge.front == Terrain::kRoad && edge.back == Terrain::kPavement) {
             b.Paint(0xD4D0C8, Finish::Concrete)
                 .Taper({0, 0, -0.1f}, {edge.length + 0.2f, 0.36f}, {edge.length + 0.1f, 0.22f}, 0.08f);
+        } else if (Is(front, Finish::Dirt) && Is(back, Finish::Grass) && edge.length < kHorizon) {
+            DrawRaggedEdge(b.Paint(back->color, Finish::Grass), edge.length);
         } else if (Is(front, Finish::Water) && back && !Is(back, Finish::Water)) {
             const bool pier = Is(back, Finish::Planks);
             b.Paint(pier ? 0x6E5238 : 0x9A9C9E, pier ? Finish::Planks : Finish::Stone);
@@ -183,15 +200,15 @@ Terrain::Terrain(const Plan& plan) {
 
 bool Terrain::IsWater(Vec2 point) const { return Is(At(point), Finish::Water); }
 
-bool Terrain::IsOpen(const Rect& rect) const {
-    constexpr float kWidestPath = 4.5f;
+bool Terrain::IsOpen(const Rect& rect, const Rect& field) const {
     for (const float u : {0.f, 0.5f, 1.f}) {
         for (const float v : {0.f, 0.5f, 1.f}) {
             const int value = patchwork.At(rect.Min() + rect.Size() * Vec2{u, v});
             const GroundArea* area = AreaOf(value);
             if (!area || value == kPavement || value == kRoad || Is(area, Finish::Water)) return false;
-            const bool narrow = value != kBase && std::min(area->rect.width, area->rect.height) <= kWidestPath;
-            if (narrow && !Is(area, Finish::Grass) && area->kind->name != "soil") return false;
+            const Rect shared = area->rect.Intersection(field);
+            const bool prevails = !shared.Empty() && shared.width * shared.height > field.width * field.height / 3;
+            if (value != kBase && !Is(area, Finish::Grass) && !prevails) return false;
         }
     }
     return true;

@@ -31,7 +31,7 @@ void DrawHole(MeshBuilder& b, const Opening& opening, const Rect& hole, const La
     if (opening.kind == Opening::Kind::Bars) {
         const auto placed = b.At({hole.Center().x, 0, 0});
         const FenceKind& bars = ReadFenceKind("bars");
-        b.Paint(trim).Box({0, hole.Max().y, 0}, {hole.width, layout.cutaway ? 0 : 0.1f, 2 * depth});
+        if (!layout.cutaway) b.Paint(trim).Box({0, hole.Max().y, 0}, {hole.width, 0.1f, 2 * depth});
         bars.draw(b.Paint(bars.coat.rgb), hole.width, std::min(hole.height, layout.wallHeight));
     } else if (opening.kind == Opening::Kind::Shopfront) {
         DrawSurround(b.Paint(layout.building.accent), hole, 0.1f, -depth, depth);

@@ -41,11 +41,11 @@ void Layout::AddOpenings(const Edge& wall, const RoomKind* room) {
             return;
         } else if (hasDoor && piece.width > 1.8f && (room ? room->shopfront : style.entrance == Entrance::Awning)) {
             openings_.push_back({Shopfront, middle, piece.width - 0.8f, 0.7f, 2.6f});
-        } else if (piece.width > 2.3f) {
+        } else if (piece.width > 2.3f && !(room && room->shopfront)) {
             const bool high = style.windows == WindowShape::High;
             const float width = high ? 1.5f : style.windows == WindowShape::Wide ? 1.9f : 1.2f;
             const float top = std::min(building.height - 0.8f, high ? 9.f : 3.2f);
-            for (const float x : Spread(piece.width, 3.9f))
+            for (const float x : Spread(piece.width, room ? 4.9f : 3.9f))
                 openings_.push_back({Window, wall.At(piece.Center().x + x), width, high ? top - 0.9f : 1.1f, top});
         }
     }

@@ -24,7 +24,8 @@ void BuildScatter(Site& site, const Scatter& scatter) {
             const Vec2 share{site.rng.Value(), site.rng.Value()};
             placement.position = Raised(scatter.area.Min() + scatter.area.Size() * share);
             placement.yaw = site.rng.Range(0.f, 360.f);
-            if (site.terrain->IsOpen(Grown(placement.SolidCover(), 0.3f)) && site.TryAdd(placement)) break;
+            if (site.terrain->IsOpen(Grown(placement.SolidCover(), 0.3f), scatter.area) && site.TryAdd(placement))
+                break;
         }
     }
 }
@@ -55,7 +56,8 @@ void Place::KeepClear(const Json& pointOrRoute, float radius) {
 
 void Place::Build() {
     root_ = Object::Create("Place");
-    root_->Add<Atmosphere>();
+    root_->Add<Atmosphere>().ambience.skyline =
+        plan_->backdrop != Backdrop::Forest && plan_->backdrop != Backdrop::Farmland;
     root_->Add<NavMeshRegion>(Bounds{Raised(Area().Min(), -0.5f), Raised(Area().Max(), kNavCeiling)});
 
     Site site{*plan_, *root_};

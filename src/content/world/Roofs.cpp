@@ -105,7 +105,7 @@ void DrawFlat(MeshBuilder& b, const Layout& layout) {
 void DrawRoof(MeshBuilder& b, const Layout& layout) {
     for (const RoomPlan& room : layout.building.rooms) {
         const auto underside = b.At(Raised(room.area.Center(), layout.wallHeight), {180, 0, 0});
-        b.Paint(Lerp(room.walls, Color::Hex(0xF0EAE0), 0.75f)).Tile({}, room.area.Size());
+        b.Paint(Lerp(room.walls, Color::Hex(0xF0EAE0), 0.6f).Shaded(0.8f)).Tile({}, room.area.Size());
     }
     if (layout.building.style->roof == RoofShape::Flat)
         DrawFlat(b, layout);

@@ -75,6 +75,10 @@ bool Site::TryAdd(const Placement& placement) {
     const bool solid = !placement.prop->solids.empty();
     const Rect cover = solid ? placement.SolidCover() : placement.Cover();
     if (IsTaken(Grown(cover, solid ? 1 : 0)) || IsKeptClear(cover)) return false;
+    // Branches must not reach into rooms.
+    for (const Building& building : plan.buildings)
+        for (const RoomPlan& room : building.rooms)
+            if (room.area.Overlaps(placement.Cover())) return false;
     Take(cover);
     Add(placement);
     return true;

@@ -20,8 +20,9 @@ public:
     const GroundArea* AreaOf(int value) const { return value == Patchwork::kNothing ? nullptr : &areas_[value]; }
     bool IsRoad(Vec2 point) const { return patchwork.At(point) == kRoad; }
     bool IsWater(Vec2 point) const;
-    /// Whether things may be strewn there: neither road, pavement, water, building nor a path across rough ground.
-    bool IsOpen(const Rect& rect) const;
+    /// Whether `rect` may be used by what is strewn over `field`: it lies on grass, on the base, or on ground that
+    /// makes up much of the field. That spares roads, water, paths and terraces.
+    bool IsOpen(const Rect& rect, const Rect& field = {}) const;
 
     static constexpr int kBase = 0, kPavement = 1, kRoad = 2;
     Patchwork patchwork;

@@ -8,6 +8,8 @@ namespace {
 
 using namespace paint;
 
+constexpr Color kBeam{1, 0.92f, 0.74f};
+
 void DrawCot(PropBuilder& p, float y) {
     p.Paint(kDarkSteel)
         .Block({0, y, 0}, {2, 0.06f, 0.86f})
@@ -125,7 +127,7 @@ void Watchtower(PropBuilder& p) {
     });
     p.Taper({0, 9.2f, 0}, {4.4f, 4.4f}, {0.3f, 0.3f}, 1.2f).Block({0, 0, 1.22f}, {1, 2.1f, 0.2f});
     p.Rod({0, 7.7f, 1.8f}, {0, 7.5f, 2.3f}, 0.2f, 8, 0.34f).Glow(kWhite).Sphere({0, 7.5f, 2.3f}, 0.27f, 6);
-    p.Solid({2.6f, 7, 2.6f}).Lamp({{0, 7.2f, 2.8f}, {0.9f, 0.95f, 1}, 19, 0.9f, 1.4f});
+    p.Solid({2.6f, 7, 2.6f}).Lamp({{0, 7.2f, 2.8f}, kBeam, 19, 0.9f, 1.4f});
 }
 
 void Hoop(PropBuilder& p) {
@@ -148,7 +150,7 @@ void Floodlight(PropBuilder& p) {
         const auto head = p.At({0.45f, 6, 0.15f}, {35, 0, 0});
         p.Paint(kIron).Box({}, {0.6f, 0.44f, 0.2f}).Glow(0xF4F8FF).Panel({0, 0, 0.11f}, {0.52f, 0.36f});
     });
-    p.Solid({0.5f, 6, 0.5f}).Lamp({{0, 5.7f, 0.7f}, {0.95f, 0.95f, 0.88f}, 17, 0.95f, 1.2f});
+    p.Solid({0.5f, 6, 0.5f}).Lamp({{0, 5.9f, 0.5f}, kBeam, 2, 1, 1.2f}).Lamp({{0, 5.7f, 3}, kBeam, 19, 1});
 }
 
 } // namespace

@@ -56,6 +56,7 @@ void DrawRacking(PropBuilder& p, Vec3 size, int shelves) {
         for (const float x : Spread(size.x - 0.2f, gap))
             if (p.rng.Chance(0.8f)) DrawCarton(p, {x, 0.19f, 0}, Vec3{gap, gap, size.z} * p.rng.Range(0.55f, 0.78f));
     });
+    p.Block({0, size.y - 0.1f, 0}, {size.x - 0.04f, 0.07f, size.z - 0.04f});
     p.Solid(size);
 }
 

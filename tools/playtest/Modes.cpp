@@ -2,6 +2,7 @@
 
 #include "Ads.h"
 #include "Commands.h"
+#include "Pilot.h"
 #include "engine/Core.h"
 
 namespace magpie::playtest {
@@ -42,6 +43,20 @@ Json Autoplay(Session& session, const Words& words) {
     return answer;
 }
 
+Json Goto(Session& session, const Words& words) {
+    const Object* goal = Object::Find(words.Text(0));
+    if (!goal) throw CommandError("there is no active object {}", words.Text(0));
+    const Vec3 spot = goal->Position();
+    Pilot pilot{session};
+    bool arrived = false;
+    session.Within(120 * Session::kFramesPerSecond, [&] { arrived = pilot.WalkTo(spot, words.Float(1, 0.5f)); });
+    if (!arrived) throw CommandError("got no nearer than {:.1f} m", Distance(Pilot::Position(), spot));
+    if (Length(Flat(spot - Pilot::Position())) > 0.6f) pilot.AimAt(spot + kUp * 0.1f);
+    pilot.LetGo();
+    pilot.Wait(0.1f);
+    return {};
+}
+
 } // namespace
 
 const GameMode* RunningMode() {
@@ -51,6 +66,6 @@ const GameMode* RunningMode() {
 
 Object* FindPlayer() { return Object::FindWithTag("Player"); }
 
-void AddModeCommands(CommandTable& table) { table.insert({{"level", Level}, {"autoplay", Autoplay}}); }
+void AddModeCommands(CommandTable& table) { table.insert({{"level", Level}, {"autoplay", Autoplay}, {"goto", Goto}}); }
 
 } // namespace magpie::playtest

@@ -27,11 +27,6 @@ protected:
         Restart([&] { device.unixTime += hours * DateTime::kHour; });
         LoadScene();
     }
-    /// Starts again on preferences that `change` has edited.
-    void RelaunchWith(const Action& change) {
-        change();
-        Relaunch();
-    }
 
     static bool Offers(std::string_view button) { return UiInspector::FindButton(button).has_value(); }
     void Tap(std::string_view button) {

@@ -43,7 +43,7 @@ ContractUIElement& BuildCard(Object& row, int number, const Json& data) {
     card.contractImage = Picture(face, {}, At(kTopRight, {-12, -152}, {44, 44}));
     Heading(face, card.contract->location, {kTopLeft, kTopRight, kTopLeft, {18, -156}, {-76, 40}}, Align::Left)
         .fontSize = 28;
-    card.description = BriefingText(face, Inset(18, 198, 14, 54), theme::kSmallSize);
+    card.description = BriefingText(face, Inset(18, 198, 14, 54), 22);
     card.cash = Amount(face, icons::kDollar, kSilver, At(kBottomLeft, {14, 10}, {150, 40}));
     card.xP = Amount(face, icons::kChart, theme::kInfo, At(kBottomRight, {-14, 10}, {110, 40}));
     BuildLock(card);

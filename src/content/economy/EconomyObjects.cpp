@@ -54,6 +54,8 @@ void SetUpExperience(XPSystem& store) {
                                      .currentLevel = 1,
                                      .maxLevels = record["maxLevels"].Int(),
                                      .levelMaxAmount = record["firstLevelAmount"].Double(),
+                                     // Without a head start, a lesson would stop just short of the next level.
+                                     .extraExp = record["headStart"].Double(0),
                                      .multiplyFactor = record["multiplyFactor"].Float()});
 }
 
@@ -63,6 +65,11 @@ void SetUpItems(InventoryItemsManager& items) {
         items.itemsUIAsset.itemsUI.push_back({item.ID, art::ItemPicture(item.ID), art::ItemTilePicture(item.ID)});
     items.lockPickPerkAsset = LockPickPerkAsset::FromJson(tuning::Perks()["lockPick"]);
     items.stealthPerkAsset = StealthPerkAsset::FromJson(tuning::Perks()["stealth"]);
+}
+
+void SetUpContracts(ContractManager& contracts) {
+    contracts.houseContracts = ContractTargets();
+    contracts.contract = BoardContract(ContractLocation::kFirstHouse);
 }
 
 void AddGlint(Object& item, Vec3 size) {
@@ -87,7 +94,7 @@ void EnsureEconomy() {
     Ensure<PerkPointsManager>();
     Ensure<XPSystem>(SetUpExperience);
     Ensure<InventoryItemsManager>(SetUpItems);
-    Ensure<ContractManager>([](ContractManager& contracts) { contracts.houseContracts = ContractTargets(); });
+    Ensure<ContractManager>(SetUpContracts);
     Ensure<BlackMarketManager>();
     Ensure<StolenItemsInventory>([](StolenItemsInventory& backpack) { backpack.debugMode = false; });
 }

@@ -13,7 +13,7 @@ constexpr float kTileGap = 14;
 void BuildMarketTile(Object& root) {
     auto& tile = root.Add<BlackMarketItem>();
     tile.itemBackground = MakeNiche(root);
-    tile.stolenColor = {0.48f, 0.47f, 0.48f, 1};
+    tile.stolenColor = {0.56f, 0.56f, 0.54f, 1};
     tile.qtyImage = BuildTile(tile);
 }
 

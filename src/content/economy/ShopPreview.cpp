@@ -14,8 +14,8 @@ namespace magpie::screens {
 namespace {
 
 constexpr Vec3 kStagePlace{0, -400, 0};
-constexpr Vec3 kWholeFigure{0, 1.35f, -4.9f};
-constexpr Vec3 kFace{0, 1.85f, -2.6f};
+constexpr Vec3 kWholeFigure{0, 1.42f, -5.4f};
+constexpr Vec3 kFace{0, 1.78f, -2.9f};
 /// Towards the camera, and a little to one side.
 constexpr float kThiefYaw = 165;
 

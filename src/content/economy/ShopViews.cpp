@@ -17,7 +17,8 @@ using namespace parts;
 
 // Every view of the shop has the preview at the left and its own panel at the right.
 constexpr float kSplit = 0.46f;
-constexpr Placement kPreviewArea = Region({0, 0}, {kSplit, 1});
+constexpr Vec2 kPreviewCenter{kSplit / 2, 0.5f};
+constexpr Placement kPreviewArea{kPreviewCenter, kPreviewCenter, kCenter, {-8, 0}, {548, 520}};
 constexpr Placement kPanelArea{{kSplit, 0.5f}, {1, 0.5f}, kCenter, {}, {0, 520}};
 constexpr Placement kActions = BottomBand(24, theme::kTouchSize, 24);
 constexpr Placement kStretched = Sized(0, 0);
@@ -41,8 +42,8 @@ struct CarouselParts {
 
 CarouselParts BuildCarousel(CharacterSelection& shop, const Frame& frame) {
     Object& stage = Group(frame.content, "Arrows", kPreviewArea);
-    Button& previous = IconButton(stage, "SelectPrevious", icons::kBack, At(kLeft, {8, 0}, {80, 80}));
-    Button& next = IconButton(stage, "SelectNext", icons::kNext, At(anchors::kRight, {-24, 0}, {80, 80}));
+    Button& previous = IconButton(stage, "SelectPrevious", icons::kBack, At(kLeft, {16, 0}, {80, 80}));
+    Button& next = IconButton(stage, "SelectNext", icons::kNext, At(anchors::kRight, {-16, 0}, {80, 80}));
     previous.onClick.Add(shop, &CharacterSelection::SelectPrevious);
     next.onClick.Add(shop, &CharacterSelection::SelectNext);
     shop.previousBtn = previous.Owner();
@@ -57,7 +58,7 @@ CarouselParts BuildCarousel(CharacterSelection& shop, const Frame& frame) {
     Object& offer = Group(panel, "Offer");
     Text& shortfall = Label(offer, "", BottomBand(108, 72, 24));
     shortfall.color = theme::kAction;
-    Button& buy = PrimaryButton(offer, "Check_status", "", kActions, icons::kCoins);
+    Button& buy = PrimaryButton(offer, "Check_status", "Hire", kActions, icons::kCoins);
     buy.onClick.Add(shop, &CharacterSelection::Check_status);
     shop.buy_btn = offer;
     KeepUpdated(panel, [&] {
@@ -114,6 +115,7 @@ void BuildAccessoryActions(CustomizationSelection& rack) {
     rack.BuyBtn = offer;
     rack.TextPrice = LabelOf(buy);
     rack.EquipBtn = equip.Owner().Require<Image>();
+    rack.EquipBtn->shadow = 0;
     rack.EquipSprite = rack.EquipBtn->sprite;
     rack.EquipedSprite = Sprite::Rounded(theme::kCorner, 4);
     KeepUpdated(*rack.Panel, [&] {
@@ -155,7 +157,7 @@ void BuildAccessories(Object& view, const ShopPreview& preview, Button& open) {
     for (std::size_t kind = 0; kind < tabs.size(); ++kind)
         racks.push_back(&BuildRack(panel, preview.fittings[kind], *tabs[kind]));
 
-    Text& notice = Badge(Group(view, "Notices", kPreviewArea), "Not enough coins", At(kBottom, {0, 24}, {300, 56}),
+    Text& notice = Badge(Group(view, "Notices", kPreviewArea), "Not enough coins", At(kTop, {0, -16}, {300, 56}),
                          Color::Hex(0xCE353B));
     notice.Owner().Parent()->SetActive(false);
     for (CustomizationSelection* rack : racks) {
@@ -225,8 +227,7 @@ void LinkViews(Button& button, Object& from, Object& to) {
 OnwardScreen<CharacterSelection> CharacterShop(Object& parent) {
     Object& root = Backdrop(parent, "CharacterShop");
     root.SetActive(false);
-    Object& stage = Group(Group(root, "Preview", kContentArea), "Stage", kPreviewArea);
-    Picture(stage, Texture::SoftDot(), Fill(-60)).color = Color::Hex(0x6C8CF0, 0.55f);
+    Object& stage = Niche(Group(root, "Preview", kContentArea), kPreviewArea).Owner();
     const Frame carousel = ShopFrame(root, "SelectionPanel", "Your thief", "Back_Mainmenu");
     const Frame fitting = ShopFrame(root, "CustomizationPanel", "Accessories", "Customization_Back");
     const Frame skins = ShopFrame(root, "SkinPanel", "Skins", "CloseSkins");

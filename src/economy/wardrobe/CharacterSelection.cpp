@@ -47,6 +47,11 @@ void CharacterSelection::OnDisable() {
     if (_characters) _characters->SetActive(false);
 }
 
+// A game in the background may be ended without notice, so that counts as leaving too.
+void CharacterSelection::OnAppPause(bool paused) {
+    if (ActiveAndEnabled()) Prefs::SetInt(Wardrobe::kSelectedPlayer, paused ? lastOwned_ : currentIndex);
+}
+
 void CharacterSelection::Browse(int step) {
     const int count = int(characters.size());
     currentIndex = (currentIndex + step + count) % count;

@@ -33,6 +33,7 @@ public:
     void OnCreate() override { ins = this; }
     void OnEnable() override;
     void OnDisable() override;
+    void OnAppPause(bool paused) override;
 
 private:
     void Browse(int step);

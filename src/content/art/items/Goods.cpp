@@ -130,6 +130,7 @@ void Violin(MeshBuilder& b) {
 }
 
 void CarKeys(MeshBuilder& b) {
+    const auto lowered = b.At({0, -0.02f, 0});
     Hoop(b.Paint(kSteel), {0, 0.27f, 0}, 0.05f, 0.008f);
     {
         const auto fob = b.At({0, 0.24f, 0}, {0, 0, 18});

@@ -99,7 +99,7 @@ void Crown(MeshBuilder& b) {
 }
 
 void RubyNecklace(MeshBuilder& b) {
-    b.Paint(0x34508F).Extrude({},
+    b.Paint(0xE4DCCC).Extrude({},
                               {{-0.09f, 0},
                                {-0.19f, 0.28f},
                                {-0.06f, 0.34f},

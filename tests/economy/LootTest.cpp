@@ -1,0 +1,103 @@
+#include "content/art/items/ItemModels.h"
+#include "economy/EconomyTest.h"
+#include "economy/LevelSpy.h"
+#include "economy/backpack/StolenItemsInventory.h"
+#include "economy/items/ItemInfoHandler.h"
+#include "engine/storage/Json.h"
+#include "framework/events/EventHandler.h"
+
+#include <set>
+
+namespace magpie {
+namespace {
+
+using Loot = EconomyTest;
+
+TEST_F(Loot, EveryCatalogueItemHasAModelOfItsOwnThatStandsOnItsOrigin) {
+    std::set<int> ids;
+    std::set<eItem> categories;
+    for (const StolableItems& item : Catalogue()) {
+        EXPECT_TRUE(ids.insert(item.ID).second) << item.Name;
+        categories.insert(item.Category);
+        const Bounds bounds = art::ItemMesh(item.ID)->LocalBounds();
+        EXPECT_NEAR(bounds.min.y, 0, 0.02f) << item.Name;
+        EXPECT_LT(Length(bounds.Size()), 1) << item.Name;
+    }
+    EXPECT_EQ(categories.size(), std::size_t(kItemCategoryCount));
+    EXPECT_THROW(CatalogueItem(999), DataError);
+}
+
+TEST_F(Loot, OnlyACompletedLevelReachesTheStashAndOnlyOnce) {
+    Items().StoleItem(3);
+    Items().InitCurrentItemsList();
+    for (int id : {4, 7, 4, 999}) Items().StoleItem(id);
+    ASSERT_EQ(Items().currentStolenItems.size(), 2u);
+    EXPECT_EQ(Items().GetCurrentStolenItem(4)->value, 2 * CatalogueItem(4).price);
+    EventHandler::OnLevelComplete.Send();
+    EventHandler::OnLevelComplete.Send();
+
+    Relaunch();
+    EXPECT_EQ(Held(3), 0);
+    EXPECT_EQ(Held(4), 2);
+    EXPECT_EQ(Held(7), 1);
+    EXPECT_EQ(Items().stolenItems.size(), Catalogue().size());
+}
+
+TEST_F(Loot, OnlyTheCarPlaysItsCutScene) {
+    const auto& level = Object::Create("Level").Add<LevelSpy>();
+    Items().StoleItem(1);
+    Items().StoleItem(kCarItemId);
+    EXPECT_EQ(level.cutScenes, 1);
+    EXPECT_TRUE(Items().GetCurrentStolenItem(kCarItemId));
+}
+
+TEST_F(Loot, DiscardingTakesOneUnitAndItsPrice) {
+    const int price = CatalogueItem(10).price;
+    SetSilver(1000);
+    for (int id : {10, 10, 1}) Items().StoleItem(id);
+    Tap("Open:Inventory");
+    EXPECT_FALSE(Offers("DiscardItem"));
+    Tap({"ShowItemStats:10", "DiscardItem"});
+    EXPECT_EQ(Items().GetCurrentStolenItem(10)->value, price);
+    EXPECT_EQ(The<InventoryUIManager>().itemPriceText->text, std::to_string(price));
+
+    Tap("DiscardItem");
+    EXPECT_EQ(Silver(), 1000 - 2 * price);
+    EXPECT_FALSE(Offers("ShowItemStats:10") || Offers("DiscardItem"));
+    Tap({"Back", "Open:Inventory"});
+    EXPECT_EQ(The<InventoryUIManager>().inventoryContentPanel->ChildCount(), 1);
+}
+
+TEST_F(Loot, AnItemFallsBackOnTheCatalogueAndThenOnItsId) {
+    auto& info = Object::Create("Thing").Add<ItemInfoHandler>();
+    info.itemID = 2;
+    EXPECT_EQ(info.GetItemName(), "Unknown Item");
+    info.itemName.clear();
+    info.itemPrice = 0;
+    EXPECT_EQ(info.GetItemName(), "Laptop");
+    EXPECT_EQ(info.GetItemPrice(), CatalogueItem(2).price);
+    info.itemID = 777;
+    EXPECT_EQ(info.GetItemName(), "Item 777");
+    EXPECT_EQ(info.GetItemPrice(), 100);
+}
+
+TEST_F(Loot, TheBackpackGathersObjectivesAcrossScenesAndPausesWhileOpen) {
+    EXPECT_FALSE(Offers("OpenStolenItemsInventory"));
+    const ItemInfoHandler& crown = MakeStealable(Object::Create("Crown"), 53);
+    crown.OnItemStolen();
+    crown.OnItemStolen();
+    StolenItemsInventory::Instance->AddStolenItem(51);
+    EXPECT_EQ(Logged("Could not find ItemInfoHandler with ID 51"), 1);
+    EXPECT_EQ(StolenItemsInventory::Instance->GetTotalValue(), 2400);
+
+    LoadScene();
+    Tap("OpenStolenItemsInventory");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(UiInspector::ShowsText("$1200"));
+    Tap({"CloseStolenItemsInventory", "OpenStolenItemsInventory", "CloseStolenItemsInventory"});
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(StolenItemsInventory::Instance->inventoryGrid->ChildCount(), 1);
+}
+
+} // namespace
+} // namespace magpie

@@ -43,6 +43,23 @@ void AlongBelt(const Rect& bounds, const Belt& belt, const std::function<void(co
     }
 }
 
+/// Calls `place` along both sides of the roads where they lead away from the bounds.
+void AlongExits(const Site& site, const Rect& bounds, const Belt& belt, const std::function<void(const Edge&)>& place) {
+    constexpr float kReach = 56;
+    for (const Road& road : site.terrain->roads) {
+        const Edge line = Edge::Between(road.from, road.to);
+        const std::vector<float> steps = Spread(line.length, belt.spacing);
+        const float setBack = road.width / 2 + road.pavement + belt.distance / 2;
+        for (const float x : steps) {
+            if (Grown(bounds, belt.spacing / 2 + 1.5f).Contains(line.At(x)) ||
+                !Grown(bounds, kReach).Contains(line.At(x)))
+                continue;
+            for (const float side : {-1.f, 1.f})
+                place({line.At(x, side * setBack), line.normal * -side, line.length / float(steps.size())});
+        }
+    }
+}
+
 bool Claim(Site& site, const Rect& plot) {
     if (!site.terrain->IsOpen(plot) || site.IsTaken(Grown(plot, -0.1f))) return false;
     site.Take(plot);
@@ -80,10 +97,15 @@ void BuildBackdrop(Site& site) {
     const Surroundings& surroundings = SurroundingsOf(site.plan.backdrop);
     // Seen from above, near buildings would hide the level.
     const Rect bounds = Grown(site.plan.bounds, site.plan.cutaway && !surroundings.buildings.empty() ? 8 : 0);
-    for (const Belt& belt : surroundings.buildings)
-        AlongBelt(bounds, belt, [&](const Edge& frontage) { PlaceBuilding(site, belt, frontage); });
-    for (const Belt& belt : surroundings.props)
-        AlongBelt(bounds, belt, [&](const Edge& frontage) { PlaceProp(site, belt, frontage); });
+    const auto fill = [&](const std::vector<Belt>& belts, void (*place)(Site&, const Belt&, const Edge&)) {
+        for (const Belt& belt : belts) {
+            const auto onPlot = [&](const Edge& frontage) { place(site, belt, frontage); };
+            AlongBelt(bounds, belt, onPlot);
+            if (&belt == &belts.front()) AlongExits(site, bounds, belt, onPlot);
+        }
+    };
+    fill(surroundings.buildings, PlaceBuilding);
+    fill(surroundings.props, PlaceProp);
 }
 
 } // namespace magpie::world

@@ -12,7 +12,8 @@ void StreetLamp(PropBuilder& p) {
     p.Paint(kIron).Lathe({}, {{0.17f, 0}, {0.15f, 0.7f}, {0.075f, 0.9f}, {0.055f, 4.3f}}, 6);
     p.Tube({{0, 4.2f, 0}, {0, 4.7f, 0.1f}, {0, 4.95f, 0.5f}, {0, 4.9f, 1}, {0, 4.7f, 1.15f}}, 0.045f, 4);
     p.Cone({0, 4.5f, 1.15f}, 0.36f, 0.07f, 0.24f, 8).Glow(kBulb).Cone({0, 4.3f, 1.15f}, 0.12f, 0.24f, 0.2f, 8);
-    p.Solid({0.28f, 4.3f, 0.28f}).Lamp({.position{0, 4.2f, 1.15f}, .color{1, 0.66f, 0.32f}, .range = 11.5f, .intensity = 1.4f, .halo = 1.2f});
+    p.Solid({0.28f, 4.3f, 0.28f})
+        .Lamp({.position{0, 4.2f, 1.15f}, .color{1, 0.66f, 0.32f}, .range = 11.5f, .intensity = 1.4f, .halo = 1.2f});
 }
 
 void GardenLamp(PropBuilder& p) {

@@ -34,12 +34,13 @@ TEST_F(Loot, OnlyACompletedLevelReachesTheStashAndOnlyOnce) {
     ASSERT_EQ(Items().currentStolenItems.size(), 2u);
     EXPECT_EQ(Items().GetCurrentStolenItem(4)->value, 2 * CatalogueItem(4).price);
     EventHandler::OnLevelComplete.Send();
+    Items().StoleItem(7);
     EventHandler::OnLevelComplete.Send();
 
     Relaunch();
     EXPECT_EQ(Held(3), 0);
     EXPECT_EQ(Held(4), 2);
-    EXPECT_EQ(Held(7), 1);
+    EXPECT_EQ(Held(7), 2);
     EXPECT_EQ(Items().stolenItems.size(), Catalogue().size());
 }
 

@@ -14,7 +14,7 @@ int InventoryItemsManager::GetStolenItemIndex(int id) const {
 
 void InventoryItemsManager::InitCurrentItemsList() {
     currentStolenItems.clear();
-    levelListBanked_ = false;
+    banked_.clear();
 }
 
 void InventoryItemsManager::StoleItem(int id) {
@@ -42,8 +42,11 @@ void InventoryItemsManager::DiscardItem(int id) {
 void InventoryItemsManager::SaveStolenItems() {
     if (const auto* level = Object::FindComponent<ILevelFlow>(); level && level->Lost()) return;
     // A level can report its completion more than once, and its loot must count only once.
-    if (std::exchange(levelListBanked_, true)) return;
-    for (const StolenItems& entry : currentStolenItems) AddStolenItem(entry);
+    for (StolenItems entry : currentStolenItems) {
+        if (const StolenItems* earlier = FindById(banked_, entry.ID)) entry.quantity -= earlier->quantity;
+        if (entry.quantity > 0) AddStolenItem(entry);
+    }
+    banked_ = currentStolenItems;
 }
 
 void InventoryItemsManager::SaveInitialItemsToInventory() {

@@ -37,7 +37,7 @@ public:
 
     // The stash. Every change is saved; paying for a trade is the caller's job.
 
-    /// Adds the level list to the stash, once for each list. Runs on `OnLevelComplete`.
+    /// Adds the level list to the stash, each unit only once. Runs on `OnLevelComplete`.
     void SaveStolenItems();
     void AddStolenItem(const StolenItems& entry) { ChangeStock(entry.ID, entry.quantity); }
     void AddStolableItem(const StolenItems& entry) { AddStolenItem(entry); }
@@ -62,7 +62,7 @@ public:
 private:
     void ChangeStock(int id, int units);
 
-    bool levelListBanked_ = false;
+    std::vector<StolenItems> banked_; ///< The level list as it was when it last reached the stash.
 };
 
 } // namespace magpie

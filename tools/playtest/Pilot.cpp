@@ -33,6 +33,7 @@ Vec3 Pilot::Position() {
 
 void Pilot::Step() {
     session_.Frame();
+    if (afterStep) afterStep();
     if (++frames_ % kFramesBetweenGlances != 0 || CloseAd(session_)) return;
     for (const auto& button : UiInspector::Buttons())
         if (std::ranges::count(dismiss, button.name) > 0) return session_.TapAt(button.rect.Center());
@@ -99,9 +100,9 @@ float Pilot::TurnTowards(Vec3 point) {
     return Length(left);
 }
 
-void Pilot::HeadFor(Vec3 point) {
-    const Vec3 way = Normalized(Flat(point - Position()));
-    Push(way);
+void Pilot::HeadFor(Vec3 point, Vec3 lookTowards, float pace) {
+    Push(Normalized(Flat(point - Position())) * pace);
+    const Vec3 way = Normalized(Flat(lookTowards - Position()));
     const Camera* camera = Camera::Main();
     if (!camera || way == Vec3{0}) return;
     constexpr float kWalkingPitch = -10;

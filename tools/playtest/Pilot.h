@@ -23,6 +23,9 @@ public:
     /// Ends `WalkTo` and `AimAt` early when it holds: the level is over, or something else needs doing.
     std::function<bool()> interrupted = [] { return false; };
 
+    /// Runs after every frame of `Step`.
+    Action afterStep;
+
     Session& Game() const { return session_; }
     /// Where the player's feet are; the origin when there is no player.
     static Vec3 Position();
@@ -37,7 +40,9 @@ public:
     /// Turns the middle of the screen some way towards a point, and returns the degrees that were left to go.
     float TurnTowards(Vec3 point);
     /// Pushes towards a point and turns the view that way.
-    void HeadFor(Vec3 point);
+    void HeadFor(Vec3 point) { HeadFor(point, point, 1); }
+    /// The same with the view on a point further on, and at a share of the full speed.
+    void HeadFor(Vec3 point, Vec3 lookTowards, float pace);
     void LetGo();
 
     /// Stands still and turns until the point is in the middle of the screen.

@@ -28,8 +28,8 @@ bool ViewCone::Covers(Vec3 feet) const {
     return Length(offset) <= range && std::abs(DeltaAngle(Heading(), YawOf(offset))) <= angle / 2;
 }
 
-bool ViewCone::InLineOfSight(Vec3 feet) const {
-    return !Physics::Linecast(Eye(), feet + kUp * kChestHeight, SightBlockers(Owner()));
+bool ViewCone::ClearLine(Vec3 eye, Vec3 feet) const {
+    return !Physics::Linecast(eye, feet + kUp * kChestHeight, SightBlockers(Owner()));
 }
 
 void ViewCone::OnCreate() {

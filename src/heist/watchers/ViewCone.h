@@ -17,10 +17,10 @@ public:
     float eyeHeight = 1.6f; ///< Above the object.
 
     /// Whether someone standing at `feet` would be seen now.
-    bool Sees(Vec3 feet) const { return Covers(feet) && InLineOfSight(feet); }
+    bool Sees(Vec3 feet) const { return Covers(feet) && ClearLine(Eye(), feet); }
     /// Whether `feet` lies within the fan, walls aside.
     bool Covers(Vec3 feet) const;
-    bool InLineOfSight(Vec3 feet) const;
+    bool ClearLine(Vec3 eye, Vec3 feet) const;
     Vec3 Eye() const;
     float Heading() const;
 

@@ -22,6 +22,15 @@ public:
         PingPong ///< There and back.
     };
 
+    /// How far a walk has come: all that its future depends on.
+    struct Progress {
+        Vec3 position;
+        float yaw = 0;
+        std::size_t next = 0;
+        float waitLeft = 0;
+        bool returning = false;
+    };
+
     std::vector<Waypoint> route;
     Mode mode = Mode::Loop;
     float speed = 1.4f;
@@ -42,12 +51,15 @@ public:
     bool IsPaused() const { return paused_; }
     bool Finished() const { return next >= route.size(); }
 
+    Progress Now() const;
+    /// Walks on over level ground. It changes nothing but `progress`, so it also tells where the walker will be.
+    void Advance(Progress& progress, float seconds) const;
+
     void OnUpdate() override;
 
 private:
-    /// True on arrival.
-    bool Approach(const Waypoint& waypoint);
-    void Arrive();
+    void Arrive(Progress& progress) const;
+    float GroundHeight(Vec3 position, float stride, const Waypoint& heading) const;
 
     float waitLeft_ = 0;
     bool paused_ = false;

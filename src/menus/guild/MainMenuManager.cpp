@@ -1,0 +1,208 @@
+#include "menus/guild/MainMenuManager.h"
+
+#include "ads/AdsAnalyticsManager.h"
+#include "economy/Feedback.h"
+#include "economy/contracts/ContractManager.h"
+#include "engine/Core.h"
+#include "engine/core/Engine.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "framework/state/DevGameConstants.h"
+#include "heist/Switching.h"
+#include "menus/panels/LevelLists.h"
+
+namespace magpie::DevArchitecture {
+namespace {
+
+constexpr const char* kNewMissionKey = "newMission1";
+constexpr int kLastStreetLocation = 3;
+constexpr float kContractLoadSeconds = 8;
+constexpr float kStoryLoadSeconds = 6;
+
+void CallAdHook(void (AdsAnalyticsManager::*hook)()) {
+    if (AdsAnalyticsManager::instance) (*AdsAnalyticsManager::instance.*hook)();
+}
+
+} // namespace
+
+void MainMenuManager::OnCreate() {
+    Time::SetScale(1);
+    if (instance)
+        Owner().Destroy();
+    else
+        instance = this;
+    Owner().name = "[MANAGER]- MAIN_MENU_MANAGER";
+}
+
+void MainMenuManager::OnUpdate() {
+    if (Input::Pressed(Key::Escape) && menuState == MenuState::MainMenu) BackGame();
+}
+
+void MainMenuManager::InitMenuItems() {
+    instance = this;
+    if (DevGameConstants::TO_NEXT_LEVEL) {
+        OpenThiefGuildPanel();
+        OpenContractsPanel();
+    } else if (DevGameConstants::TO_SELL_IN_BLACKMARKET) {
+        OpenThiefGuildPanel();
+        OpenBlackMarketPanel();
+    } else {
+        OpenMainMenuPanel();
+    }
+    CallAdHook(&AdsAnalyticsManager::RequestSelectionSceneAds);
+    CallAdHook(&AdsAnalyticsManager::ShowBanner);
+    if (Prefs::GetInt(kStoryPlayedKey) == 1) SetTakesTouches(*mission2ButtonImage, true);
+    if (Prefs::GetInt(kNewMissionKey) == 1) nowAvailableText->SetActive(false);
+}
+
+void MainMenuManager::BackGame() {
+    switch (menuState) {
+    case MenuState::MainMenu: return OfferExit();
+    case MenuState::Contracts:
+    case MenuState::Story: return OpenMainMenuPanel();
+    case MenuState::Perks:
+        OpenThiefGuildPanel();
+        PlayTutorial(eTutorialObjects::contractButton);
+        return CallAdHook(&AdsAnalyticsManager::ShowMidSceneAd);
+    case MenuState::Training: return OpenPerksPanel();
+    case MenuState::BlackMarket: return OpenThiefGuildPanel();
+    default: return;
+    }
+}
+
+void MainMenuManager::LoadScene() {
+    PlayButtonSFX();
+    OpenLoadingPanel();
+    const bool contract = menuState == MenuState::Contracts;
+    DevGameConstants::gamePlayMode = contract ? GamePlayMode::ContractMode : GamePlayMode::StoryMode;
+    if (contract) {
+        const bool inStreet = ContractManager::instance->contract->locationID <= kLastStreetLocation;
+        asyncOperation = Scenes::LoadAsync(inStreet ? DevGameConstants::CONTRACTS_SCENE : DevGameConstants::BANK_SCENE);
+    } else {
+        asyncOperation = Scenes::LoadAsync(DevGameConstants::GAME_PLAY_SCENE);
+        if (Prefs::GetInt(kStoryPlayedKey) == 0) Prefs::SetInt(kStoryPlayedKey, 1);
+        if (DevGameConstants::levelNumber == 1) Prefs::SetInt(kNewMissionKey, 1);
+    }
+    asyncOperation->allowActivation = false;
+    Schedule("ActiveNextScene", contract ? kContractLoadSeconds : kStoryLoadSeconds, [this] { ActiveNextScene(); });
+}
+
+void MainMenuManager::ActiveNextScene() {
+    if (asyncOperation) asyncOperation->allowActivation = true;
+}
+
+void MainMenuManager::OpenMainMenuPanel() {
+    EnableMenuPanel(mainMenuPanel);
+    if (menuState != MenuState::MainMenu) PlayButtonSFX();
+    menuState = MenuState::MainMenu;
+}
+
+void MainMenuManager::OpenThiefGuildPanel() {
+    EnableMenuPanel(thiefGuildPanel);
+    OpenStoryPanel();
+    PlayTutorial(eTutorialObjects::thiefGuildStartButton);
+    PlayTutorial(eTutorialObjects::thiefGuildPerkButton);
+}
+
+void MainMenuManager::OpenStoryPanel() {
+    Log::Info("GA:: Open Story Panel ");
+    ShowList(MenuState::Story);
+    SetSelectorPosition();
+    PlayButtonSFX();
+}
+
+void MainMenuManager::OpenContractsPanel() {
+    ShowList(MenuState::Contracts);
+    Log::Info("GA:: Open Contracts Panel ");
+    PlayTutorial(eTutorialObjects::blackMarketButton);
+    PlayButtonSFX();
+}
+
+void MainMenuManager::ShowList(MenuState list) {
+    const bool story = list == MenuState::Story;
+    storyPanel->SetActive(story);
+    contractsPanel->SetActive(!story);
+    contractButtonImage->sprite = story ? contractButtonUnPressed : contractButtonPressed;
+    storyButtonImage->sprite = story ? storyButtonPressed : storyButtonUnPressed;
+    menuState = list;
+}
+
+void MainMenuManager::OpenPerksPanel() {
+    EnableMenuPanel(perkPanel);
+    menuState = MenuState::Perks;
+    PlayTutorial(eTutorialObjects::lockPickPerkButton);
+    PlayButtonSFX();
+}
+
+void MainMenuManager::OpenTrainingPanel() {
+    Log::Info("GA:: Open Training Panel ");
+    EnableMenuPanel(trainingPanel);
+    menuState = MenuState::Training;
+    PlayButtonSFX();
+}
+
+void MainMenuManager::OpenBlackMarketPanel() {
+    Log::Info("GA:: Open Black Market Panel ");
+    EnableMenuPanel(blackMarketPanel);
+    menuState = MenuState::BlackMarket;
+    PlayButtonSFX();
+}
+
+void MainMenuManager::TrainingNextButton() {
+    menuState = MenuState::Story;
+    OpenThiefGuildPanel();
+}
+
+void MainMenuManager::EnableMenuPanel(const Ref<Object>& panel) {
+    if (panel->ActiveInHierarchy()) return;
+    Switch({mainMenuPanel, thiefGuildPanel, perkPanel, trainingPanel, blackMarketPanel, objectivePanel, loadingPanel,
+            gameExitPanel},
+           false);
+    panel->SetActive(true);
+}
+
+void MainMenuManager::SetLevelNumber(int index) {
+    DevGameConstants::levelNumber = index;
+    SetSelectorPosition();
+}
+
+void MainMenuManager::SetSelectorPosition() {
+    // Finishing the last level, or playing another mode, can leave a number that this list lacks.
+    int& level = DevGameConstants::levelNumber;
+    level = std::clamp(level, 0, int(missions.size()) - 1);
+    selector->SetParent(missions[level].Get(), false);
+}
+
+void MainMenuManager::OfferExit() {
+    if (gameExitPanel->ActiveSelf()) return gameExitPanel->SetActive(false);
+    if (!RewardVideoLoaded()) return ShowExitDialog();
+    exitOfferPanel->SetActive(true);
+    DevGameConstants::REWARD_TYPE = eRewardType::OnExitOffer;
+}
+
+void MainMenuManager::ShowExitDialog() {
+    ShowOrHideQuitDailog(true);
+    CallAdHook(&AdsAnalyticsManager::ShowExitScreenAd);
+}
+
+void MainMenuManager::ShowOrHideQuitDailog(bool show) { gameExitPanel->SetActive(show); }
+
+void MainMenuManager::CloseOfferPanel() {
+    HideExitOfferPanel();
+    ShowExitDialog();
+}
+
+void MainMenuManager::HideExitOfferPanel() { exitOfferPanel->SetActive(false); }
+
+void MainMenuManager::QuitApplication() { Application::Quit(); }
+
+void MainMenuManager::OpenMoreAppsLink() {
+    PlayButtonSFX();
+    if (AdsAnalyticsManager::instance) Device::Current().OpenLink(AdsAnalyticsManager::instance->GetMoreAppsLink());
+}
+
+void MainMenuManager::PrivacyPolicy() { Device::Current().OpenLink(ProductLinks::Get().privacyPolicy); }
+
+void MainMenuManager::PlayButtonSFX() { PlayScreenSound(SoundsEnum::Button); }
+
+} // namespace magpie::DevArchitecture

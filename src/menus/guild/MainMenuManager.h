@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ads/RewardedVideoManger.h"
+#include "economy/EconomyHooks.h"
+#include "engine/core/Scenes.h"
+#include "menus/guild/MainMenuHandler.h"
+
+namespace magpie::DevArchitecture {
+
+/// The thief-guild menu: it switches its screens by a state, leads the tutorial through them, and starts a heist.
+class MainMenuManager final : public MainMenuHandler, public IPerkTutorial, public RewardMenu {
+public:
+    static constexpr const char* kStoryPlayedKey = "storyPlayed";
+
+    inline static Ref<MainMenuManager> instance;
+
+    std::shared_ptr<SceneLoad> asyncOperation;
+
+    /// Opens the screen that the last level asked for. It leaves the level's flags as they are.
+    void InitMenuItems();
+    void BackGame();
+    /// Starts the current contract from the contract list, and the selected story mission from anywhere else.
+    void LoadScene();
+    void ActiveNextScene();
+
+    void OpenMainMenuPanel();
+    void OpenThiefGuildPanel();
+    void OpenStoryPanel();
+    void OpenContractsPanel();
+    void OpenPerksPanel();
+    void OpenTrainingPanel();
+    void OpenBlackMarketPanel();
+    void TrainingNextButton();
+    void OpenLoadingPanel() { EnableMenuPanel(loadingPanel); }
+    void EnableMenuPanel(const Ref<Object>& panel);
+
+    void SetLevelNumber(int index);
+    void SetSelectorPosition();
+
+    /// Does nothing when the step has been done, or the one that it waits for has not.
+    void PlayTutorial(eTutorialObjects step);
+    void ActiveTutorialDialogue();
+
+    void ShowOrHideQuitDailog(bool show);
+    void CloseOfferPanel();
+    void QuitApplication();
+    void OpenMoreAppsLink();
+    void PrivacyPolicy();
+    void PlayButtonSFX();
+
+    void PlayUnlockPerkStep() override { PlayTutorial(eTutorialObjects::unLockPerkButton); }
+    void PlayTrainSkillsStep() override { PlayTutorial(eTutorialObjects::trainSkillsButton); }
+    void HideExitOfferPanel() override;
+
+    void OnCreate() override;
+    void OnStart() override { InitMenuItems(); }
+    void OnUpdate() override;
+
+private:
+    void ShowList(MenuState list);
+    void OfferExit();
+    void ShowExitDialog();
+};
+
+} // namespace magpie::DevArchitecture

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "economy/EconomyHooks.h"
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+namespace magpie {
+class Image;
+class Text;
+class UiRect;
+} // namespace magpie
+
+namespace magpie::DevArchitecture {
+
+/// Points the player at one button: a copy of it flies onto it over a dark overlay and pulses. Tapping the copy
+/// presses the real button and records the step in the save store. Whether a step is due is for the caller to say.
+class TutorialManager final : public Component, public IButtonHighlighter {
+public:
+    inline static Ref<TutorialManager> instance;
+
+    Ref<Object> tutorialPanel;
+    Ref<Object> tutorialDialoguePanel; ///< May be empty.
+    Ref<Image> tutorialImage;          ///< With a button; anchored and pivoted at the centre.
+    Ref<Text> tutorialText;
+
+    /// Whether the step has a record at all.
+    static bool Recorded(const std::string& step);
+    /// Whether its record says that it was done, which opens the steps after it.
+    static bool Done(const std::string& step);
+
+    /// Pulses evenly. The target carries an image and a button, which records the step from now on.
+    void PlayTutorial(const std::string& name, UiRect& targetTransform, float scaleValue, const std::string& message);
+    /// Pulses in height, between the two scales.
+    void PlayTutorial(const std::string& name, UiRect& targetTransform, float fromScale, float toScale,
+                      const std::string& message);
+    void ShowTutorialText();
+    /// Takes the overlay down, and leaves the step open.
+    void Dismiss();
+
+    void HighlightButton(const std::string& stepName, Button& target, const std::string& message) override;
+
+    void OnCreate() override;
+
+private:
+    /// The flight's length in seconds, and the two scales of the pulse.
+    struct Motion {
+        float flight;
+        Vec3 rest, swollen;
+    };
+
+    void Announce(const std::string& message);
+    Sequence FixedPulse(std::string name, Ref<Button> target, std::string message);
+    Sequence StretchedPulse(std::string name, Ref<Button> target, std::string message, Motion motion);
+    /// Returns the copy's button, with no calls on it.
+    Button& Highlight(const Button& target, const std::string& message, const Motion& motion);
+    void Complete(const std::string& name);
+};
+
+} // namespace magpie::DevArchitecture

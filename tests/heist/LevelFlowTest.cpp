@@ -1,0 +1,202 @@
+#include "content/economy/EconomyObjects.h"
+#include "content/framework/FrameworkObjects.h"
+#include "economy/currency/VirtualCurrencyManager.h"
+#include "economy/experience/PlayerStatsHandler.h"
+#include "economy/items/InventoryItemsManager.h"
+#include "economy/items/ItemInfoHandler.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/events/EventHandler.h"
+#include "framework/state/DevGameConstants.h"
+#include "heist/flow/GamePlayManager.h"
+#include "heist/flow/PanelHooks.h"
+#include "heist/flow/SelectedMode.h"
+#include "heist/goals/Countdowns.h"
+#include "heist/goals/GoalTriggers.h"
+#include "heist/missions/StepTutorials.h"
+#include "heist/player/PlayerSpawner.h"
+#include "heist/watchers/EnemyController.h"
+#include "heist/watchers/PlayerDetectionCheck.h"
+#include "heist/watchers/ViewCone.h"
+#include "support/EngineTest.h"
+
+namespace magpie {
+namespace {
+
+constexpr int kLooseItem = 10, kObjectiveItem = 51;
+constexpr Vec3 kPlaceTarget{10, 0, 0}, kInSight{0, 0, 17};
+
+Object& Hidden(std::string name) {
+    Object& object = Object::Create(std::move(name));
+    object.SetActive(false);
+    return object;
+}
+
+/// Four levels with no scenery. The one being played has two sets: an item, then a place. A guard at (0, 0, 20)
+/// looks back towards the spawn point.
+void BuildBareLevel() {
+    EnsureFramework();
+    EnsureEconomy();
+    Object::Create("Stats").Add<PlayerStatsHandler>();
+    Object& player = Object::Create("Player");
+    player.tag = "Player";
+    player.SetLayer(layers::kPlayer);
+    player.Add<CharacterController>();
+    player.Add<PlayerDetectionCheck>().AlertbarFiller = Object::Create("Meter").Add<Image>();
+    auto& spawner = Object::Create("Spawner").Add<PlayerSpawner>();
+    spawner.playerObject = {player};
+    spawner.playerPositions.assign(5, {1, Object::Create("Spawn")});
+
+    auto& level = Object::Create("Level").Add<GamePlayManager>();
+    level.gameObjectives.assign(5, {.isLastItem = true});
+    Object &item = Hidden("Item"), &place = Hidden("Place");
+    item.Add<ItemInfoHandler>().itemID = kObjectiveItem;
+    place.SetPosition(kPlaceTarget);
+    place.Add<BoxCollider>(Vec3{2}).isTrigger = true;
+    level.gameObjectives[0] = {{item}, "Steal it", false};
+    level.gameObjectives[1] = {{place}, "Get out", true};
+    level.levelCompletePanel = Hidden("Complete");
+    level.levelFailPanel = Hidden("Fail").Add<PanelActive>("f").Owner();
+    level.revivePanel = Hidden("Revive").Add<PanelActive>("r").Owner();
+    level.controlCanvas = Object::Create("Controls");
+    Object::Create("Tutorial").Add<ShortTutorial>().tutorialpref = "taught";
+
+    Object& guard = Object::Create("Guard", {0, 0, 20});
+    guard.SetEulerAngles({0, 180, 0});
+    guard.Add<EnemyController>();
+    guard.AddChild("Cone").Add<ViewCone>().Owner().tag = "Detection";
+
+    auto& dial = Object::Create("Dial").Add<StopWatch>();
+    dial.pin = Object::Create("Hand");
+    dial.filBar = dial.pin->Add<Image>();
+    Object::Create("End").Add<LevelEnd>();
+}
+
+struct LevelFlowTest : EngineTest {
+    LevelFlowTest() : EngineTest({{"Level", BuildBareLevel}}) {
+        DevGameConstants::gamePlayMode = GamePlayMode::StoryMode;
+        Prefs::SetInt("taught", 1);
+        Load(0);
+        startingSilver = Silver();
+    }
+
+    void Load(int level) {
+        Prefs::SetInt(StoryLevels::kCurrentKey, level);
+        Scenes::Load("Level");
+        Frames(2);
+    }
+    void StandAt(Vec3 spot, float seconds) {
+        Level().player->SetPosition(spot);
+        RunFor(seconds);
+    }
+    static GamePlayManager& Level() { return *GamePlayManager::instance; }
+    static int Silver() { return VirtualCurrencyManager::instance->currentSilver; }
+    static int Stashed(int id) { return InventoryItemsManager::instance->GetStolenItem(id)->quantity; }
+    static int Unlocked() { return StoryLevels::UnlockedOf(SelectedMode::Stealth).Get(); }
+    static float Meter() { return PlayerDetectionCheck::ins->AlertbarFiller->fillAmount; }
+
+    int startingSilver = 0;
+};
+
+TEST_F(LevelFlowTest, TheChainKeepsEarlierLootAndPaysOnceHoweverOftenItCompletes) {
+    const int stashed = Stashed(kLooseItem);
+    InventoryItemsManager::instance->StoleItem(kLooseItem);
+    Level().GetNextTarget();
+    EXPECT_FALSE(Level().Decided());
+    StandAt(kPlaceTarget, 0.1f);
+    EventHandler::OnLevelComplete.Send();
+    EventHandler::OnLevelFail.Send();
+    RunFor(7);
+
+    EXPECT_TRUE(Level().levelCompletePanel->ActiveSelf());
+    EXPECT_FALSE(Level().levelFailPanel->ActiveSelf());
+    EXPECT_EQ(Silver(), startingSilver + 150);
+    EXPECT_EQ(Stashed(kLooseItem), stashed + 1);
+    EXPECT_EQ(Prefs::GetInt(StoryLevels::kCurrentKey), 2);
+    EXPECT_EQ(Unlocked(), 2);
+}
+
+TEST_F(LevelFlowTest, AFinishTriggerUnlocksOnlyFromTheHighestOpenLevel) {
+    for (const auto& [open, played, openAfter] : {std::array{3, 2, 3}, {3, 3, 4}, {4, 99, 5}}) {
+        StoryLevels::UnlockedOf(SelectedMode::Stealth).Set(open);
+        Load(played);
+        EventHandler::OnLevelComplete.Send();
+        RunFor(3.1f);
+        EXPECT_EQ(Unlocked(), openAfter) << played;
+    }
+}
+
+TEST_F(LevelFlowTest, ALostOrAbandonedLevelPaysAndStashesNothing) {
+    const int stashed = Stashed(kLooseItem);
+    InventoryItemsManager::instance->StoleItem(kLooseItem);
+    Load(0);
+    InventoryItemsManager::instance->StoleItem(kLooseItem);
+    EventHandler::OnLevelFail.Send();
+    EventHandler::OnLevelComplete.Send();
+    RunFor(4);
+    EXPECT_TRUE(Level().levelFailPanel->ActiveSelf());
+    EXPECT_EQ(Silver(), startingSilver);
+    EXPECT_EQ(Stashed(kLooseItem), stashed);
+}
+
+TEST_F(LevelFlowTest, AWallHidesThePlayerFromACone) {
+    Object& wall = Object::Create("Wall", {0, 1.5f, 18.5f});
+    wall.Add<BoxCollider>(Vec3{4, 3, 0.3f});
+    StandAt(kInSight, 1);
+    EXPECT_EQ(Meter(), 1);
+    wall.Destroy();
+    RunFor(1);
+    EXPECT_NEAR(Meter(), 0.6f, 0.03f);
+    Object::FindComponent<EnemyController>()->Die();
+    RunFor(2);
+    EXPECT_EQ(Meter(), 1);
+}
+
+TEST_F(LevelFlowTest, AReviveReopensTheLevelAfterAnArrestAndAfterATimeUp) {
+    Level().GetNextTarget();
+    StandAt(kInSight, 10);
+    ASSERT_TRUE(Level().levelFailPanel->ActiveSelf());
+    Level().Reward();
+    StandAt({5, 0, 0}, 0.1f);
+    EXPECT_TRUE(Level().controlCanvas->ActiveSelf());
+    EXPECT_GT(Meter(), 0.98f);
+
+    ASSERT_TRUE(RunUntil([] { return Level().revivePanel->ActiveSelf(); }, 125));
+    Level().Reward();
+    RunFor(1);
+    EXPECT_NEAR(Object::FindComponent<StopWatch>()->SecondsLeft(), 59, 0.2f);
+    EXPECT_EQ(Level().player->Position(), Vec3(5, 0, 0));
+    StandAt(kPlaceTarget, 3.2f);
+    EXPECT_TRUE(Level().levelCompletePanel->ActiveSelf());
+}
+
+TEST_F(LevelFlowTest, TheTextCountdownTurnsRedAtTenAndShowsZeroTwiceBeforeFailing) {
+    auto& clock = Object::Create("Clock").Add<TimeController>();
+    Text& text = *(clock.timeText = clock.Owner().Add<Text>());
+    clock.levelTime = 61;
+    clock.InitializeTimer();
+    const auto after = [&](int ticks) {
+        for (int i = 0; i < ticks; ++i) clock.TimerInvoke();
+        return text.text + (text.color == colors::kRed ? " red" : "") + (Level().Lost() ? " lost" : "");
+    };
+    EXPECT_EQ(after(2), "00:59");
+    EXPECT_EQ(after(48), "00:11");
+    EXPECT_EQ(after(1), "00:10 red");
+    EXPECT_EQ(after(11), "00:00 red");
+    EXPECT_EQ(after(1), "00:00 red lost");
+}
+
+TEST_F(LevelFlowTest, ImpatientTutorialTapsNeverSkipOrPassAStep) {
+    ShortTutorial& tutorial = *ShortTutorial::instance;
+    tutorial.tutorialpref = "untaught";
+    tutorial.TutorialButtons = tutorial.tutorialPanels = {Hidden("First"), Hidden("Second")};
+    for (const int expected : {1, 2, 2}) {
+        for (int tap = 0; tap < 5; ++tap) tutorial.NextStepStart(0);
+        RunFor(2.1f);
+        EXPECT_EQ(tutorial.NextStep, expected);
+    }
+}
+
+} // namespace
+} // namespace magpie

@@ -19,7 +19,7 @@ void ReportRevenueOf(BannerView& view, AdFormats format) {
     view.paid.Add([format](const PaidValue& value) { ReportBannerRevenue(format, value); });
 }
 
-void LoadAndReport(BannerView& view, AdFormats format, const BannerView::Extras& extras = {}) {
+void LoadAndReport(BannerView& view, AdFormats format, const LoadRequest& request) {
     view.opened.Add([format] {
         NoteBannerClick();
         BannerReport(format).FromNetwork(AdStatus::AdClick);
@@ -27,11 +27,11 @@ void LoadAndReport(BannerView& view, AdFormats format, const BannerView::Extras&
     view.closed.Add([] { AdsLog("BannerHandleAdClosed event received"); });
     view.loadFailed.Add([format](const std::string&) { BannerReport(format).FromNetwork(AdStatus::AdFailedToShow); });
     ReportRevenueOf(view, format);
-    view.Load(extras);
+    view.Load(request);
     BannerReport(format).FromNetwork(AdStatus::AdRequest);
 }
 
-BannerView::Extras CollapsibleAt(AdPosition position) {
+std::map<std::string, std::string> CollapsibleAt(AdPosition position) {
     using enum AdPosition;
     if (position == Center) return {};
     return {{"collapsible", position == Top || position == TopLeft || position == TopRight ? "top" : "bottom"}};
@@ -83,15 +83,15 @@ void AdmobBanners::ShowBanner(AdSize size, AdPosition position, bool collapsible
     AdsLog("Creating and Showing New Admob Banner");
     WriteAdsLog(adaptive ? "Showing Adaptive Admob Banner" : "Showing Custom Size Admob Banner");
     BannerView& view = SimplebannerView.Create(Facade().AdmobBannerID, size, position, adaptive);
-    BannerView::Extras extras;
+    SimpleBannerRequest = LoadRequest{};
     if (collapsible && AreExpandableBanner) {
         AdsLog("Banners are Collapseable");
-        extras = CollapsibleAt(Facade().AdmobMRECPosition);
+        SimpleBannerRequest.extras = CollapsibleAt(Facade().AdmobMRECPosition);
     }
     view.loaded.Add([this] { SettleLoadedBanner(AdFormats::Banner, [this] { hideBanner(); }); });
     view.loadFailed.Add(
         [](const std::string& error) { AdsLog("Admob Banner Failed to Load event received with message: {}", error); });
-    LoadAndReport(view, AdFormats::Banner, extras);
+    LoadAndReport(view, AdFormats::Banner, SimpleBannerRequest);
 }
 
 void AdmobBanners::hideBanner() {
@@ -110,7 +110,8 @@ void AdmobBanners::showDoubleBanner(AdSize size, AdPosition position) {
     BannerView& view = DoubleBannerView.Create(Facade().AdmobDoubleBannerID, size, position, adaptive);
     view.loadFailed.Add([](const std::string& error) { AdsLog("Double Banner Failed to Load With Error: {}", error); });
     ReportRevenueOf(view, AdFormats::Banner);
-    view.Load({});
+    DoubleBannerRequest = LoadRequest{};
+    view.Load(DoubleBannerRequest);
 }
 
 void AdmobBanners::hideDoubleBanner() {
@@ -133,7 +134,8 @@ void AdmobBanners::showBigBanner(AdPosition position) {
         Facade().BigbannerBeingShown = false;
     });
     view.opened.Add([] { AdsLog("BigBannerHandleAdOpened event received"); });
-    LoadAndReport(view, AdFormats::MedRect);
+    BigBannerRequest = LoadRequest{};
+    LoadAndReport(view, AdFormats::MedRect, BigBannerRequest);
 }
 
 void AdmobBanners::hideBigBanner() {

@@ -36,6 +36,7 @@ private:
     };
 
     Kept SimplebannerView, DoubleBannerView, BigBannerView;
+    LoadRequest SimpleBannerRequest, DoubleBannerRequest, BigBannerRequest; ///< Of each view's last load.
 };
 
 } // namespace magpie

@@ -40,7 +40,7 @@ void AdmobRVInter::loadAdmobRVInter() {
         AdsLog("Rewarded interstitial ad loaded with response : {}", ad->ResponseDescription());
         self->Adopt(std::move(ad));
     };
-    AdNetwork::Current().Load(AdKind::RewardedInterstitial, Facade().AdmobRVInterID, done);
+    AdNetwork::Current().Load(AdKind::RewardedInterstitial, Facade().AdmobRVInterID, LoadRequest{}, done);
 }
 
 void AdmobRVInter::Adopt(std::shared_ptr<FullScreenAd> ad) {

@@ -12,11 +12,11 @@ using reporting::AdStatus;
 
 namespace {
 
-void SendRevenueAsCustomEvent(AdFormats format, const char* platform, double revenue, const std::string& currency,
-                              const std::string& adNetwork) {
+/// `success` takes the revenue.
+void SendRevenueAsCustomEvent(AdFormats format, double revenue, const std::string& currency,
+                              const std::string& adNetwork, const char* success) {
     SendCustomRevenueEvent(revenue, currency, adNetwork, format);
-    AdsLog("MMP Log Successful for {} {}Data Logged with EventName ad_revenue and Format {} and Revenue {}", platform,
-           format == AdFormats::MedRect ? "Sampled " : "", NameOf(format), revenue);
+    WriteAdsLog(fmt::format(fmt::runtime(success), revenue));
 }
 
 } // namespace
@@ -49,7 +49,14 @@ void ReportBannerRevenue(AdFormats format, const PaidValue& value) {
     if (!Tavrion::Required().LogBannerDataToMMP) {
         AdsLog("Admob Banners Data is Not Sent to MMP because its Disabled.");
         LoggingFailure(
-            [&] { SendRevenueAsCustomEvent(format, "Admob", double(value.micros) / 1e6, value.currencyCode, "AdMob"); },
+            [&] {
+                SendRevenueAsCustomEvent(format, double(value.micros) / 1e6, value.currencyCode, "AdMob",
+                                         format == AdFormats::MedRect
+                                             ? "MMP Log Successful for Admob Sampled Data Logged with EventName "
+                                               "ad_revenue and Format MedRect and Revenue {}"
+                                             : "MMP Log Successful for Admob Data Logged with EventName ad_revenue "
+                                               "and Format Banner and Revenue {}");
+            },
             "Exceltion while loggin Banner Data to MMP {}");
         return;
     }
@@ -62,8 +69,16 @@ void ReportBannerRevenue(AdFormats format, const PaidValue& value) {
 void ReportBannerRevenue(AdFormats format, const MediatedAdInfo& info) {
     if (!Tavrion::Required().LogBannerDataToMMP) {
         AdsLog("Max Banners Data is Not Sent to Firebase or MMP because its Disabled.");
-        LoggingFailure([&] { SendRevenueAsCustomEvent(format, "Max", info.revenue, "", info.networkName); },
-                       "MMP LOG ERROR IN BANNER PAID EVENT. {}");
+        LoggingFailure(
+            [&] {
+                SendRevenueAsCustomEvent(format, info.revenue, "", info.networkName,
+                                         format == AdFormats::MedRect
+                                             ? "MMP Log Successful for Max Sampled Data Logged with EventName "
+                                               "ad_revenue and Format MedRect and Revenue {}"
+                                             : "MMP Log Successful for Max Data Logged with EventName ad_revenue and "
+                                               "Format Banner and Revenue {}");
+            },
+            "MMP LOG ERROR IN BANNER PAID EVENT. {}");
         return;
     }
     const bool simple = format == AdFormats::Banner;

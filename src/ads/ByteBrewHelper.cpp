@@ -24,11 +24,12 @@ bool SwitchedOn() {
 std::string CurrentDay() { return std::to_string(Tavrion::Required().UserDayPlayingTheGame); }
 std::string Decimal(double value) { return fmt::format("{}", value); }
 
-void Send(const char* operation, const std::string& name, EventParameters parameters = {}) {
+/// `failure` names the operation, and takes the failure's text.
+void Send(const char* failure, const std::string& name, EventParameters parameters = {}) {
     try {
         SecondAnalytics::Current().LogEvent(name, std::move(parameters));
     } catch (const std::exception& error) {
-        ByteBrewHelper::log(fmt::format("Error in BB {} {}", operation, error.what()));
+        ByteBrewHelper::log(fmt::format(fmt::runtime(failure), error.what()));
     }
 }
 
@@ -96,7 +97,7 @@ void ByteBrewHelper::logLevelProgression(LevelStatus levelStatus, LevelType leve
     }
     if (levelStatus == LevelStatus::LevelFailed) parameters.emplace_back("FailReason", NameOf(levelFailReason));
     parameters.emplace_back("CurrentDay", CurrentDay());
-    Send("logLevelProgression", NameOf(levelStatus), std::move(parameters));
+    Send("Error in BB logLevelProgression {0}", NameOf(levelStatus), std::move(parameters));
     log(fmt::format("{} sent for level {}.", NameOf(levelStatus), LevelNumber));
 }
 
@@ -111,7 +112,7 @@ void ByteBrewHelper::logMaxAdData(AdStatus status, AdFormats format, const std::
     if (!TakesAdData()) return;
     using enum AdStatus;
     if (status == AdRequest || status == AdFailedToShow || status == AdFailedToShowIsNull) {
-        return Send("logMaxAdData", NameOf(status),
+        return Send("Error in BB logMaxAdData {0}", NameOf(status),
                     {{"LevelNo", currentLevelNumber},
                      {"AdPlatform", "Max"},
                      {"Currency", "USD"},
@@ -119,7 +120,7 @@ void ByteBrewHelper::logMaxAdData(AdStatus status, AdFormats format, const std::
                      {"AdFormat", NameOf(format)}});
     }
     if (!adInfo) return log(fmt::format("Integration error: {} came without its ad info.", NameOf(status)));
-    Send("logMaxAdData", NameOf(status),
+    Send("Error in BB logMaxAdData {0}", NameOf(status),
          {{"Placeholder", placement},
           {"SubPlaceholder", subPlaceholder},
           {"LevelNo", currentLevelNumber},
@@ -149,7 +150,7 @@ void ByteBrewHelper::logAdmobData(AdStatus status, AdFormats format, const std::
     parameters.emplace_back("LevelType", currentLevelType);
     parameters.emplace_back("AdFormat", NameOf(format));
     if (paid) parameters.emplace_back("CurrentDay", CurrentDay());
-    Send("logAdmobData", NameOf(status), std::move(parameters));
+    Send("Error in BB logAdmobData {0}", NameOf(status), std::move(parameters));
     if (paid) TrackPaidAd(format, "Admob", "N.A", revenue);
 }
 
@@ -165,7 +166,7 @@ void ByteBrewHelper::TrackPaidAd(AdFormats format, const std::string& provider, 
 void ByteBrewHelper::LogAdShowRequestedData(AdFormats format, const std::string& placement,
                                             const std::string& /*subPlaceholder*/, const std::string& network) {
     if (!TakesAdData()) return;
-    Send("LogAdShowRequestedData", "ShowAdRequested",
+    Send("Error in BB LogAdShowRequestedData {0}", "ShowAdRequested",
          {{"Placeholder", placement},
           {"LevelNo", currentLevelNumber},
           {"AdPlatform", network},
@@ -176,7 +177,7 @@ void ByteBrewHelper::LogAdShowRequestedData(AdFormats format, const std::string&
 
 void ByteBrewHelper::logPowerUpUsage(PowerUpNames PowerUpNameStanderdized, const std::string& powerUpNameAsPerGame) {
     if (!isByteBrewInitialized()) return;
-    Send("logPowerUpUsage", "PowerUpUsed",
+    Send("Error in BB logPowerUpUsage {0}", "PowerUpUsed",
          {{"StandardPowerUpName", NameOf(PowerUpNameStanderdized)},
           {"LevelNo", currentLevelNumber},
           {"LevelType", currentLevelType},
@@ -185,12 +186,12 @@ void ByteBrewHelper::logPowerUpUsage(PowerUpNames PowerUpNameStanderdized, const
 }
 
 void ByteBrewHelper::logEvent(const std::string& eventName) {
-    if (SwitchedOn()) Send("logEvent", eventName);
+    if (SwitchedOn()) Send("Error in BB logEvent {0}", eventName);
 }
 
 void ByteBrewHelper::logCustomEvent(const std::string& eventName, const std::string& parameterName,
                                     const std::string& parameterValue) {
-    if (SwitchedOn()) Send("logCustomEvent", eventName, {{parameterName, parameterValue}});
+    if (SwitchedOn()) Send("Error in BB logCustomEvent {0}", eventName, {{parameterName, parameterValue}});
 }
 
 void ByteBrewHelper::AdWatched(AdFormats format) {

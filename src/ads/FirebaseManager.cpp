@@ -97,22 +97,27 @@ void StartQualityAdjuster() {
         "Error in Setting Quality : {0}");
 }
 
-/// `form` is how the log names the type: empty, or a word and a blank.
+/// The log lines of one form of remote value: what was read, with the key and the value, and the failure, with the
+/// key and the failure's text.
+struct RemoteLines {
+    const char* retrieved;
+    const char* failed;
+};
+
 template <class T, class Parse>
-T ReadRemote(bool ready, const std::string& key, T fallback, std::string_view form, Parse parse) {
+T ReadRemote(bool ready, const std::string& key, T fallback, RemoteLines lines, Parse parse) {
     if (!ready) {
         AdsLog("Firebase not ready. Returning default value for key: {}", key);
         return fallback;
     }
-    T value = fallback;
-    LoggingFailure(
-        [&] {
-            value = parse(AnalyticsService::Current().RemoteValue(key));
-            AdsLog("Retrieved remote {}value for key: {}. Value: {}", form, key, value);
-        },
-        "[Error] Exception while retrieving remote {}value for key: {}. Returning default value. Exception: {}", form,
-        key);
-    return value;
+    try {
+        const T value = parse(AnalyticsService::Current().RemoteValue(key));
+        WriteAdsLog(fmt::format(fmt::runtime(lines.retrieved), key, value));
+        return value;
+    } catch (const std::exception& error) {
+        WriteAdsLog(fmt::format(fmt::runtime(lines.failed), key, error.what()));
+        return fallback;
+    }
 }
 
 } // namespace
@@ -254,24 +259,37 @@ bool FirebaseManager::shouldShowOpenAdsOnStartUpBasedOnSessionNumber() const {
 void FirebaseManager::updateSessionNumber() { Tavrion::Required().CountSession(); }
 
 std::int64_t FirebaseManager::GetRemoteLong(const std::string& key, std::int64_t fallback) const {
-    return ReadRemote(_FirebaseOkToUse, key, fallback, "",
+    return ReadRemote(_FirebaseOkToUse, key, fallback,
+                      {"Retrieved remote value for key: {0}. Value: {1}",
+                       "[Error] Exception while retrieving remote value for key: {0}. Returning default value. "
+                       "Exception: {1}"},
                       [&](const std::string& text) { return Json::Parse(text, key).Int64(); });
 }
 
 bool FirebaseManager::GetRemoteValueBool(const std::string& key, bool fallback) const {
-    return ReadRemote(_FirebaseOkToUse, key, fallback, "boolean ", [&](const std::string& text) {
+    const RemoteLines lines{"Retrieved remote boolean value for key: {0}. Value: {1}",
+                            "[Error] Exception while retrieving remote boolean value for key: {0}. Returning default "
+                            "value. Exception: {1}"};
+    return ReadRemote(_FirebaseOkToUse, key, fallback, lines, [&](const std::string& text) {
         const Json value = Json::Parse(text, key);
         return value.IsInteger() ? value.Int64() != 0 : value.Bool();
     });
 }
 
 double FirebaseManager::GetRemoteValueDouble(const std::string& key, double fallback) const {
-    return ReadRemote(_FirebaseOkToUse, key, fallback, "double ",
+    return ReadRemote(_FirebaseOkToUse, key, fallback,
+                      {"Retrieved remote double value for key: {0}. Value: {1}",
+                       "[Error] Exception while retrieving remote double value for key: {0}. Returning default value. "
+                       "Exception: {1}"},
                       [&](const std::string& text) { return Json::Parse(text, key).Double(); });
 }
 
 std::string FirebaseManager::GetRemoteValueString(const std::string& key, const std::string& fallback) const {
-    return ReadRemote(_FirebaseOkToUse, key, fallback, "string ", [](std::string text) { return text; });
+    return ReadRemote(_FirebaseOkToUse, key, fallback,
+                      {"Retrieved remote string value for key: {0}. Value: {1}",
+                       "[Error] Exception while retrieving remote string value for key: {0}. Returning default value. "
+                       "Exception: {1}"},
+                      [](std::string text) { return text; });
 }
 
 void SetFirebaseDefaults::OnStart() {

@@ -23,7 +23,8 @@ void OnReviewEnded(const std::string& error) {
 
 void GooglePlayReviewManager::loadData() {
     if (!EnableInAppReview) return;
-    StoreService::Current().RequestReview([self = Ref{this}](const std::string& token, const std::string& error) {
+    _reviewManager = &StoreService::Current();
+    _reviewManager->RequestReview([self = Ref{this}](const std::string& token, const std::string& error) {
         if (!error.empty()) return AdsLog("inAppReviewDialog Error While Loading.: {}", error);
         if (self) self->_playReviewInfo = token;
     });
@@ -35,13 +36,13 @@ bool GooglePlayReviewManager::ShowRateUsDialog() {
         return false;
     }
     Tavrion::Required().pauseOpenAdsTemporarily();
-    if (_playReviewInfo.empty()) {
+    if (!_reviewManager || _playReviewInfo.empty()) {
         AdsLog("inAppReviewDialog: Review Manager is Null or _playReviewInfo is Null because it has Failed or Shown "
                "once.");
         return false;
     }
     AdsLog("inAppReviewDialog: Tyring to launch Review Dialog.");
-    StoreService::Current().LaunchReview(std::exchange(_playReviewInfo, {}), OnReviewEnded);
+    _reviewManager->LaunchReview(std::exchange(_playReviewInfo, {}), OnReviewEnded);
     Tavrion::Required().enableOpenAdsWhichWereTemporarilyPaused();
     return true;
 }

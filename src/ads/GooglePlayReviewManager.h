@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/SceneInstance.h"
+#include "services/StoreService.h"
 
 namespace magpie {
 
@@ -15,7 +16,8 @@ public:
     bool ShowRateUsDialog();
 
 private:
-    std::string _playReviewInfo; ///< The store's token; empty when there is none to use.
+    StoreService* _reviewManager = nullptr; ///< Made when the prompt is first got ready.
+    std::string _playReviewInfo;            ///< The store's token; empty when there is none to use.
 };
 
 } // namespace magpie

@@ -96,14 +96,15 @@ void InterestitialsManager::LoadFromNetwork() {
     Report().FromNetwork(AdRequest);
     AdsLog("Trying to Load Admob Inter.");
     AdmobInterestitialAd.reset();
-    AdNetwork::Current().Load(kKind, Facade().AdmobInterID, [self = Ref{this}](auto ad, const std::string& error) {
-        if (!self) return;
-        AdsLog("Inside Trying to Load Admob Inter.");
-        self->AdmobAdAvailable = ad != nullptr;
-        if (!ad) return AdsLog("AdmobInterHandleFailedToReceiveAd event received with message: {}", error);
-        AdsLog("AdmobInterHandleAdLoaded event received");
-        self->Adopt(std::move(ad));
-    });
+    AdNetwork::Current().Load(
+        kKind, Facade().AdmobInterID, LoadRequest{}, [self = Ref{this}](auto ad, const std::string& error) {
+            if (!self) return;
+            AdsLog("Inside Trying to Load Admob Inter.");
+            self->AdmobAdAvailable = ad != nullptr;
+            if (!ad) return AdsLog("AdmobInterHandleFailedToReceiveAd event received with message: {}", error);
+            AdsLog("AdmobInterHandleAdLoaded event received");
+            self->Adopt(std::move(ad));
+        });
     AdsLog("Call Sent to Load Admob Inter 1");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/SceneInstance.h"
+#include "services/AdNetwork.h"
 
 namespace magpie {
 
@@ -68,6 +69,7 @@ private:
     bool logOnce = false; ///< The start time has been reported.
 
     std::shared_ptr<FullScreenAd> appOpenAd;
+    LoadRequest adRequest;                 ///< Of the last load.
     bool TimerOverForOpenAdToShow = false; ///< The launch has moved on: drop the next show.
     bool ShowOpenAd = false;
     bool isStartOpenAd = false;

@@ -109,7 +109,8 @@ void OpenAdsManager::LoadOpenAds(bool isStartUpOpenAd) {
 void OpenAdsManager::LoadFromNetwork() {
     if (std::exchange(isOpenAdLoading, true)) return log("An app-open ad is loading already.");
     const std::string unitId = Facade().AdmobOpenAdID;
-    AdNetwork::Current().Load(kKind, unitId, [self = Ref{this}, unitId](auto ad, const std::string& error) {
+    adRequest = LoadRequest{};
+    AdNetwork::Current().Load(kKind, unitId, adRequest, [self = Ref{this}, unitId](auto ad, const std::string& error) {
         if (!self) return;
         self->isOpenAdLoading = false;
         if (ad) return self->Adopt(std::move(ad));

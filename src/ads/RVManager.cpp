@@ -90,14 +90,15 @@ void RVManager::loadRewardedVideoAds() {
 void RVManager::LoadFromNetwork() {
     Report().FromNetwork(AdRequest);
     rewardedVideoAd.reset();
-    AdNetwork::Current().Load(kKind, Facade().AdmobRVideoID, [self = Ref{this}](auto ad, const std::string& error) {
-        if (!self) return;
-        AdsLog("Loading RewardedVideoAd");
-        if (!ad) return AdsLog("HandleRewardedAdFailedToLoad event received with message: {}", error);
-        self->isAdmobRVAvailable = true;
-        AdsLog("HandleRewardedVideoAdLoaded event received with Network Admob.");
-        self->Adopt(std::move(ad));
-    });
+    AdNetwork::Current().Load(
+        kKind, Facade().AdmobRVideoID, LoadRequest{}, [self = Ref{this}](auto ad, const std::string& error) {
+            if (!self) return;
+            AdsLog("Loading RewardedVideoAd");
+            if (!ad) return AdsLog("HandleRewardedAdFailedToLoad event received with message: {}", error);
+            self->isAdmobRVAvailable = true;
+            AdsLog("HandleRewardedVideoAdLoaded event received with Network Admob.");
+            self->Adopt(std::move(ad));
+        });
 }
 
 void RVManager::Adopt(std::shared_ptr<FullScreenAd> ad) {

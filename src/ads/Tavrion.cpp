@@ -193,7 +193,14 @@ void Tavrion::disableNoInternetDialog() {
     Bridge().InitializeFirebase(true);
 }
 
-bool Tavrion::getEnableNoInternetCheck() const { return Prefs::GetInt(kNoInternetCheckKey) == 1; }
+bool Tavrion::getEnableNoInternetCheck() const {
+    const std::optional<Prefs::Value> stored = Prefs::Find(kNoInternetCheckKey);
+    if (!stored) return false;
+    const int* flag = std::get_if<int>(&*stored);
+    if (!flag)
+        WriteAdsLog(fmt::format("Issue with Getting Internet Check. {} is not a whole number", kNoInternetCheckKey));
+    return flag && *flag == 1;
+}
 void Tavrion::setEnableNoInternetCheck(bool flg) { Prefs::SetInt(kNoInternetCheckKey, flg); }
 
 void Tavrion::_ShowAndroidToastMessage(const std::string& message) { PhoneBridge::Current().ShowToast(message); }

@@ -3,6 +3,7 @@
 #include "ads/SceneInstance.h"
 #include "ads/TavrionState.h"
 #include "framework/AdHooks.h"
+#include "services/StoreService.h"
 
 #include <map>
 
@@ -157,6 +158,8 @@ private:
     void ShowInterestitialAsReward(Action completed);
 
     void BeginStartUp();
+    void CheckForAppUpdate();
+    Sequence StartAppUpdate();
     Sequence BeginSession();
     void AskForConsent();
     void OnConsentInfoUpdated(const std::string& error);
@@ -182,6 +185,10 @@ private:
     Action SDKInitSuccessCallback, byteBrewHelperRemoteFuntion, adBreakCallBack;
     SequenceId adBreakCoroutine{};
     std::vector<AdData> adDataList;
+    StoreService* appUpdateManager = nullptr;
+    std::optional<UpdateInfo> appUpdateInfoResult;
+    UpdateOptions appUpdateOptions;
+    SequenceId UpdateCheckCoroutine{};
     std::vector<PaidAd> logLTV; ///< Paid since the last update.
     double previousOnedayAdRevenueCache = 0;
 };

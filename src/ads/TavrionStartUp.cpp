@@ -26,27 +26,6 @@ constexpr float kFailSafeSeconds = 5;
 constexpr float kBufferSeconds = 10;
 constexpr int kTrackingUnanswered = 100;
 
-void StartUpdate(const UpdateInfo& appUpdateInfoResult) {
-    const UpdateOptions appUpdateOptions{.flexible = true, .mayDeleteAssetPacks = false};
-    StoreService::Current().StartUpdate(appUpdateInfoResult, appUpdateOptions, [] {
-        AdsLog("App Update Finished.");
-        Tavrion::Required().enableOpenAdsWhichWereTemporarilyPaused();
-        StoreService::Current().CompleteUpdate(
-            [](const std::string& error) { AdsLog("Update Failed with Error: {}", error); });
-    });
-    AdsLog("App Update Started.");
-    Tavrion::Required().pauseOpenAdsTemporarily();
-}
-
-void CheckForUpdate() {
-    StoreService::Current().CheckForUpdate([](const UpdateInfo& info, const std::string& error) {
-        if (!error.empty()) return AdsLog("App Update Check Failed with Error: {}", error);
-        AdsLog("App Update Check is Successful.Starting Update Logic with Staneless Days: {} and Priroty: {}",
-               info.stalenessDays, info.priority);
-        StartUpdate(info);
-    });
-}
-
 void Replay(const AdData& event) {
     if (event.AdStatus == reporting::AdStatus::ShowAdRequested)
         return AdReport{event.AdFormat, event.PlaceholderName, event.SubPlaceholder}.ShowRequested(event.network);
@@ -123,9 +102,33 @@ void Tavrion::initTavrion(AdPosition networkPosition, MediationPosition bannerPo
     if (!EnableForceUpdate)
         log("App Update is Disabled.");
     else if (hasStore && !FirebaseManager::Instance().isQualityPoor())
-        CheckForUpdate();
+        CheckForAppUpdate();
     SDKInitCallSent = AdsSDKInitialized = true;
     if (SDKInitSuccessCallback) SDKInitSuccessCallback();
+}
+
+void Tavrion::CheckForAppUpdate() {
+    appUpdateManager = &StoreService::Current();
+    appUpdateManager->CheckForUpdate([self = Ref{this}](const UpdateInfo& info, const std::string& error) {
+        if (!self) return;
+        if (!error.empty()) return self->log("App Update Check Failed with Error: " + error);
+        self->appUpdateInfoResult = info;
+        self->appUpdateOptions = {.flexible = true, .mayDeleteAssetPacks = false};
+        AdsLog("App Update Check is Successful.Starting Update Logic with Staneless Days: {} and Priroty: {}",
+               info.stalenessDays, info.priority);
+        self->UpdateCheckCoroutine = self->StartSequence(self->StartAppUpdate());
+    });
+}
+
+Sequence Tavrion::StartAppUpdate() {
+    const auto started = std::make_shared<bool>(false);
+    appUpdateManager->StartUpdate(*appUpdateInfoResult, appUpdateOptions, [started] { *started = true; });
+    log("App Update Started.");
+    pauseOpenAdsTemporarily();
+    while (!*started) co_await NextFrame();
+    log("App Update Finished.");
+    enableOpenAdsWhichWereTemporarilyPaused();
+    appUpdateManager->CompleteUpdate([](const std::string& error) { AdsLog("Update Failed with Error: {}", error); });
 }
 
 Sequence Tavrion::BeginSession() {
@@ -148,7 +151,11 @@ void Tavrion::CountSession() {
 }
 
 int Tavrion::CalculateDaysPlayingGame() {
-    if (!Prefs::Has(kFirstSessionKey)) Prefs::SetString(kFirstSessionKey, DateTime::Now().Format());
+    if (!Prefs::Has(kFirstSessionKey)) {
+        Prefs::SetString(kFirstSessionKey, DateTime::Now().Format());
+        log("User Play Day is 0");
+        return 0;
+    }
     const std::string stored = Prefs::GetString(kFirstSessionKey);
     const std::optional<DateTime> first = DateTime::Parse(stored);
     if (!first) {
@@ -247,10 +254,14 @@ void Tavrion::EnableByteBrewAndAppsFlyer() {
     };
     if (switchOn(EnableByteBrew, ByteBrewHelperObj, "The second analytics back-end")) HandOverSecondRemoteAction();
     if (switchOn(EnableAppsflyer, AppsFlyerObj, "Attribution")) Tavrion_AppsFlyer::Instance().initAppsFlyer();
-    Schedule("CallPushBufferDataAfterDelay", kBufferSeconds, [this] {
-        bufferDelayOver_ = true;
-        pushBufferData();
-    });
+    LoggingFailure(
+        [&] {
+            Schedule("CallPushBufferDataAfterDelay", kBufferSeconds, [this] {
+                bufferDelayOver_ = true;
+                pushBufferData();
+            });
+        },
+        "Issues in CallPushBufferDataAfterDelay with Error {0}");
 }
 
 void Tavrion::HandOverSecondRemoteAction() {
@@ -277,15 +288,19 @@ void Tavrion::pushBufferData() {
 }
 
 void Tavrion::LogGameStartTimeOfTheDay() {
-    const int hour = DateTime::Now().Hour();
-    const int onTheDial = hour % 12 == 0 ? 12 : hour % 12;
-    const int first = onTheDial - (onTheDial - 1) % 3;
-    // The window that crosses 12 is named after the other half of the day. Reports rely on these names.
-    const bool crossesTwelve = first == 10;
-    const std::string window = fmt::format("GameStart_{:02}_{:02}_{}", first, crossesTwelve ? 1 : first + 3,
-                                           (hour < 12) != crossesTwelve ? "AM" : "PM");
-    AdsLog("Game session started at: {}", window);
-    logEvent("TimeOfTheDay_" + window);
+    LoggingFailure(
+        [&] {
+            const int hour = DateTime::Now().Hour();
+            const int onTheDial = hour % 12 == 0 ? 12 : hour % 12;
+            const int first = onTheDial - (onTheDial - 1) % 3;
+            // The window that crosses 12 is named after the other half of the day. Reports rely on these names.
+            const bool crossesTwelve = first == 10;
+            const std::string window = fmt::format("GameStart_{:02}_{:02}_{}", first, crossesTwelve ? 1 : first + 3,
+                                                   (hour < 12) != crossesTwelve ? "AM" : "PM");
+            AdsLog("Game session started at: {}", window);
+            logEvent("TimeOfTheDay_" + window);
+        },
+        "Exception while Logging TimeOfTheDay {0}");
 }
 
 } // namespace magpie

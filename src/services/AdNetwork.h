@@ -8,6 +8,12 @@
 
 namespace magpie {
 
+/// What goes with each load. A fresh one is made for every load.
+struct LoadRequest {
+    /// Wishes that a network may heed, such as "collapsible" for a banner.
+    std::map<std::string, std::string> extras;
+};
+
 /// One loaded full-screen ad, good for one showing. The network shares it while it is on screen.
 class FullScreenAd {
 public:
@@ -26,8 +32,6 @@ public:
 /// A banner or medium rectangle. It appears when it has loaded, unless hidden. Destroying it takes it off the screen.
 class BannerView {
 public:
-    using Extras = std::map<std::string, std::string>;
-
     virtual ~BannerView() = default;
 
     /// `opened` and `closed` bracket whatever a click leads to.
@@ -35,7 +39,7 @@ public:
     EventList<const std::string&> loadFailed;
     EventList<const PaidValue&> paid;
 
-    virtual void Load(const Extras& extras) = 0;
+    virtual void Load(const LoadRequest& request) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
 };
@@ -51,7 +55,7 @@ public:
     static AdNetwork& Current();
 
     virtual void Start(Action started) = 0;
-    virtual void Load(AdKind kind, const std::string& unitId, LoadDone done) = 0;
+    virtual void Load(AdKind kind, const std::string& unitId, const LoadRequest& request, LoadDone done) = 0;
     virtual std::unique_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size, AdPosition position) = 0;
     /// A unit that serves test ads of that kind.
     virtual std::string TestUnitId(AdKind kind) const = 0;

@@ -48,7 +48,7 @@ public:
     }
 
     // No extra applies: a banner that expanded would leave the room kept for it.
-    void Load(const Extras& /*extras*/) override { banner_.Load(); }
+    void Load(const LoadRequest& /*request*/) override { banner_.Load(); }
     void Show() override { banner_.SetWanted(true); }
     void Hide() override { banner_.SetWanted(false); }
 
@@ -60,7 +60,8 @@ class LocalAdNetwork final : public AdNetwork {
 public:
     void Start(Action started) override { ServiceLoop::Current().After(AdStage::kStartSeconds, std::move(started)); }
 
-    void Load(AdKind kind, const std::string& unitId, LoadDone done) override {
+    // The house ads are the same for every request.
+    void Load(AdKind kind, const std::string& unitId, const LoadRequest& /*request*/, LoadDone done) override {
         AdStage::Load([kind, unitId, done = std::move(done)](const std::string& error) {
             done(error.empty() ? std::make_shared<LocalFullScreenAd>(kind, unitId) : nullptr, error);
         });

@@ -91,6 +91,7 @@ bool AdmobRVInter::showAdmobRVInter(reporting::Placeholders placement, Action on
         return false;
     }
     AdReport{kFormat, placement, Facade().RVInter_subPlaceholder}.ShowRequested("Admob");
+    adRewarded = false; // A reward left over from an ad that failed to show is not this one's.
     _rewardedInterstitialAd->Show([self = Ref{this}] {
         if (self) self->adRewarded = true;
     });

@@ -158,6 +158,7 @@ bool RVManager::showRewardedVideoAds(Action onCompleted, const Action& onFailed)
     if (!settings) return false;
     // A video that closed in this very frame is settled first, so that each one starts unrewarded.
     OnUpdate();
+    rewardedVideoAdisCompleted = false;
     const bool shown = settings->OnAdNetwork() ? ShowFromNetwork() : ShowFromMediation();
     if (shown)
         rewardedVideoAdCallbackAction = std::move(onCompleted);

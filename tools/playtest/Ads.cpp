@@ -4,7 +4,11 @@
 #include "ads/InterAdsManager.h"
 #include "ads/Tavrion.h"
 #include "engine/Core.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/Files.h"
 #include "services/local/AdStage.h"
+
+#include <filesystem>
 
 namespace magpie::playtest {
 namespace {
@@ -13,6 +17,23 @@ constexpr float kLongestSplashSeconds = 60;
 
 Json SetSupply(Session& session, const Words& words) {
     session.SetAdSupply(AdSupply(words.Choice(0, {"fill", "none", "slow", "fail-to-display", "early-close"})));
+    return {};
+}
+
+/// How the consent or the analytics service answers from now on, until the next start.
+Json SetServiceHealth(Session&, const Words& words) {
+    const int service = words.Choice(0, {"consent", "analytics"});
+    const auto health = ServiceHealth(words.Choice(1, {"working", "failing", "silent"}));
+    (service == 0 ? StandIns::Current().consent : StandIns::Current().analytics) = health;
+    return {};
+}
+
+/// Puts that text, or with `none` nothing, where the remote configuration is fetched from.
+Json SetRemoteConfig(Session&, const Words& words) {
+    const std::string path = Application::DataPath("services/remote-config.json");
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    if (words.Text(0) != "none" && !Files::Append(path, words.Text(0))) throw CommandError("cannot write {}", path);
     return {};
 }
 
@@ -58,6 +79,9 @@ void PassSplash(Session& session) {
     }
 }
 
-void AddAdCommands(CommandTable& table) { table.insert({{"ads", SetSupply}, {"request", Request}}); }
+void AddAdCommands(CommandTable& table) {
+    table.insert(
+        {{"ads", SetSupply}, {"request", Request}, {"service", SetServiceHealth}, {"remote-config", SetRemoteConfig}});
+}
 
 } // namespace magpie::playtest

@@ -52,8 +52,9 @@ struct Condition {
 
 Json Until(Session& session, const Words& words) {
     const Condition condition{words};
+    const double start = session.Seconds();
     if (!session.RunUntil([&] { return condition.Holds(); }, condition.words.Float(2, 30))) condition.Fail();
-    return {};
+    return Json::Record({{"seconds", session.Seconds() - start}});
 }
 
 Json Expect(Session&, const Words& words) {

@@ -116,7 +116,8 @@ void Tavrion::CheckForAppUpdate() {
         self->appUpdateOptions = {.flexible = true, .mayDeleteAssetPacks = false};
         AdsLog("App Update Check is Successful.Starting Update Logic with Staneless Days: {} and Priroty: {}",
                info.stalenessDays, info.priority);
-        self->UpdateCheckCoroutine = self->StartSequence(self->StartAppUpdate());
+        if (!self->SequenceRunning(self->UpdateCheckCoroutine))
+            self->UpdateCheckCoroutine = self->StartSequence(self->StartAppUpdate());
     });
 }
 

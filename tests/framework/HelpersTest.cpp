@@ -9,6 +9,7 @@
 #include "framework/helpers/ZNTools.h"
 #include "framework/save/Data.h"
 #include "framework/scenes/Relays.h"
+#include "framework/scenes/SceneHooks.h"
 #include "support/EngineTest.h"
 
 #include <filesystem>
@@ -121,6 +122,41 @@ TEST_F(HelpersTest, ARelayKeepsOneActionForEachPhase) {
     ball.Add<RigidBody>();
     RunFor(2);
     EXPECT_THAT(seen, ElementsAre("Ball", "left"));
+}
+
+class SceneHooksTest : public EngineTest {
+protected:
+    SceneHooksTest() : EngineTest({{"Empty", [] {}}}) {}
+};
+
+TEST_F(SceneHooksTest, FireOnTheirChangesButNotOnAnUnload) {
+    std::vector<std::string> seen;
+    Object& hooks = Object::Create("Hooks");
+    auto& onEvent = hooks.Add<ZNGS::OnEvent>();
+    auto& triggers = hooks.Add<DevTriggers>();
+    for (auto [list, name] : {std::pair{&onEvent.start, "start"},
+                              {&onEvent.onEnable, "enable"},
+                              {&onEvent.onDisable, "disable"},
+                              {&triggers.OnEnableEvent, "dev enable"},
+                              {&triggers.OnDisableEvent, "dev disable"}})
+        list->Add([&seen, name] { seen.push_back(name); });
+    Frames();
+    hooks.SetActive(false);
+    hooks.SetActive(true);
+    Frames();
+    Scenes::Load("Empty");
+    Frames();
+    EXPECT_THAT(seen, ElementsAre("start", "disable", "dev disable", "enable", "dev enable"));
+}
+
+TEST_F(HelpersTest, ASpinTurnsInGameTime) {
+    DevRotateObject& spin = Object::Create("Spin").Add<DevRotateObject>();
+    spin.rotationSpeed = {0, 90, 0};
+    RunFor(1);
+    EXPECT_NEAR(spin.Owner().LocalEuler().y, 90, 2);
+    Time::SetScale(0);
+    RunFor(1);
+    EXPECT_NEAR(spin.Owner().LocalEuler().y, 90, 2);
 }
 
 TEST_F(HelpersTest, TheCommitToolStartsOnlyItsInterpreterAndLogsItsAbsence) {

@@ -246,6 +246,16 @@ TEST_F(MessageTest, ANewMessageRestartsTheTurnOff) {
     EXPECT_EQ(Panel(kLeft).messageState, KAVMessageState::animatingOut);
 }
 
+TEST_F(MessageTest, TheDemoShowsTwoMessagesAndItsAnswerHidesTheOffer) {
+    Object::Create("Demo").Add<KavMessagingTest>().onclickbtn();
+    RunFor(0.5f);
+    EXPECT_TRUE(ShowsText("Taking Damage!") && ShowsText("Low Health , Watch Ad !"));
+    Tap("Ok");
+    RunFor(0.5f);
+    EXPECT_EQ(Logged("In Call Back"), 1);
+    EXPECT_EQ(Panel("EdgeMessageBottomWithButton").messageState, KAVMessageState::idle);
+}
+
 /// Renders each dialog, the overlay and the message panels for a person to look at. Run by hand, with a GL context:
 ///
 ///     MAGPIE_SHOTS=DIR build/framework_tests --gtest_filter='PopupShots.*'

@@ -246,6 +246,20 @@ TEST_F(MessageTest, ANewMessageRestartsTheTurnOff) {
     EXPECT_EQ(Panel(kLeft).messageState, KAVMessageState::animatingOut);
 }
 
+TEST_F(MessageTest, APanelFollowsTheScreenWhenItChangesItsShape) {
+    for (const IVec2 size : {IVec2{1024, 768}, IVec2{2400, 1080}}) {
+        Screen::SetSize(size);
+        messages.showPanel("Panel_SideMessageRightMiddle", {}, "Right", {}, KAVUIMessage::kNoTurnOff);
+        RunFor(0.5f);
+        const Rect shown = Panel("Panel_SideMessageRightMiddle").Owner().Require<UiRect>().ScreenRect();
+        EXPECT_NEAR(shown.Center().y, float(size.y) / 2, 1);
+        EXPECT_GT(shown.Max().x, float(size.x) * 0.95f);
+        EXPECT_LT(shown.Max().x, float(size.x));
+        messages.hidePanel("Panel_SideMessageRightMiddle");
+        RunFor(0.5f);
+    }
+}
+
 TEST_F(MessageTest, TheDemoShowsTwoMessagesAndItsAnswerHidesTheOffer) {
     Object::Create("Demo").Add<KavMessagingTest>().onclickbtn();
     RunFor(0.5f);
@@ -258,13 +272,14 @@ TEST_F(MessageTest, TheDemoShowsTwoMessagesAndItsAnswerHidesTheOffer) {
 
 /// Renders each dialog, the overlay and the message panels for a person to look at. Run by hand, with a GL context:
 ///
-///     MAGPIE_SHOTS=DIR build/framework_tests --gtest_filter='PopupShots.*'
+///     MAGPIE_SHOTS=DIR [MAGPIE_SHOTS_SIZE=1280x720] build/framework_tests --gtest_filter='PopupShots.*'
 class PopupShots : public MessageTest {
 protected:
     void SetUp() override {
         const char* directory = std::getenv("MAGPIE_SHOTS");
         if (!directory) GTEST_SKIP() << "MAGPIE_SHOTS names no directory";
         directory_ = directory;
+        if (const char* size = std::getenv("MAGPIE_SHOTS_SIZE")) Screen::SetSize(ParseWindowSize(size).value());
         window_.emplace(WindowSettings{.size = Screen::Size(), .offscreen = true});
         renderer_.emplace();
         // Dialogs stand over a screen of the game, never over black.

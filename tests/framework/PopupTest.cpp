@@ -108,14 +108,19 @@ TEST_F(PopupTest, TheOverlayTakesEveryTouchWhileItShows) {
 }
 
 TEST_F(PopupTest, ASpecialDialogOpensOverTheOthers) {
-    Popups().TimedBaseGeneric("Offer", "Underneath", {}, {}, 60);
-    for (const char* panel : {"SalePanel", "BuyPanel"}) {
-        Popups().DialogueBoxSpecial("Traded", panel);
-        Tap("DialogCancel");
-        EXPECT_FALSE(ShowsText("Traded"));
+    const std::pair<Action, const char*> underneath[] = {
+        {[&] { Popups().Show("Large", "Underneath", "Close"); }, "DialogCancel"},
+        {[&] { Popups().TimedBaseGeneric("Offer", "Underneath", {}, {}, 60); }, "DialogConfirm"}};
+    for (const auto& [open, closer] : underneath) {
+        open();
+        for (const char* panel : {"SalePanel", "BuyPanel"}) {
+            Popups().DialogueBoxSpecial("Traded", panel);
+            Tap("DialogCancel");
+            EXPECT_FALSE(ShowsText("Traded"));
+        }
+        Tap(closer);
+        EXPECT_FALSE(ShowsText("Underneath"));
     }
-    Tap("DialogConfirm");
-    EXPECT_FALSE(ShowsText("Underneath"));
     EXPECT_THROW(Popups().DialogueBoxSpecial("", "Loading"), std::invalid_argument);
 }
 

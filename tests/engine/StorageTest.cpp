@@ -53,6 +53,9 @@ TEST_F(StorageTest, AnyFlippedBitOfThePreferencesIsCaught) {
         ASSERT_EQ(Prefs::GetInt("coins"), 1234) << "at byte " << at;
         ASSERT_EQ(Prefs::GetString("name"), "Magpie") << "at byte " << at;
     }
+    // One edited by hand, without its checksum, is taken as it stands.
+    Restart([&] { std::ofstream{path} << R"({"coins": 5})"; });
+    EXPECT_EQ(Prefs::GetInt("coins"), 5);
 }
 
 TEST_F(StorageTest, AFailedWriteIsTriedAgain) {

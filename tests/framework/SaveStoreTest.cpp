@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <zlib.h>
 
 namespace magpie {
 namespace {
@@ -72,6 +73,20 @@ TEST_F(SaveStoreTest, AnyCutOrFlippedBitIsSetAsideAndLosesNothing) {
             std::filesystem::remove(file + ".corrupt");
         }
     }
+}
+
+TEST_F(SaveStoreTest, ASoundChecksumOverBytesThatCannotBeDecodedIsDamageToo) {
+    Store().Add("Kept", 42);
+    Store().Save();
+    // What a build that wrote another layout under the same version would leave.
+    const std::string bytes = "not a list of records";
+    const auto checksum = std::uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+    std::string file = "MGPS";
+    for (const std::uint32_t word : {1u, checksum})
+        for (int shift = 0; shift < 32; shift += 8) file += char(word >> shift);
+    Restart([&] { Overwrite(this->file, file + bytes); });
+    EXPECT_EQ(Store().Get<int>("Kept"), 42);
+    EXPECT_EQ(Files::Read(this->file + ".corrupt"), file + bytes);
 }
 
 TEST_F(SaveStoreTest, WithNoGoodCopyItStartsEmptyAndKeepsSaving) {

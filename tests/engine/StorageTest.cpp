@@ -36,6 +36,28 @@ TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndNothingSavedIsLost) {
     }
 }
 
+TEST_F(StorageTest, AnyFlippedBitOfThePreferencesIsCaught) {
+    const std::string path = Application::DataPath("prefs.json");
+    Prefs::SetInt("coins", 1234);
+    Prefs::SetString("name", "Magpie");
+    Prefs::Save();
+    Frames();
+    const std::string good = Files::Read(path).value();
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        Restart([&] {
+            std::string flipped = good;
+            flipped[at] ^= char(1 << at % 8);
+            std::ofstream{path} << flipped;
+            std::filesystem::remove(path + ".corrupt");
+        });
+        ASSERT_EQ(Prefs::GetInt("coins"), 1234) << "at byte " << at;
+        ASSERT_EQ(Prefs::GetString("name"), "Magpie") << "at byte " << at;
+    }
+    // One edited by hand, without its checksum, is taken as it stands.
+    Restart([&] { std::ofstream{path} << R"({"coins": 5})"; });
+    EXPECT_EQ(Prefs::GetInt("coins"), 5);
+}
+
 TEST_F(StorageTest, AFailedWriteIsTriedAgain) {
     const std::string path = Application::DataPath("prefs.json");
     std::filesystem::create_directory(path + ".tmp");

@@ -26,12 +26,14 @@ namespace {
 struct Hearer : Component {
     std::string heard;
     int total = 0;
+    int counted = 0;
     Action during;
 
     void A() { heard += 'A'; }
     void B() { heard += 'B'; }
     void Act() { during(); }
     void Sum(const std::string&, int amount) { total += amount; }
+    void Count(int) { ++counted; }
 };
 
 class EventBusTest : public EngineTest {
@@ -102,12 +104,21 @@ TEST_F(EventBusTest, SendAllocatesNothing) {
     const std::string record(100, 'x');
     const int beforeAdding = allocations;
     EventHandler::AddExperience.AddListener(hearer, &Hearer::Sum);
+    EventHandler::OnRayCastHit.AddListener(hearer, &Hearer::Count);
+    // Left behind by a destroyed component, and skipped.
+    Hearer& gone = Object::Create("Gone").Add<Hearer>();
+    EventHandler::OnRayCastHit.AddListener(gone, &Hearer::Count);
+    gone.Owner().Destroy();
+    Frames();
     const int beforeSending = allocations;
     EventHandler::AddExperience.Send(record, 5);
-    EventHandler::OnRayCastHit.Send(1);
+    // As the reticle does, every physics step.
+    for (int step = 0; step < 1000; ++step) EventHandler::OnRayCastHit.Send(step);
+    EventHandler::OnRayCastExit.Send(1);
     EXPECT_EQ(allocations, beforeSending);
     EXPECT_GT(beforeSending, beforeAdding);
     EXPECT_EQ(hearer.total, 5);
+    EXPECT_EQ(hearer.counted, 1000);
 }
 
 TEST_F(EventBusTest, ConcurrentChangesLoseNoCallback) {

@@ -1,3 +1,4 @@
+#include "content/SceneCatalog.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/helpers/CloneObject.h"
@@ -8,8 +9,11 @@
 #include "framework/helpers/ZNTools.h"
 #include "framework/save/Data.h"
 #include "framework/scenes/Relays.h"
+#include "framework/scenes/SceneHooks.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace magpie {
@@ -120,14 +124,72 @@ TEST_F(HelpersTest, ARelayKeepsOneActionForEachPhase) {
     EXPECT_THAT(seen, ElementsAre("Ball", "left"));
 }
 
-TEST_F(HelpersTest, TheCommitToolLogsThatItsInterpreterIsMissing) {
-    // With nowhere to search, no machine's own `cmd` can start.
+class SceneHooksTest : public EngineTest {
+protected:
+    SceneHooksTest() : EngineTest({{"Empty", [] {}}}) {}
+};
+
+TEST_F(SceneHooksTest, FireOnTheirChangesButNotOnAnUnload) {
+    std::vector<std::string> seen;
+    Object& hooks = Object::Create("Hooks");
+    auto& onEvent = hooks.Add<ZNGS::OnEvent>();
+    auto& triggers = hooks.Add<DevTriggers>();
+    for (auto [list, name] : {std::pair{&onEvent.start, "start"},
+                              {&onEvent.onEnable, "enable"},
+                              {&onEvent.onDisable, "disable"},
+                              {&triggers.OnEnableEvent, "dev enable"},
+                              {&triggers.OnDisableEvent, "dev disable"}})
+        list->Add([&seen, name] { seen.push_back(name); });
+    Frames();
+    hooks.SetActive(false);
+    hooks.SetActive(true);
+    Frames();
+    Scenes::Load("Empty");
+    Frames();
+    EXPECT_THAT(seen, ElementsAre("start", "disable", "dev disable", "enable", "dev enable"));
+}
+
+TEST_F(HelpersTest, ASpinTurnsInGameTime) {
+    DevRotateObject& spin = Object::Create("Spin").Add<DevRotateObject>();
+    spin.rotationSpeed = {0, 90, 0};
+    RunFor(1);
+    EXPECT_NEAR(spin.Owner().LocalEuler().y, 90, 2);
+    Time::SetScale(0);
+    RunFor(1);
+    EXPECT_NEAR(spin.Owner().LocalEuler().y, 90, 2);
+}
+
+TEST_F(HelpersTest, TheCommitToolStartsOnlyItsInterpreterAndLogsItsAbsence) {
+    // A stand-in `cmd` that prints the words it was given, and a search path that holds nothing else.
+    const std::string bin = Application::DataPath("bin");
+    std::filesystem::create_directory(bin);
     const std::string path = std::getenv("PATH");
-    setenv("PATH", Application::DataPath().c_str(), 1);
+    setenv("PATH", bin.c_str(), 1);
+    Object::Create("Tool").Add<GitCommandExecutor>();
+    Frames();
+    EXPECT_EQ(Logged("Error in command: git commit -am , "), 1);
+
+    std::ofstream{bin + "/cmd"} << "#!/bin/sh\nfor word in \"$0\" \"$@\"; do printf '[%s]' \"$word\"; done\necho\n";
+    std::filesystem::permissions(bin + "/cmd", std::filesystem::perms::owner_all);
     Object::Create("Tool").Add<GitCommandExecutor>();
     Frames();
     setenv("PATH", path.c_str(), 1);
-    EXPECT_EQ(Logged("Error in command: git commit -am , "), 1);
+    EXPECT_EQ(Logged("[" + bin + "/cmd][/c][git commit -am ]"), 1);
+}
+
+/// Every scene of the game, as the game would build it.
+class GameScenes : public EngineTest {
+protected:
+    GameScenes() : EngineTest(SceneCatalog()) {}
+};
+
+TEST_F(GameScenes, NoneHoldsTheCommitTool) {
+    for (const SceneDefinition& scene : SceneCatalog()) {
+        Scenes::Load(scene.name);
+        Frames();
+        EXPECT_THAT(Object::FindComponents<GitCommandExecutor>(Search::IncludeInactive), testing::IsEmpty())
+            << scene.name;
+    }
 }
 
 } // namespace

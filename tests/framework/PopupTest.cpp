@@ -1,6 +1,10 @@
 #include "content/framework/FrameworkObjects.h"
 #include "content/framework/MessagePanels.h"
+#include "content/ui/Widgets.h"
 #include "engine/Ui.h"
+#include "engine/device/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/UiInspector.h"
 #include "framework/AdHooks.h"
@@ -82,15 +86,41 @@ TEST_F(PopupTest, OnlyTheLatestDialogsActionRunsAndMayOpenTheNext) {
     EXPECT_THAT(UiInspector::Buttons(), IsEmpty());
 }
 
-TEST_F(PopupTest, ASpecialDialogOpensOverTheOthers) {
-    Popups().Show("Large", "Underneath", "Close");
-    for (const char* panel : {"SalePanel", "BuyPanel"}) {
-        Popups().DialogueBoxSpecial("Traded", panel);
-        Tap("DialogCancel");
-        EXPECT_FALSE(ShowsText("Traded"));
+TEST_F(PopupTest, AVideoOfferAnswersEitherButton) {
+    for (const char* button : {"DialogConfirm", "DialogCancel"}) {
+        Popups().ShowRewardedAd("Free Cash", "Watch a video", Note("closed"), Note("watch"));
+        Tap(button);
+        EXPECT_FALSE(ShowsText("Free Cash"));
     }
-    Tap("DialogCancel");
-    EXPECT_FALSE(ShowsText("Underneath"));
+    EXPECT_THAT(witness.seen, ElementsAre("click", "watch", "click", "closed"));
+}
+
+TEST_F(PopupTest, TheOverlayTakesEveryTouchWhileItShows) {
+    Button& behind = ui::PrimaryButton(ui::ScreenCanvas("Screen"), "Behind", "Behind", ui::Sized(300, 100));
+    behind.onClick.Add(witness, &Witness::Click);
+    Popups().ActivatePanel("Loading");
+    RunFor(0.5f);
+    EXPECT_FALSE(UiInspector::FindButton("Behind"));
+    TapAt(behind.Owner().Require<UiRect>().ScreenRect().Center());
+    Popups().DeActivateLoading();
+    Tap("Behind");
+    EXPECT_THAT(witness.seen, ElementsAre("click"));
+}
+
+TEST_F(PopupTest, ASpecialDialogOpensOverTheOthers) {
+    const std::pair<Action, const char*> underneath[] = {
+        {[&] { Popups().Show("Large", "Underneath", "Close"); }, "DialogCancel"},
+        {[&] { Popups().TimedBaseGeneric("Offer", "Underneath", {}, {}, 60); }, "DialogConfirm"}};
+    for (const auto& [open, closer] : underneath) {
+        open();
+        for (const char* panel : {"SalePanel", "BuyPanel"}) {
+            Popups().DialogueBoxSpecial("Traded", panel);
+            Tap("DialogCancel");
+            EXPECT_FALSE(ShowsText("Traded"));
+        }
+        Tap(closer);
+        EXPECT_FALSE(ShowsText("Underneath"));
+    }
     EXPECT_THROW(Popups().DialogueBoxSpecial("", "Loading"), std::invalid_argument);
 }
 
@@ -219,6 +249,97 @@ TEST_F(MessageTest, ANewMessageRestartsTheTurnOff) {
     EXPECT_NEAR(Angle(Panel(kLeft).Owner().LocalRotation(), kNoRotation), 0, 0.1f);
     RunFor(0.2f);
     EXPECT_EQ(Panel(kLeft).messageState, KAVMessageState::animatingOut);
+}
+
+TEST_F(MessageTest, APanelFollowsTheScreenWhenItChangesItsShape) {
+    for (const IVec2 size : {IVec2{1024, 768}, IVec2{2400, 1080}}) {
+        Screen::SetSize(size);
+        messages.showPanel("Panel_SideMessageRightMiddle", {}, "Right", {}, KAVUIMessage::kNoTurnOff);
+        RunFor(0.5f);
+        const Rect shown = Panel("Panel_SideMessageRightMiddle").Owner().Require<UiRect>().ScreenRect();
+        EXPECT_NEAR(shown.Center().y, float(size.y) / 2, 1);
+        EXPECT_GT(shown.Max().x, float(size.x) * 0.95f);
+        EXPECT_LT(shown.Max().x, float(size.x));
+        messages.hidePanel("Panel_SideMessageRightMiddle");
+        RunFor(0.5f);
+    }
+}
+
+TEST_F(MessageTest, TheDemoShowsTwoMessagesAndItsAnswerHidesTheOffer) {
+    Object::Create("Demo").Add<KavMessagingTest>().onclickbtn();
+    RunFor(0.5f);
+    EXPECT_TRUE(ShowsText("Taking Damage!") && ShowsText("Low Health , Watch Ad !"));
+    Tap("Ok");
+    RunFor(0.5f);
+    EXPECT_EQ(Logged("In Call Back"), 1);
+    EXPECT_EQ(Panel("EdgeMessageBottomWithButton").messageState, KAVMessageState::idle);
+}
+
+/// Renders each dialog, the overlay and the message panels for a person to look at. Run by hand, with a GL context:
+///
+///     MAGPIE_SHOTS=DIR [MAGPIE_SHOTS_SIZE=1280x720] build/framework_tests --gtest_filter='PopupShots.*'
+class PopupShots : public MessageTest {
+protected:
+    void SetUp() override {
+        const char* directory = std::getenv("MAGPIE_SHOTS");
+        if (!directory) GTEST_SKIP() << "MAGPIE_SHOTS names no directory";
+        directory_ = directory;
+        if (const char* size = std::getenv("MAGPIE_SHOTS_SIZE")) Screen::SetSize(ParseWindowSize(size).value());
+        window_.emplace(WindowSettings{.size = Screen::Size(), .offscreen = true});
+        renderer_.emplace();
+        // Dialogs stand over a screen of the game, never over black.
+        Object& screen = ui::Backdrop(ui::ScreenCanvas("Screen"), "Backdrop");
+        ui::Title(screen, "Guild", ui::TopBand(40, 60));
+        Frames();
+    }
+    void TearDown() override {
+        renderer_.reset();
+        window_.reset();
+    }
+
+    void Shot(const std::string& name, float after = 0.6f) {
+        RunFor(after);
+        renderer_->Draw();
+        renderer_->SavePng(directory_ + "/" + name + ".png");
+        EXPECT_THAT(UiInspector::Problems(), IsEmpty()) << name;
+    }
+
+    std::string directory_;
+    std::optional<Window> window_;
+    std::optional<Renderer> renderer_;
+};
+
+TEST_F(PopupShots, EachDialogTheOverlayAndTheMessages) {
+    Popups().DialogueBox("The vault is open. Take what you can carry before the guards come back.");
+    Shot("note");
+    Popups().DialogueBoxError("Not enough cash");
+    Shot("error");
+    Popups().DialogueBoxWithYesNo("Leave the heist?", "Everything in your bag will be lost.", "No", Note("no"), true,
+                                  Note("yes"), "Yes");
+    Shot("yes-no");
+    Popups().Show("Contract", "Steal the painting from the study on the first floor, and leave no trace.", "Close", {},
+                  true, Note("go"), "Accept");
+    Shot("large");
+    Popups().ShowRewardedAd("Free Cash", "Watch a short video to get 500 cash.", Note("closed"), Note("watch"));
+    Shot("rewarded-video");
+    Popups().TimedBaseGeneric("Double Reward", "Watch a video to double the loot of this level.", {}, {}, 5);
+    Shot("timed-offer", 2);
+    Popups().DialogueBoxSpecial("Sold for 1200 cash.", "SalePanel");
+    Shot("sale");
+    Tap("DialogCancel");
+    Popups().ActivatePanel("Loading");
+    Shot("loading", 2);
+    Popups().DeActivateLoading();
+
+    messages.showPanel(
+        "Panel_Ok_Cross", [] { return "02:41"; }, "Time Left %=", "Open the safe before the time runs out.",
+        KAVUIMessage::kNoTurnOff);
+    messages.showPanel(kLeft, {}, "Kill 10 Enemies", {}, KAVUIMessage::kNoTurnOff);
+    messages.showPanel(
+        "Panel_SideMessageRightMiddle", [] { return "3"; }, "Kiss %= people", {}, KAVUIMessage::kNoTurnOff);
+    messages.showPanel("EdgeMessageBottomWithButton", {}, "Low Health , Watch Ad !", {}, KAVUIMessage::kNoTurnOff);
+    messages.showPanel("OnScreenMessageMid", {}, "Taking Damage!", {}, KAVUIMessage::kNoTurnOff);
+    Shot("messages");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <zlib.h>
 
 namespace magpie {
 namespace {
@@ -74,6 +75,20 @@ TEST_F(SaveStoreTest, AnyCutOrFlippedBitIsSetAsideAndLosesNothing) {
     }
 }
 
+TEST_F(SaveStoreTest, ASoundChecksumOverBytesThatCannotBeDecodedIsDamageToo) {
+    Store().Add("Kept", 42);
+    Store().Save();
+    // What a build that wrote another layout under the same version would leave.
+    const std::string bytes = "not a list of records";
+    const auto checksum = std::uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+    std::string file = "MGPS";
+    for (const std::uint32_t word : {1u, checksum})
+        for (int shift = 0; shift < 32; shift += 8) file += char(word >> shift);
+    Restart([&] { Overwrite(this->file, file + bytes); });
+    EXPECT_EQ(Store().Get<int>("Kept"), 42);
+    EXPECT_EQ(Files::Read(this->file + ".corrupt"), file + bytes);
+}
+
 TEST_F(SaveStoreTest, WithNoGoodCopyItStartsEmptyAndKeepsSaving) {
     Restart([&] { Overwrite(file, "rubbish"); });
     Store().Add("New", 1);
@@ -95,6 +110,70 @@ TEST_F(SaveStoreTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     RunFor(10.5f);
     EXPECT_EQ(EntriesOnDisk(), 2u);
 }
+
+/// How a file may come to harm between two runs, or while the game writes it.
+struct Harm {
+    const char* name;
+    std::function<std::string(const std::string& good)> damage; ///< What the file holds instead; none: left as it is.
+    bool blocksWrites = false;
+};
+
+const Harm kHarms[] = {
+    {"truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
+    {"bit-flipped",
+     [](std::string good) {
+         good[good.size() / 2] ^= 0x10;
+         return good;
+     }},
+    {"empty", [](const std::string&) { return std::string{}; }},
+    {"unwritable", {}, true},
+};
+
+/// Both files that hold what a player has won: the save store's and the preferences'.
+class DamagedFileTest : public SaveStoreTest, public testing::WithParamInterface<std::tuple<const char*, Harm>> {
+protected:
+    const std::string path = Application::DataPath(std::get<0>(GetParam()));
+    void Win(int amount) {
+        Store().Add("Kept", amount);
+        Prefs::SetInt("Kept", amount);
+        Prefs::Save();
+        Frames(2);
+    }
+    /// The file under harm holds `amount`, and the other one `other`.
+    void ExpectKept(int amount, std::optional<int> other = {}) const {
+        const bool store = path.ends_with(".data");
+        EXPECT_EQ(Store().Get<int>("Kept"), store ? amount : other.value_or(amount));
+        EXPECT_EQ(Prefs::GetInt("Kept"), store ? other.value_or(amount) : amount);
+    }
+};
+
+TEST_P(DamagedFileTest, LosesNothingSafelySavedAndKeepsSaving) {
+    const Harm& harm = std::get<1>(GetParam());
+    Win(1);
+    Restart([&] {
+        if (harm.damage) Overwrite(path, harm.damage(Files::Read(path).value()));
+        // A directory in the way stops even root from writing.
+        if (harm.blocksWrites) std::filesystem::create_directory(path + ".tmp");
+    });
+    ExpectKept(1);
+    Win(2);
+    Restart();
+    ExpectKept(harm.blocksWrites ? 1 : 2, 2);
+    std::filesystem::remove(path + ".tmp");
+    Win(3);
+    Restart();
+    ExpectKept(3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHarm, DamagedFileTest,
+                         testing::Combine(testing::Values("QvsavedData.data", "prefs.json"), testing::ValuesIn(kHarms)),
+                         [](const auto& info) {
+                             std::string name =
+                                 std::string{std::get<0>(info.param)} + "_" + std::get<1>(info.param).name;
+                             std::erase_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; });
+                             return name;
+                         });
 
 TEST_F(SaveStoreTest, BothSaversKeepOneFileAKeyInsideTheirDirectory) {
     const std::shared_ptr<IDataSaver> savers[] = {std::make_shared<BinaryDataSaver>(),

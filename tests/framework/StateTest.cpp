@@ -1,3 +1,4 @@
+#include "framework/singletons/ComponentSingleton.h"
 #include "framework/singletons/Singleton.h"
 #include "framework/singletons/SingletonVariants.h"
 #include "framework/state/DevGameConstants.h"
@@ -12,6 +13,21 @@ namespace {
 
 struct PerScene : ZNGS::SingletonScene<PerScene> {};
 struct Expiring : ExpiringSingleton<Expiring> {};
+struct Persistent : PersistentSingleton<Persistent> {};
+struct Pro : ZNGS::SingletonPro<Pro> {};
+struct ScenePro : ZNGS::SingletonScenePro<ScenePro> {};
+struct Internal : ZNGS::SingletonInternal<Internal> {};
+struct Kept : KavmoorLibrary::Utilities::ComponentSingletonPersistent<Kept> {};
+struct Found : KavmoorLibrary::Utilities::ComponentSingleton<Found> {};
+
+/// Set up by a `SingletonManager` above it.
+struct Parented : Component, ISingletonParent {
+    bool persistent = false;
+    int inits = 0;
+    Object& AttachedObject() override { return Owner(); }
+    bool IsPersistent() const override { return persistent; }
+    void Init() override { ++inits; }
+};
 struct Locked : Singleton<Locked> {
     int enabled = 0;
     void OnApplicationQuitCallback() override { EXPECT_EQ(Instance(), nullptr); }
@@ -95,6 +111,40 @@ TEST_F(StateTest, AnExpiringSingletonIsNotMadeTwice) {
     EXPECT_TRUE(Expiring::Instance()->Owner().name.starts_with("(singleton) "));
     Load("Empty");
     EXPECT_EQ(Expiring::Instance(), nullptr);
+}
+
+TEST_F(StateTest, TheOtherVariantsKeepOrSpareTheirDuplicatesAsTheirKinDo) {
+    const auto lasting =
+        std::tuple{Make<Persistent>(), Make<Persistent>(), Make<Pro>(), Make<Pro>(), Make<Kept>(), Make<Kept>()};
+    const auto perScene = std::tuple{Make<ScenePro>(), Make<ScenePro>(), Make<Internal>(), Make<Internal>()};
+    Frames();
+    EXPECT_FALSE(std::get<1>(lasting) || std::get<3>(lasting) || std::get<5>(lasting));
+    EXPECT_TRUE(std::get<1>(perScene) && std::get<3>(perScene));
+    EXPECT_EQ(ScenePro::instance, std::get<0>(perScene));
+    EXPECT_EQ(Internal::instance, std::get<2>(perScene));
+    const Ref<Found> found = Found::Instance();
+    Load("Empty");
+    EXPECT_EQ(&Persistent::Instance(), std::get<0>(lasting).Get());
+    EXPECT_EQ(&Pro::Instance(), std::get<2>(lasting).Get());
+    EXPECT_EQ(&Kept::Instance(), std::get<4>(lasting).Get());
+    EXPECT_FALSE(ScenePro::instance || Internal::instance);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(Found::Instance().Owner().name, "Found");
+}
+
+TEST_F(StateTest, ASingletonManagerSetsUpItsParentsAndLiftsThePersistentOnes) {
+    Object& manager = Object::Create("Managers");
+    Parented& lifted = manager.AddChild("Lifted").Add<Parented>();
+    lifted.persistent = true;
+    const Ref<Parented> staying = manager.AddChild("Staying").Add<Parented>();
+    manager.Add<SingletonManager>();
+    Frames();
+    EXPECT_EQ(lifted.Owner().Parent(), nullptr);
+    EXPECT_EQ(staying->Owner().Parent(), &manager);
+    EXPECT_EQ(Logged("Singleton parents: 2"), 1);
+    Load("Empty");
+    EXPECT_EQ(lifted.inits, 1);
+    EXPECT_FALSE(staying);
 }
 
 } // namespace

@@ -5,10 +5,45 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/PrefStore.h"
 
+#include <zlib.h>
+
 namespace magpie {
 namespace {
 
 constexpr float kRetrySeconds = 5;
+
+// The last member of the file is a CRC-32 of the whole text, taken with its own digits as zeros. It catches damage
+// that still reads as JSON, such as a flipped bit in a number. A file without one, such as one edited by hand, is taken
+// as it stands.
+constexpr std::string_view kChecksumKey = "~crc32";
+constexpr std::string_view kChecksumOpening = "\"~crc32\": \"";
+constexpr std::size_t kChecksumDigits = 8;
+
+/// Where the checksum's digits stand, if anywhere.
+std::optional<std::size_t> ChecksumAt(const std::string& text) {
+    const std::size_t opening = text.rfind(kChecksumOpening);
+    if (opening == std::string::npos) return std::nullopt;
+    const std::size_t digits = opening + kChecksumOpening.size();
+    if (digits + kChecksumDigits > text.size()) throw std::runtime_error("its checksum is cut short");
+    return digits;
+}
+
+std::string ChecksumOf(std::string text, std::size_t digits) {
+    text.replace(digits, kChecksumDigits, kChecksumDigits, '0');
+    const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(text.data()), text.size());
+    return fmt::format("{:08x}", checksum);
+}
+
+void Seal(std::string& text) {
+    const std::size_t digits = ChecksumAt(text).value();
+    text.replace(digits, kChecksumDigits, ChecksumOf(text, digits));
+}
+
+void Verify(const std::string& text) {
+    const std::optional<std::size_t> digits = ChecksumAt(text);
+    if (digits && text.compare(*digits, kChecksumDigits, ChecksumOf(text, *digits)) != 0)
+        throw std::runtime_error("its checksum does not match");
+}
 
 PrefStore& Store() { return PerRun<PrefStore>(); }
 
@@ -35,7 +70,9 @@ T GetOr(std::string_view key, T fallback) {
 void PrefStore::Open(std::string path) {
     path_ = std::move(path);
     Files::LoadSafely(path_, [this](const std::string& text) {
+        Verify(text);
         for (const auto& [key, value] : Json::Parse(text, "prefs.json").Required().Members()) {
+            if (key == kChecksumKey) continue;
             try {
                 values_[key] = ValueOf(value);
             } catch (const DataError& error) {
@@ -73,7 +110,10 @@ void PrefStore::Write() {
     std::vector<Json::Member> members;
     for (const auto& [key, value] : values_)
         members.emplace_back(key, std::visit([](const auto& typed) { return Json{typed}; }, value));
-    changed_ = requested_ = !Files::SaveSafely(path_, Json::Record(std::move(members)).Dump(2) + "\n");
+    members.emplace_back(std::string{kChecksumKey}, Json{std::string(kChecksumDigits, '0')});
+    std::string text = Json::Record(std::move(members)).Dump(2) + "\n";
+    Seal(text);
+    changed_ = requested_ = !Files::SaveSafely(path_, text);
     retryAt_ = changed_ ? Time::RealNow() + kRetrySeconds : 0;
 }
 

@@ -36,12 +36,25 @@ void KAVUIAnimator::OnStart() {
 }
 
 void KAVUIAnimator::Init() {
-    const Vec2 here = imageRect->ScreenPosition();
+    home_ = imageRect->ScreenPosition() / Vec2{Screen::Size()};
+    Place();
+    resetPanel();
+}
+
+void KAVUIAnimator::Place() {
+    const Vec2 here = home_ * Vec2{Screen::Size()};
     const Vec2 size = imageRect->ResolvedSize() * Canvas::Scale();
     initialPosition = initialPlacement == PlacementLocation::none ? here : Outside(initialPlacement, size);
     finalPosition = finalPlacement == PlacementLocation::none ? here : Inside(finalPlacement, size);
     finalPosition += Vec2{xOffset, yOffset} * Vec2{Screen::Size()};
-    resetPanel();
+    placedFor_ = Screen::Size();
+}
+
+void KAVUIAnimator::FollowTheScreen() {
+    if (placedFor_ == Screen::Size()) return;
+    Place();
+    // Hidden, it may wait where the old screen ended and the new one shows it.
+    if (messageState == KAVMessageState::idle) imageRect->SetScreenPosition(initialPosition);
 }
 
 void KAVUIAnimator::resetPanel() {
@@ -54,6 +67,7 @@ void KAVUIAnimator::resetPanel() {
 }
 
 void KAVUIAnimator::showPanel(ShowAnimationType endAnimType, Action inFinishCallback) {
+    FollowTheScreen();
     Owner().SetActive(true);
     currentShowAnim = endAnimType;
     messageState = KAVMessageState::animatingIn;
@@ -62,6 +76,7 @@ void KAVUIAnimator::showPanel(ShowAnimationType endAnimType, Action inFinishCall
 }
 
 void KAVUIAnimator::hidePanel(Action outFinishCallback) {
+    FollowTheScreen();
     tweenOutCallBack = std::move(outFinishCallback);
     messageState = KAVMessageState::animatingOut;
     TweenTo(initialPosition, initialScale, startAlpha, [this] { tweenOutFinishCallBack(); });

@@ -49,12 +49,18 @@ public:
     virtual void tweenOutFinishCallBack();
 
 private:
+    /// Works out both places for the screen as it is now.
+    void Place();
+    /// Places the panel afresh when the screen has changed its size since.
+    void FollowTheScreen();
     void TweenTo(Vec2 position, float scale, float alpha, Action arrived);
     void StopTweens();
 
     Ref<UiRect> imageRect;
     Ref<CanvasGroup> canvasGroup;
     Action tweenInCallBack, tweenOutCallBack;
+    Vec2 home_{};       ///< Where the panel stood when it started, as a share of the screen.
+    IVec2 placedFor_{}; ///< The screen that the places were worked out for.
 };
 
 } // namespace magpie

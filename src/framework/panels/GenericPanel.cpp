@@ -6,6 +6,8 @@
 #include "framework/events/EventHandler.h"
 #include "framework/panels/CashGift.h"
 
+#include <limits>
+
 namespace magpie {
 namespace {
 
@@ -19,6 +21,8 @@ void GenericPanel::Show(const std::string& title, const std::string& message, co
     negativebtn->onClick.Remove(*this);
     negativebtn->Owner().SetActive(true);
     positivebtn->Owner().SetActive(btn1);
+    // Over any dialog that is open already.
+    Owner().SetSiblingIndex(std::numeric_limits<int>::max());
     Activate();
     titleText->text = title;
     descriptionText->text = message;

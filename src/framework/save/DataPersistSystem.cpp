@@ -35,7 +35,11 @@ void DataPersistSystem::Initialize(std::shared_ptr<IDataSaver> dataSaver, bool a
 
 void DataPersistSystem::Load() {
     std::vector<Entry> entries;
-    sdataSaver->CanGet(kSaveKey, entries);
+    try {
+        sdataSaver->CanGet(kSaveKey, entries);
+    } catch (const SaveError& error) {
+        Log::Error("The save store could not be loaded: {}", error.what());
+    }
     for (Entry& entry : entries) allData[entry.Key] = std::move(entry.Value);
 }
 

@@ -60,10 +60,8 @@ void FileDataSaver::Write(const std::string& key, const std::string& bytes) {
     if (!Files::SaveSafely(path, Wrap(bytes))) throw SaveError{"Cannot write " + path};
 }
 
-std::optional<std::string> FileDataSaver::Read(const std::string& key) {
-    std::optional<std::string> bytes;
-    Files::LoadSafely(PathOf(key), [&](const std::string& file) { bytes = Unwrap(file); });
-    return bytes;
+bool FileDataSaver::Read(const std::string& key, const std::function<void(const std::string& bytes)>& decode) {
+    return Files::LoadSafely(PathOf(key), [&](const std::string& file) { decode(Unwrap(file)); });
 }
 
 std::string BinaryDataSaver::Wrap(const std::string& bytes) const { return HeaderFor(bytes) + bytes; }

@@ -22,7 +22,7 @@ protected:
 
 private:
     void Write(const std::string& key, const std::string& bytes) override;
-    std::optional<std::string> Read(const std::string& key) override;
+    bool Read(const std::string& key, const std::function<void(const std::string& bytes)>& decode) override;
     std::string PathOf(const std::string& key) const;
 
     std::string persistentDataPath;

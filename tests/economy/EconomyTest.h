@@ -10,13 +10,10 @@
 
 namespace magpie {
 
-/// Every screen of the economy, each behind a button "Open:NAME". "Back" and "Next" close them.
-void BuildScreensScene();
-
 /// Plays on the real screens, by touch.
 class EconomyTest : public EngineTest {
 protected:
-    EconomyTest() : EngineTest({{"Screens", BuildScreensScene}}) { LoadScene(); }
+    EconomyTest() : EngineTest({{"Screens", screens::BuildScreensScene}}) { LoadScene(); }
 
     void LoadScene() {
         Scenes::Load("Screens");

@@ -6,6 +6,8 @@
 #include "economy/experience/XPSystem.h"
 #include "framework/events/EventHandler.h"
 
+#include <filesystem>
+
 namespace magpie {
 namespace {
 
@@ -144,6 +146,52 @@ TEST_F(Experience, EveryLessonOfTheSkillsPanelGivesALevelUntilThePricesEnd) {
     EXPECT_EQ(Silver(), 100'000 - 12'400);
     RunFor(2);
     EXPECT_EQ(The<SkillsPanel>().SkillEntities[2]->levelBar->fillAmount, 1);
+}
+
+// Silver and gold are preferences, and experience is in the save store: two files, each written whole.
+TEST_F(Experience, ALessonIsPaidForAndLearntOrNeitherWhereverTheRunEnds) {
+    namespace fs = std::filesystem;
+    const auto dataDirectory = fs::path{settings.dataDirectory};
+    const auto snapshot = [&](int frame) {
+        const fs::path copy = dataDirectory.string() + "-" + std::to_string(frame);
+        fs::remove_all(copy);
+        fs::copy(dataDirectory, copy, fs::copy_options::recursive);
+        return copy;
+    };
+    SetSilver(1000);
+    Tap("Open:Skills");
+    Frames(12 * 60); // the save store's own round
+    const VirtualExperience before = Record("Tech");
+    const int silverBefore = Silver();
+
+    const Vec2 train = UiInspector::FindButton("TrainButtonClick:2")->rect.Center();
+    InputFeed::TouchDown(0, train);
+    InputFeed::TouchUp(0, train);
+    std::vector<fs::path> snapshots;
+    for (int frame = 0; frame < 4; ++frame) {
+        Frames();
+        snapshots.push_back(snapshot(frame));
+    }
+    ASSERT_LT(Silver(), silverBefore);
+    const int price = silverBefore - Silver();
+
+    for (const fs::path& copy : snapshots) {
+        const int recoveredBefore = Logged("paid for in the last run");
+        Restart([&] {
+            fs::remove_all(dataDirectory);
+            fs::copy(copy, dataDirectory, fs::copy_options::recursive);
+        });
+        LoadScene();
+        const bool paid = Silver() == silverBefore - price;
+        EXPECT_TRUE(paid || Silver() == silverBefore) << copy;
+        EXPECT_EQ(Record("Tech").totalExp, before.totalExp + (paid ? before.levelMaxAmount : 0)) << copy;
+        EXPECT_EQ(Record("Tech").currentLevel, before.currentLevel + (paid ? 1 : 0)) << copy;
+        if (Logged("paid for in the last run") > recoveredBefore) {
+            Relaunch();
+            EXPECT_EQ(Record("Tech").totalExp, before.totalExp + before.levelMaxAmount) << "added once only";
+        }
+    }
+    EXPECT_GT(Logged("paid for in the last run"), 0) << "no run ended between the two writes";
 }
 
 TEST_F(Experience, TheDoubleRewardPaysTheTalliesOnceMore) {

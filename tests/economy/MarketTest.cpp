@@ -117,7 +117,8 @@ TEST_F(Market, RatesLastTwentyFourHours) {
 }
 
 TEST_F(Market, UnreadableStoredTextFallsBackOnTheStartValues) {
-    const std::vector<std::string> keys{"ItemsInventory", "MarketRates", "PlayerXP", "SavedContract", "CurrentEnergy"};
+    const std::vector<std::string> keys{"ItemsInventory", "MarketRates",   "PlayerXP",
+                                        "SavedContract",  "CurrentEnergy", "XPBought"};
     for (const char* text : {"{not json", "[1, 2]", R"({"items": [{"ID": 1, "quantity": 4}, {"ID": "x"}]})"}) {
         const int loggedBefore = Logged("is unreadable");
         for (const std::string& key : keys) Prefs::SetString(key, text);

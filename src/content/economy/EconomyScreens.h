@@ -102,4 +102,8 @@ BackpackParts Backpack(Object& hud, const Placement& buttonAt, Object& parent);
 /// The contract's target at the left edge of `hud`, with its enlargement under `parent`. Fully wired.
 InfoPanel& ContractTarget(Object& hud, Object& parent);
 
+/// A gallery of every screen above, each behind a button "Open:NAME", for looking at them and for tests. "Back" and
+/// "Next" close them again.
+void BuildScreensScene();
+
 } // namespace magpie::screens

@@ -76,6 +76,13 @@ void EnergyHandler::OnLateUpdate() {
     SaveEnergyData();
 }
 
+std::string EnergyHandler::Countdown() const {
+    // A full store has no next point to wait for.
+    if (!needToRefill) return "--";
+    const int seconds = std::max(secondsToRefill, 0);
+    return seconds >= 60 ? fmt::format("{}m{}s", seconds / 60, seconds % 60) : fmt::format("{}s", seconds);
+}
+
 int EnergyHandler::CostOf(eEnergyDeductionType type) const {
     return type == eEnergyDeductionType::CompletedLevel ? completedEnergyValue : uncompletedEnergyValue;
 }
@@ -88,9 +95,7 @@ void EnergyHandler::ShowFigures() {
     energyPanelRemainingEnergyText->text = std::to_string(maxEnergy - currentEnergy);
     energyPanelPlayableEnergyText->text = std::to_string(uncompletedEnergyValue);
 
-    const int seconds = needToRefill ? std::max(secondsToRefill, 0) : 0;
-    recoveryTimeText->text = energyPanelRecoveryTimeText->text =
-        seconds >= 60 ? fmt::format("{}m{}s", seconds / 60, seconds % 60) : fmt::format("{}s", seconds);
+    recoveryTimeText->text = energyPanelRecoveryTimeText->text = Countdown();
 }
 
 } // namespace magpie

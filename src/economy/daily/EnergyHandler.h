@@ -55,6 +55,7 @@ private:
     int CostOf(eEnergyDeductionType type) const;
     int SecondsPerPoint() const { return energyRefillTime * 60; }
     void ShowFigures();
+    std::string Countdown() const;
 };
 
 } // namespace magpie

@@ -30,15 +30,6 @@ Sequence GrowBar(Ref<Image> bar, float target) {
     if (bar) bar->fillAmount = target;
 }
 
-/// The money is saved in this frame, so the experience must not wait for the store's next turn.
-void SaveExperienceNow() {
-    try {
-        DataPersistSystem::Instance().Save();
-    } catch (const ZNDataManagement::SaveError& error) {
-        Log::Warning("The training will be saved later: {}", error.what());
-    }
-}
-
 } // namespace
 
 void SkillsPanel::ShowDetails() {
@@ -83,9 +74,14 @@ void SkillsPanel::TrainButtonClick(int index) {
     }
     purse.SubtractSilverCurrency(price->silver);
     purse.SubtractGoldCurrency(price->gold);
-    EventHandler::AddExperience.Send(row.skillName, int(record->levelMaxAmount));
-    SaveExperienceNow();
-    UpdateStats(row);
+    // The money and the experience are kept in two files, which cannot be written as one.
+    XPSystem::Instance->AddBoughtValue(row.skillName, int(record->levelMaxAmount));
+    StartSequence(UpdateWhenAdded(index));
+}
+
+Sequence SkillsPanel::UpdateWhenAdded(int index) {
+    while (XPSystem::Instance->Buying()) co_await NextFrame();
+    UpdateStats(*SkillEntities.at(index));
 }
 
 void SkillsPanel::OnBackButtonClick() { menu->ActivatePanel("GuildPanel"); }

@@ -39,6 +39,9 @@ public:
     void OnBackButtonClick();
 
     void OnStart() override { ShowDetails(); }
+
+private:
+    Sequence UpdateWhenAdded(int index);
 };
 
 } // namespace magpie

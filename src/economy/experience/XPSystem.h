@@ -3,6 +3,7 @@
 #include "framework/DevBehaviour.h"
 #include "framework/events/EventListener.h"
 
+#include <map>
 #include <vector>
 
 namespace magpie {
@@ -41,6 +42,12 @@ public:
     void AddValue(const std::string& type, int value);
     void Save() const;
 
+    /// Adds experience that was paid for in this frame, in the next one, when the payment has been saved; until then
+    /// `Buying` is true. What was paid for is counted with the money in the preferences, and what was added is counted
+    /// with the experience in the save store, so that a run which ends in between adds it on its next start.
+    void AddBoughtValue(const std::string& type, int value);
+    bool Buying() const { return SequenceRunning(adding_); }
+
     // A new listener is called at once with the record of `type`.
 
     template <class Target, class Method>
@@ -63,6 +70,15 @@ public:
     void OnCreate() override;
 
 private:
+    using Tally = std::map<std::string, int, std::less<>>;
+
+    Sequence AddBoughtNextFrame();
+    void AddWhatWasBought();
+
+    Tally bought_; ///< Experience paid for, by type.
+    Tally added_;  ///< Of that, what the records hold.
+    SequenceId adding_ = SequenceId::None;
+
     template <class Target, class Method>
     void Listen(EventListener<const VirtualExperience&>& event, std::string_view type, Target& target, Method method) {
         event.AddListener(target, method);

@@ -6,10 +6,9 @@
 #include "economy/backpack/StolenItemsInventory.h"
 #include "framework/panels/UIHandler.h"
 
-namespace magpie {
+namespace magpie::screens {
 
 void BuildScreensScene() {
-    using namespace screens;
     EnsureFramework();
     content::EnsureAds();
     EnsureEconomy();
@@ -63,4 +62,4 @@ void BuildScreensScene() {
     list("Gift", CoinGift(canvas, CoinPill(pills)), {});
 }
 
-} // namespace magpie
+} // namespace magpie::screens

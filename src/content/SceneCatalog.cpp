@@ -2,7 +2,6 @@
 
 #include "content/ads/AdObjects.h"
 #include "content/ads/SplashScene.h"
-#include "content/economy/EconomyScreens.h"
 
 namespace magpie {
 
@@ -10,7 +9,6 @@ std::vector<SceneDefinition> SceneCatalog() {
     std::vector<SceneDefinition> scenes;
     scenes.push_back({"Splash", content::BuildSplashScene, {"SplashScene"}});
     scenes.push_back({"MainMenuScene", content::EnsureAds});
-    scenes.push_back({"EconomyScreens", screens::BuildScreensScene});
     return scenes;
 }
 

@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "content/SceneCatalog.h"
+#include "content/economy/EconomyScreens.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/UiInspector.h"
 
@@ -14,9 +15,20 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
     openingMilliseconds_ = opening.Milliseconds();
 }
 
+namespace {
+
+/// The game's scenes, and those that exist only for looking at parts of it.
+std::vector<SceneDefinition> PlaytestScenes() {
+    std::vector<SceneDefinition> scenes = SceneCatalog();
+    scenes.push_back({"EconomyScreens", screens::BuildScreensScene});
+    return scenes;
+}
+
+} // namespace
+
 void Session::Reopen() {
     engine_.reset();
-    engine_.emplace(EngineSettings{options_.dataDirectory, options_.seed, SceneCatalog()}, device);
+    engine_.emplace(EngineSettings{options_.dataDirectory, options_.seed, PlaytestScenes()}, device);
     Screen::SetSize(options_.size);
     SetAdSupply(adSupply_);
     started_ = false;

@@ -20,6 +20,10 @@ constexpr int kLargestSide = 8192;
 struct VideoSubsystem {
     explicit VideoSubsystem(bool offscreen) {
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Probing for Wayland where there is none prints a line of its own, which would blur the one that says why
+        // the game cannot start.
+        else if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         // A scripted run reads no events, so it must stay killable the ordinary way.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -17,23 +17,34 @@ using namespace ui;
 
 namespace {
 
-/// The street from its east end, drifting slowly towards the shops.
+/// Down the street from its east end, drifting slowly west.
 void BuildBackdrop() {
     world::Place{"street"}.Build();
-    Object& eye = Object::Create("Camera", {31, 2.2f, -4.5f});
+    Object& eye = Object::Create("Camera", {31, 2.4f, 1.6f});
     eye.tag = Camera::kMainTag;
     eye.Add<Camera>();
-    eye.LookAt({0, 4, 3});
-    Tweens::Move(eye, {26, 2.2f, -4}, 40).SetEase(Ease::Linear);
+    eye.LookAt({0, 3.5f, -1});
+    Tweens::Move(eye, {25, 2.4f, 1.4f}, 40).SetEase(Ease::Linear);
+}
+
+/// Darkens the left, where the menu stands, and fades out towards the middle of the street.
+void BuildVeil(Object& canvas) {
+    constexpr float kSolid = 0.3f, kFadeEnd = 0.75f, kOpacity = 0.75f;
+    constexpr int kStrips = 24;
+    Group(canvas, "Veil", Region({0, 0}, {kSolid, 1})).Add<Image>(theme::kNight.WithAlpha(kOpacity));
+    for (int strip = 0; strip < kStrips; ++strip) {
+        const float from = Lerp(kSolid, kFadeEnd, float(strip) / kStrips);
+        const float to = Lerp(kSolid, kFadeEnd, float(strip + 1) / kStrips);
+        const float opacity = kOpacity * (1 - (float(strip) + 0.5f) / kStrips);
+        Group(canvas, "Fade", Region({from, 0}, {to, 1})).Add<Image>(theme::kNight.WithAlpha(opacity));
+    }
 }
 
 void Play() { SceneLoader::LoadSceneAsync(DevGameConstants::CONTRACTS_SCENE); }
 void Quit() { Application::Quit(); }
 
 void BuildMenu(Object& canvas) {
-    // Darkens the left, where the menu stands, and leaves the street to the right.
-    Group(canvas, "Shade", Region({0, 0}, {0.55f, 1})).Add<Image>(theme::kNight.WithAlpha(0.72f)).bottomTint = {1, 1, 1,
-                                                                                                                0.7f};
+    BuildVeil(canvas);
 
     Object& menu = Group(canvas, "Menu", At(kLeft, {80, 20}, {520, 560}));
     Icon(menu, icons::kGem, At(kTopLeft, {4, 0}, {72, 72}), theme::kAction);

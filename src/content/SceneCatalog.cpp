@@ -2,13 +2,16 @@
 
 #include "content/ads/AdObjects.h"
 #include "content/ads/SplashScene.h"
+#include "content/city/CityStreet.h"
+#include "content/menus/PlainMenu.h"
 
 namespace magpie {
 
 std::vector<SceneDefinition> SceneCatalog() {
     std::vector<SceneDefinition> scenes;
     scenes.push_back({"Splash", content::BuildSplashScene, {"SplashScene"}});
-    scenes.push_back({"MainMenuScene", content::EnsureAds});
+    scenes.push_back({"MainMenuScene", content::BuildPlainMenu});
+    scenes.push_back({"ContractScene", content::BuildContractScene});
     return scenes;
 }
 

@@ -84,6 +84,9 @@ TEST(JsonTest, ErrorsNameTheSourceAndTheField) {
                 ThrowsMessage<DataError>(StrEq("level.json: guards[0].sped: is not a known field")));
     EXPECT_THROW(guard["at"].ToVec3(), DataError);
     EXPECT_THROW(Assets::ReadJson("no/such.json"), DataError);
+    // A value made in code, such as a file's name, has nothing to name.
+    EXPECT_THAT([] { Json{"street"}.Fail("there is no places/street.json"); },
+                ThrowsMessage<DataError>(StrEq("there is no places/street.json")));
 }
 
 TEST(JsonTest, CopiesAreIndependent) {

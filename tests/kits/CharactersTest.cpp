@@ -172,6 +172,19 @@ TEST_F(CharactersTest, TheFollowCameraStaysInsideASmallRoom) {
     }
 }
 
+TEST_F(CharactersTest, TheFollowCameraLooksPastAPostButDrawsInBeforeAWall) {
+    ThirdPerson();
+    // Right behind the shoulder that the camera looks over, which is where the boom starts.
+    Object& post = Block({0.5f, 1.5f, -0.4f}, {0.28f, 3, 0.28f});
+    Frames(5);
+    EXPECT_LT(rig.Position().z, -2.8f);
+
+    post.SetActive(false);
+    Block({0, 1.5f, -1.5f}, {4, 3, 0.1f});
+    Frames(5);
+    EXPECT_GT(rig.Position().z, -1.5f);
+}
+
 TEST_F(CharactersTest, AWalkerVisitsItsWaypointsInTheOrderOfItsMode) {
     using Mode = WaypointWalker::Mode;
     for (const auto& [mode, expected] :

@@ -65,6 +65,12 @@ Json Expect(Session&, const Words& words) {
         if (!same) throw CommandError("{} is {}, not {}", words.Text(1), stored.Dump(), words.Text(2));
     } else if (kind == "timescale") {
         if (Time::Scale() != words.Float(1)) throw CommandError("the time scale is {}", Time::Scale());
+    } else if (kind == "player") {
+        const Object* player = FindPlayer();
+        if (!player) throw CommandError("there is no player in scene {}", Scenes::ActiveName());
+        const Vec3 spot{words.Float(1), 0, words.Float(2)}, feet = player->Position();
+        if (Length(Flat(feet - spot)) > words.Float(3, 1))
+            throw CommandError("the player stands at [{:.1f}, {:.1f}, {:.1f}]", feet.x, feet.y, feet.z);
     } else if (kind == "ui") {
         if (const auto problems = UiInspector::Problems(); !problems.empty())
             throw CommandError("{}", Json::Array({problems.begin(), problems.end()}).Dump());

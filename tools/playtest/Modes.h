@@ -18,6 +18,8 @@ struct GameMode {
     std::function<Outcome(Session&)> play;
 };
 
+GameMode OpenWorldMode();
+
 /// The mode whose level is on screen, or null.
 const GameMode* RunningMode();
 /// The character or vehicle that the player controls, or null.

@@ -7,6 +7,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <cstdlib>
+#include <dlfcn.h>
 #include <future>
 
 namespace magpie {
@@ -19,6 +21,19 @@ constexpr float kLateStartGrace = 0.4f;
 
 /// OpenAL's space is right-handed.
 Vec3 Mirrored(Vec3 v) { return {v.x, v.y, -v.z}; }
+
+/// Without a sound card ALSA and OpenAL print a dozen lines of complaint, which would bury the game's own line on
+/// why it stopped. The game says itself that it runs silently. ALSA stays loaded, for OpenAL to use.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietenSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (const auto setHandler =
+            alsa ? reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr)
+        setHandler(IgnoreAlsaError);
+}
 
 /// A clip's samples on the device.
 class Buffer {
@@ -115,6 +130,7 @@ AudioOutput::AudioOutput(Target target) : mixer_(std::make_unique<Mixer>()) {
                                         AudioClip::kSampleRate,
                                         0};
     const bool toMemory = target == Target::Memory;
+    if (!toMemory) QuietenSoundLibraries();
     mixer_->device.reset(toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (mixer_->device)
         mixer_->context.reset(alcCreateContext(mixer_->device.get(), toMemory ? kMemoryFormat : nullptr));

@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 #include <charconv>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace magpie {
 namespace {
@@ -17,9 +19,26 @@ constexpr int kLargestSide = 8192;
 
 [[noreturn]] void Fail(std::string_view what) { throw FatalError(fmt::format("{}: {}", what, SDL_GetError())); }
 
+/// Closing the last window unloads the GL driver, and a leak checker would then blame the memory that the driver
+/// still holds on a module it can no longer name. Kept to the end, the driver goes with the process like any library.
+void KeepGlDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            const std::string_view path = library->dlpi_name;
+            if (path.find("/dri/") != path.npos || path.find("_mesa.so") != path.npos)
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 struct VideoSubsystem {
     explicit VideoSubsystem(bool offscreen) {
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Probing for Wayland where there is none prints a line of its own, which would blur the one that says why
+        // the game cannot start.
+        else if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         // A scripted run reads no events, so it must stay killable the ordinary way.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -110,6 +129,7 @@ Window::Window(const WindowSettings& settings) : native_(std::make_unique<Native
     SDL_SetWindowMinimumSize(native_->window.get(), kSmallest.x, kSmallest.y);
     native_->context.reset(SDL_GL_CreateContext(native_->window.get()));
     if (!native_->context) Fail("cannot create an OpenGL ES 3 context");
+    KeepGlDriverLoaded();
     SDL_StopTextInput();
 }
 

@@ -190,7 +190,10 @@ void Json::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 void Json::Fail(std::string_view problem) const {
-    throw DataError(fmt::format("{}{}{}: {}", source_, path_.empty() ? "" : ": ", path_, problem));
+    // A value made in code, such as the name of a file to read, has neither source nor path to name.
+    std::string where = source_;
+    if (!path_.empty()) where += (where.empty() ? "" : ": ") + path_;
+    throw DataError(where.empty() ? std::string{problem} : fmt::format("{}: {}", where, problem));
 }
 
 Json::Node& Json::Writable() {

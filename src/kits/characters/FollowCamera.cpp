@@ -14,13 +14,33 @@ constexpr float kTeleport = 4;
 constexpr float kEaseOut = 5;
 constexpr float kHeightEase = 10;
 
+/// How far to each side of its way the camera looks for the edges of what stands in it. Whatever both of those ways
+/// miss, a lamp post, a trunk or a sign, is less than about a metre wide.
+constexpr float kPostWidth = 0.8f;
+
+QueryFilter SceneryFilter(const Object& followed) { return {Physics::kScenery.mask, Triggers::Ignore, &followed}; }
+
+/// Whether a post, a tree or a sign stands alone in the way, which hides the figure only for a moment. A wall, or the
+/// edge of one, also blocks the ways beside, or stands where the camera would be.
+bool OnlyAPostBetween(Vec3 from, Vec3 offset, const Object& followed) {
+    const Vec3 side = Normalized(glm::cross(kUp, offset)) * kPostWidth;
+    const float length = Length(offset);
+    if (side == Vec3{0} || !Physics::OverlapSphere(from + offset, kClearance, SceneryFilter(followed)).empty())
+        return false;
+    // Each way beside starts where the camera could see from its own start, and not beyond a wall.
+    return std::ranges::none_of(std::array{side, -side}, [&](Vec3 shift) {
+        return Physics::SphereCast({from, shift}, kClearance, kPostWidth, SceneryFilter(followed)) ||
+               Physics::SphereCast({from + shift, offset}, kClearance, length, SceneryFilter(followed));
+    });
+}
+
 /// How much of the way from `from` by `offset` is free.
 float FreeShare(Vec3 from, Vec3 offset, const Object& followed) {
     const float length = Length(offset);
-    const auto hit =
-        Physics::SphereCast({from, offset}, kClearance, length, {Physics::kScenery.mask, Triggers::Ignore, &followed});
+    const auto hit = Physics::SphereCast({from, offset}, kClearance, length, SceneryFilter(followed));
+    if (!hit || length <= 0 || OnlyAPostBetween(from, offset, followed)) return 1;
     // It stops just short, because a cast that went on from a touching start would not see that wall.
-    return hit && length > 0 ? Clamp01((hit->distance - 0.03f) / length) : 1;
+    return Clamp01((hit->distance - 0.03f) / length);
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 namespace magpie {
 
 /// Holds its object behind a target and orbits it by the look pad. It draws in at once rather than pass through a
-/// wall, and eases out again. The `Camera` is on this object or, to be shaken freely, on a child.
+/// wall, and eases out again; past a lamp post or a trunk it only looks, rather than lose the figure behind it. The
+/// `Camera` is on this object or, to be shaken freely, on a child.
 class FollowCamera : public Component {
 public:
     /// Its position is at its feet. When empty or switched off, the third-person character in play is followed.

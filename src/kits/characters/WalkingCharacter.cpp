@@ -17,6 +17,9 @@ void WalkingCharacter::OnCreate() {
     controller_ = Owner().Require<CharacterController>();
     // A source of its own, so that sounds which others play on the character are neither cut off nor altered.
     feet_ = Owner().Add<AudioSource>();
+    // Heard from where the feet are; as loud as can be from a follow camera's distance.
+    feet_->positional = true;
+    feet_->minDistance = 4;
 }
 
 void WalkingCharacter::OnDisable() {

@@ -1,0 +1,95 @@
+#include "content/city/CityStreet.h"
+
+#include "content/ads/AdObjects.h"
+#include "content/economy/Thieves.h"
+#include "content/framework/FrameworkObjects.h"
+#include "content/ui/HudControls.h"
+#include "economy/wardrobe/Wardrobe.h"
+#include "engine/Core.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "framework/scenes/SceneLoader.h"
+#include "framework/state/DevGameConstants.h"
+#include "heist/player/PlayerSpawner.h"
+#include "kits/characters/FollowCamera.h"
+#include "kits/characters/ThirdPersonCharacter.h"
+
+namespace magpie::content {
+
+using namespace ui;
+
+namespace {
+
+/// Looking east, down the length of the street.
+constexpr float kSpawnYaw = 90;
+
+/// A thief who walks by the joystick, inactive until the spawner picks it.
+Object& BuildWalkingThief(Object& parent, int number) {
+    Object& thief = parent.AddChild(people::ThiefName(number));
+    thief.SetActive(false);
+    thief.tag = "Player";
+    BuildThief(thief, number);
+    thief.SetLayerRecursively(layers::kPlayer);
+    thief.Add<CharacterController>();
+    ThirdPersonCharacter& character = thief.Add<ThirdPersonCharacter>();
+    character.footstepSounds = {ClipOf(Sound::Step), ClipOf(Sound::StepAlt)};
+    character.jumpSound = ClipOf(Sound::Jump);
+    character.landSound = ClipOf(Sound::Land);
+    thief.Add<ThirdPersonUserControl>();
+    return thief;
+}
+
+PlayerSpawner& BuildThieves(const world::Place& place) {
+    Object& root = Object::Create("Players");
+    PlayerSpawner& spawner = root.Add<PlayerSpawner>();
+    // Only the chosen one is built: each figure costs a moment of the load, and the others would never show.
+    const int chosen = Wardrobe::SelectedCharacter();
+    spawner.playerObject.resize(people::kThiefCount);
+    spawner.playerObject[std::size_t(chosen)] = BuildWalkingThief(root, chosen);
+
+    Object& spawn = Object::Create("Spawn", place.Point("spawn"));
+    spawn.SetEulerAngles({0, kSpawnYaw, 0});
+    spawner.playerPositions = {{spawner.houseNo, spawn}};
+    return spawner;
+}
+
+void BuildFollowCamera() {
+    Object& eye = Object::Create("Camera");
+    eye.tag = Camera::kMainTag;
+    eye.Add<Camera>();
+    eye.Add<FollowCamera>();
+    eye.Add<AudioListener>();
+}
+
+Object& BuildControls() {
+    Object& canvas = ScreenCanvas("Controls", theme::order::kControls);
+    LookArea(canvas);
+    MoveStick(canvas);
+    JumpButton(canvas);
+    const Placement corner = At(kTopLeft, {theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize});
+    BindBackKey(IconButton(canvas, "OpenMainMenuScene", icons::kHome, corner)).onClick.Add(OpenMainMenuScene);
+    return canvas;
+}
+
+} // namespace
+
+CityStreet BuildCityStreet() {
+    AddSoundManager();
+    world::Place place{"street"};
+    place.KeepClear(place.Point("spawn"));
+    place.Build();
+    PlayerSpawner& spawner = BuildThieves(place);
+    BuildFollowCamera();
+    return {place, spawner, BuildControls()};
+}
+
+void BuildContractScene() {
+    EnsureFramework();
+    EnsureAds();
+    BuildCityStreet();
+}
+
+void OpenMainMenuScene() { SceneLoader::LoadSceneAsync(DevGameConstants::MAIN_MENU_SCENE); }
+
+} // namespace magpie::content

@@ -88,8 +88,8 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     Object& healthPlate = Plate(gameplay, "Health", At(kTopLeft, {112, -20}, {300, 56}), theme::kPanel.WithAlpha(0.8f));
     Icon(healthPlate, icons::kHeart, At(kLeft, {14, 0}, {30, 30}), theme::kDanger);
     Slider& health = ProgressBar(healthPlate, At(kLeft, {56, 0}, {228, 20}), theme::kDanger);
-    health.SetRange(0, 10);
-    health.SetValue(10);
+    health.SetRange(0, 20);
+    health.SetValue(20);
     health.interactable = false;
     manager.playerHealth = health;
     Object& pills = Row(gameplay, At(kTopRight, {-20, -20}, {200, 56}), theme::kGap, anchors::kRight);

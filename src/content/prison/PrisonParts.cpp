@@ -25,6 +25,14 @@ namespace {
 
 constexpr const char* kMarkerTag = "Intractive";
 
+/// Lets a trigger that rides on a figure meet colliders that stand still: only bodies and characters look for
+/// what they touch.
+void Carried(Object& object) {
+    auto& body = object.Add<RigidBody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+}
+
 ParticleEmitter& Burst(Object& object, ParticleSettings settings) {
     auto& emitter = object.Add<ParticleEmitter>(settings);
     return emitter;
@@ -65,6 +73,7 @@ Template HomingShot() {
                         ShowMesh(root, ShotMesh());
                         root.Add<SphereCollider>(0.18f).isTrigger = true;
                         root.Add<AddForce>();
+                        Carried(root);
                         Burst(root, {.rate = 30, .lifetime = 0.3f, .speed = 0.2f, .spread = 180, .startSize = 0.18f,
                                      .endSize = 0.02f, .startColor = Tint(0xB58CFF)});
                         root.Destroy(6);
@@ -145,11 +154,13 @@ Object& BuildPrisoner(Object& parent, int number) {
     Object& fist = root.AddChild("Fist", {0, 1.15f, 0.75f});
     fist.Add<SphereCollider>(0.6f).isTrigger = true;
     fist.Add<PunchController>();
+    Carried(fist);
     Burst(fist, {.rate = 0, .burst = 14, .loop = false, .playOnEnable = false, .lifetime = 0.3f, .speed = 3,
                  .spread = 70, .startSize = 0.1f, .endSize = 0.02f, .startColor = Tint(0xFFE27A)});
     Object& foot = root.AddChild("Foot", {0, 0.6f, 0.85f});
     foot.Add<SphereCollider>(0.65f).isTrigger = true;
     foot.Add<KickController>();
+    Carried(foot);
     Burst(foot, {.rate = 0, .burst = 14, .loop = false, .playOnEnable = false, .lifetime = 0.3f, .speed = 3,
                  .spread = 70, .startSize = 0.1f, .endSize = 0.02f, .startColor = Tint(0x9AE0FF)});
 
@@ -157,6 +168,7 @@ Object& BuildPrisoner(Object& parent, int number) {
     auto& blade = axe.Add<SphereCollider>(0.75f, Vec3{0, 0.55f, 0});
     blade.isTrigger = true;
     axe.Add<AxeAttack>().DeathEffect = Effects().axeDeath;
+    Carried(axe);
     Object& trail = axe.AddChild("Trail", {0, 0.6f, 0});
     Burst(trail, {.rate = 90, .lifetime = 0.25f, .speed = 0.1f, .spread = 180, .startSize = 0.22f,
                   .endSize = 0.02f, .startColor = Tint(0xC8E4FF, 0.8f)});

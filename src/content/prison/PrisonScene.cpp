@@ -179,7 +179,8 @@ void BuildCutScene(Object& parent, Object& camera, const Json& level, int index,
     root.Add<CutSceneCleanup>();
     auto& timeline = root.Add<Timeline>();
     const Vec3 centre = At(level["markers"][0]);
-    timeline.Shot(camera, 0, 2.6f, {centre + Vec3{-7, 7, -7}, centre}, {centre + Vec3{5, 6, -8}, centre})
+    timeline.Shot(camera, 0, 2.6f, {centre + Vec3{-3, 2.8f, -3}, centre + Vec3{0, 1, 0}},
+                  {centre + Vec3{3, 2.6f, -3}, centre + Vec3{0, 1, 0}})
         .Shot(camera, 2.6f, 5, {spawn + Vec3{2.5f, 2.2f, 3}, spawn + Vec3{0, 1.4f, 0}},
               {spawn + Vec3{1.5f, 1.8f, 2}, spawn + Vec3{0, 1.5f, 0}})
         .Activate(caption, 0, 5);

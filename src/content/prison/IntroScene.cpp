@@ -62,9 +62,8 @@ void BuildIntroScene() {
         .Shot(camera, 8, 12, {{4, 4, -4}, {-2, 1, 2}}, {{-8, 5, -6}, {0, 1, 2}})
         .Travel(guard, 0.5f, 9, {-4, 0, 2.5f}, {8, 0, -2});
     for (const Line& line : kLines)
-        timeline.During(line.from, line.until, [&subtitle, text = std::string{line.text}](float) {
-            subtitle.text = text;
-        });
+        timeline.During(line.from, line.until,
+                        [&subtitle, text = std::string{line.text}](float) { subtitle.text = text; });
 
     auto& cutScene = director.Add<PrisonCutScene>();
     timeline.onFinished.Add(cutScene, &PrisonCutScene::LoadGamePlay);

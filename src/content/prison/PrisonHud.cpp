@@ -43,10 +43,12 @@ const std::array<PowerButtonSpec, 6> kPowers{{{"Punch", icons::kFist, "Punch", 0
                                               {"JumpAttack", icons::kJump, "Jump", 3}}};
 // The hint that each highlight closes.
 constexpr std::array<int, 6> kHintOfEntry{0, 1, 5, 2, 4, 3};
-const std::array<const char*, 6> kHintTexts{
-    "Tap PUNCH next to a guard to knock him out.", "Tap KICK: it sends a guard flying.",
-    "Tap AXE to swing a heavy blow.",              "Tap FIREBALL to hurl fire at a guard far off.",
-    "Tap CLAP to blast every guard around you.",   "Tap JUMP to leap and crush the guards where you land."};
+const std::array<const char*, 6> kHintTexts{"Tap PUNCH next to a guard to knock him out.",
+                                            "Tap KICK: it sends a guard flying.",
+                                            "Tap AXE to swing a heavy blow.",
+                                            "Tap FIREBALL to hurl fire at a guard far off.",
+                                            "Tap CLAP to blast every guard around you.",
+                                            "Tap JUMP to leap and crush the guards where you land."};
 
 AudioSource& Sfx(Object& on, Sound sound, bool loop = false) {
     auto& source = on.AddChild(std::string{"Sound"}).Add<AudioSource>();
@@ -56,8 +58,8 @@ AudioSource& Sfx(Object& on, Sound sound, bool loop = false) {
 }
 
 Image& FillBar(Object& button) {
-    Image& bar = Group(button, "Cooldown", At(kBottom, {0, -14}, {80, 10})).Add<Image>(theme::kAction,
-                                                                                       Sprite::Rounded(5));
+    Image& bar =
+        Group(button, "Cooldown", At(kBottom, {0, -14}, {80, 10})).Add<Image>(theme::kAction, Sprite::Rounded(5));
     bar.fillAmount = 0;
     return bar;
 }
@@ -202,8 +204,7 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     timerPlate.SetActive(false);
 
     // The objective, which confirms itself after a moment.
-    const LevelDialogParts objective =
-        LevelDialog(gameplay, "Objective", LevelNews::Objective, "Objective", "");
+    const LevelDialogParts objective = LevelDialog(gameplay, "Objective", LevelNews::Objective, "Objective", "");
     objective.root.SetActive(true);
     manager.objText = objective.message;
     Button& ok = PrimaryButton(objective.buttons, "EnableEnemies", "OK", kDialogButton, icons::kCheck);
@@ -257,22 +258,23 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
         });
     }
 
-    // The ends of a level.
+    // The ends of a level, on a canvas of their own: the HUD's is switched off while the key is taken.
+    Object& dialogs = ScreenCanvas("PrisonDialogs", theme::order::kDialog);
     const LevelDialogParts complete =
-        LevelDialog(canvas, "LevelComplete", LevelNews::Complete, "Level complete", "You broke through. +300 coins");
+        LevelDialog(dialogs, "LevelComplete", LevelNews::Complete, "Level complete", "You broke through. +300 coins");
     PrimaryButton(complete.buttons, "ReloadScene", "Continue", kDialogButton, icons::kNext)
         .onClick.Add(manager, &PrisonGameManager::ReloadScene);
     SecondaryButton(complete.buttons, "HomeScene", "Home", kDialogButton, icons::kHome)
         .onClick.Add(manager, &PrisonGameManager::HomeScene);
     manager.LevelCompleteCanvas = complete.root;
     const LevelDialogParts failed =
-        LevelDialog(canvas, "LevelFailed", LevelNews::Failed, "Caught", "The guards got the better of you.");
+        LevelDialog(dialogs, "LevelFailed", LevelNews::Failed, "Caught", "The guards got the better of you.");
     PrimaryButton(failed.buttons, "ReloadScene", "Retry", kDialogButton, icons::kRestart)
         .onClick.Add(manager, &PrisonGameManager::ReloadScene);
     SecondaryButton(failed.buttons, "HomeScene", "Home", kDialogButton, icons::kHome)
         .onClick.Add(manager, &PrisonGameManager::HomeScene);
     manager.LevelFailedCanvas = failed.root;
-    const LevelDialogParts paused = LevelDialog(canvas, "LevelPaused", LevelNews::Paused, "Paused", "Take a breath.");
+    const LevelDialogParts paused = LevelDialog(dialogs, "LevelPaused", LevelNews::Paused, "Paused", "Take a breath.");
     PrimaryButton(paused.buttons, "PauseResume:0", "Resume", kDialogButton, icons::kPlay)
         .onClick.Add(manager, &PrisonGameManager::PauseResume, false);
     SecondaryButton(paused.buttons, "HomeScene", "Home", kDialogButton, icons::kHome)
@@ -295,10 +297,9 @@ Object& BuildCaption(HudParts& hud, int level, const Json& data) {
     Badge(band, fmt::format("LEVEL {}", level + 1), At(kTopLeft, {24, -16}, {140, 40}));
     Heading(band, data["name"].String(), At(kTopLeft, {180, -12}, {600, 48}), Align::Left);
     Label(band, data["intro"].String(), At(kBottomLeft, {24, 16}, {760, 60}), Align::Left);
-    VideoButton(caption, "SkipUsingRwd", "Skip", At(kTopRight, {-24, -24}, {200, 72}))
-        .onClick.Add([] {
-            if (PrisonGameManager::ins) PrisonGameManager::ins->SkipUsingRwd();
-        });
+    VideoButton(caption, "SkipUsingRwd", "Skip", At(kTopRight, {-24, -24}, {200, 72})).onClick.Add([] {
+        if (PrisonGameManager::ins) PrisonGameManager::ins->SkipUsingRwd();
+    });
     caption.SetActive(false);
     return caption;
 }

@@ -13,8 +13,8 @@ Object& BuildLevelSelection(Object& parent, std::function<void()> back) {
     for (const Json& level : Assets::ReadJson("prison/levels.json")["levels"].Items())
         cards.push_back({level["name"].String(), Sprite::Icon(icons::kLock)});
     for (std::size_t i = 0; i < cards.size(); ++i)
-        cards[i].picture = Sprite::Icon(std::array{icons::kKey, icons::kFlag, icons::kBomb, icons::kMagic,
-                                                   icons::kFist, icons::kKey, icons::kBomb, icons::kGavel}[i % 8]);
+        cards[i].picture = Sprite::Icon(std::array{icons::kKey, icons::kFlag, icons::kBomb, icons::kMagic, icons::kFist,
+                                                   icons::kKey, icons::kBomb, icons::kGavel}[i % 8]);
     ui::LevelListParts list = ui::LevelList(parent, "PrisonLevelSelection", "Prison escape", cards, std::move(back));
     auto& manager = list.root.Add<PrisonLevelManager>();
     manager.levels = list.levels;

@@ -74,8 +74,13 @@ Template HomingShot() {
                         root.Add<SphereCollider>(0.18f).isTrigger = true;
                         root.Add<AddForce>();
                         Carried(root);
-                        Burst(root, {.rate = 30, .lifetime = 0.3f, .speed = 0.2f, .spread = 180, .startSize = 0.18f,
-                                     .endSize = 0.02f, .startColor = Tint(0xB58CFF)});
+                        Burst(root, {.rate = 30,
+                                     .lifetime = 0.3f,
+                                     .speed = 0.2f,
+                                     .spread = 180,
+                                     .startSize = 0.18f,
+                                     .endSize = 0.02f,
+                                     .startColor = Tint(0xB58CFF)});
                         root.Destroy(6);
                     }};
 }
@@ -108,33 +113,80 @@ Color Tint(std::uint32_t rgb, float alpha) { return Color::Hex(rgb, alpha); }
 const PowerEffects& Effects() {
     static const PowerEffects effects{
         OneShot("JumpLanding",
-                {.rate = 0, .burst = 60, .duration = 0.1f, .loop = false, .lifetime = 0.9f, .speed = 6,
-                 .spread = 90, .radius = 0.6f, .gravity = 4, .drag = 3, .startSize = 0.5f, .endSize = 1.2f,
-                 .startColor = Tint(0xD8C9A8, 0.8f), .endColor = Tint(0x8A7E6A, 0), .blend = Blend::Transparent},
+                {.rate = 0,
+                 .burst = 60,
+                 .duration = 0.1f,
+                 .loop = false,
+                 .lifetime = 0.9f,
+                 .speed = 6,
+                 .spread = 90,
+                 .radius = 0.6f,
+                 .gravity = 4,
+                 .drag = 3,
+                 .startSize = 0.5f,
+                 .endSize = 1.2f,
+                 .startColor = Tint(0xD8C9A8, 0.8f),
+                 .endColor = Tint(0x8A7E6A, 0),
+                 .blend = Blend::Transparent},
                 Sound::Slam, 9, Tint(0xFFD9A0)),
         OneShot("Shockwave",
-                {.rate = 0, .burst = 80, .duration = 0.1f, .loop = false, .lifetime = 0.8f, .speed = 8,
-                 .spread = 90, .radius = 0.3f, .drag = 2, .startSize = 0.35f, .endSize = 0.8f,
-                 .startColor = Tint(0x7FD3FF), .endColor = Tint(0x3A6CFF, 0)},
+                {.rate = 0,
+                 .burst = 80,
+                 .duration = 0.1f,
+                 .loop = false,
+                 .lifetime = 0.8f,
+                 .speed = 8,
+                 .spread = 90,
+                 .radius = 0.3f,
+                 .drag = 2,
+                 .startSize = 0.35f,
+                 .endSize = 0.8f,
+                 .startColor = Tint(0x7FD3FF),
+                 .endColor = Tint(0x3A6CFF, 0)},
                 Sound::Whoosh, 10, Tint(0x7FC8FF)),
         Template{"Fireball",
                  [](Object& root) {
                      ShowMesh(root, FireballMesh());
-                     Burst(root, {.rate = 60, .lifetime = 0.35f, .speed = 0.4f, .spread = 180, .startSize = 0.3f,
-                                  .endSize = 0.05f, .startColor = Tint(0xFF9A3A), .endColor = Tint(0xFF3A1A, 0)});
+                     Burst(root, {.rate = 60,
+                                  .lifetime = 0.35f,
+                                  .speed = 0.4f,
+                                  .spread = 180,
+                                  .startSize = 0.3f,
+                                  .endSize = 0.05f,
+                                  .startColor = Tint(0xFF9A3A),
+                                  .endColor = Tint(0xFF3A1A, 0)});
                      auto& lamp = root.Add<Light>();
                      lamp.color = Tint(0xFF9A4A);
                      lamp.range = 6;
                      lamp.intensity = 1.5f;
                  }},
         OneShot("FireballImpact",
-                {.rate = 0, .burst = 50, .duration = 0.1f, .loop = false, .lifetime = 0.6f, .speed = 5,
-                 .spread = 180, .gravity = -1, .drag = 2, .startSize = 0.4f, .endSize = 0.9f,
-                 .startColor = Tint(0xFFB04A), .endColor = Tint(0xFF3A1A, 0)},
+                {.rate = 0,
+                 .burst = 50,
+                 .duration = 0.1f,
+                 .loop = false,
+                 .lifetime = 0.6f,
+                 .speed = 5,
+                 .spread = 180,
+                 .gravity = -1,
+                 .drag = 2,
+                 .startSize = 0.4f,
+                 .endSize = 0.9f,
+                 .startColor = Tint(0xFFB04A),
+                 .endColor = Tint(0xFF3A1A, 0)},
                 Sound::Explosion, 8, Tint(0xFF8A3A)),
         OneShot("AxeDeath",
-                {.rate = 0, .burst = 30, .duration = 0.1f, .loop = false, .lifetime = 0.5f, .speed = 3,
-                 .spread = 120, .gravity = 6, .startSize = 0.12f, .endSize = 0.04f, .startColor = Tint(0xFFE0A0)},
+                {.rate = 0,
+                 .burst = 30,
+                 .duration = 0.1f,
+                 .loop = false,
+                 .lifetime = 0.5f,
+                 .speed = 3,
+                 .spread = 120,
+                 .gravity = 6,
+                 .startSize = 0.12f,
+                 .endSize = 0.04f,
+                 .startColor = Tint(0xFFE0A0)},
                 Sound::Chop),
     };
     return effects;
@@ -155,14 +207,30 @@ Object& BuildPrisoner(Object& parent, int number) {
     fist.Add<SphereCollider>(0.6f).isTrigger = true;
     fist.Add<PunchController>();
     Carried(fist);
-    Burst(fist, {.rate = 0, .burst = 14, .loop = false, .playOnEnable = false, .lifetime = 0.3f, .speed = 3,
-                 .spread = 70, .startSize = 0.1f, .endSize = 0.02f, .startColor = Tint(0xFFE27A)});
+    Burst(fist, {.rate = 0,
+                 .burst = 14,
+                 .loop = false,
+                 .playOnEnable = false,
+                 .lifetime = 0.3f,
+                 .speed = 3,
+                 .spread = 70,
+                 .startSize = 0.1f,
+                 .endSize = 0.02f,
+                 .startColor = Tint(0xFFE27A)});
     Object& foot = root.AddChild("Foot", {0, 0.6f, 0.85f});
     foot.Add<SphereCollider>(0.65f).isTrigger = true;
     foot.Add<KickController>();
     Carried(foot);
-    Burst(foot, {.rate = 0, .burst = 14, .loop = false, .playOnEnable = false, .lifetime = 0.3f, .speed = 3,
-                 .spread = 70, .startSize = 0.1f, .endSize = 0.02f, .startColor = Tint(0x9AE0FF)});
+    Burst(foot, {.rate = 0,
+                 .burst = 14,
+                 .loop = false,
+                 .playOnEnable = false,
+                 .lifetime = 0.3f,
+                 .speed = 3,
+                 .spread = 70,
+                 .startSize = 0.1f,
+                 .endSize = 0.02f,
+                 .startColor = Tint(0x9AE0FF)});
 
     Object& axe = people::AddHeldProp(*person.rightHand, people::HeldProp::Axe);
     auto& blade = axe.Add<SphereCollider>(0.75f, Vec3{0, 0.55f, 0});
@@ -170,8 +238,13 @@ Object& BuildPrisoner(Object& parent, int number) {
     axe.Add<AxeAttack>().DeathEffect = Effects().axeDeath;
     Carried(axe);
     Object& trail = axe.AddChild("Trail", {0, 0.6f, 0});
-    Burst(trail, {.rate = 90, .lifetime = 0.25f, .speed = 0.1f, .spread = 180, .startSize = 0.22f,
-                  .endSize = 0.02f, .startColor = Tint(0xC8E4FF, 0.8f)});
+    Burst(trail, {.rate = 90,
+                  .lifetime = 0.25f,
+                  .speed = 0.1f,
+                  .spread = 180,
+                  .startSize = 0.22f,
+                  .endSize = 0.02f,
+                  .startColor = Tint(0xC8E4FF, 0.8f)});
     auto& enabler = root.Add<AxeEnabler>();
     enabler._axe = blade;
     enabler._TrailFx = trail;
@@ -229,8 +302,14 @@ Object& BuildGuard(Object& parent, Vec3 at, int variant, bool boss) {
     ai.HealthReward = Pickup(true);
     ai.CashReward = Pickup(false);
     Object& crystal = root.AddChild("IceCrystal", {0, 1, 0});
-    Burst(crystal, {.rate = 50, .lifetime = 0.7f, .speed = 1.2f, .spread = 180, .radius = 0.4f, .startSize = 0.2f,
-                    .endSize = 0.05f, .startColor = Tint(0xBDEBFF)});
+    Burst(crystal, {.rate = 50,
+                    .lifetime = 0.7f,
+                    .speed = 1.2f,
+                    .spread = 180,
+                    .radius = 0.4f,
+                    .startSize = 0.2f,
+                    .endSize = 0.05f,
+                    .startColor = Tint(0xBDEBFF)});
     crystal.SetActive(false);
     ai.IceCrystal = crystal;
     people::AddHeldProp(*person.rightHand, boss ? people::HeldProp::Pistol : people::HeldProp::Baton);
@@ -251,8 +330,10 @@ Object& BuildMarker(Object& parent, Vec3 at) {
     static const MeshPtr beacon = MeshBuilder::Deferred([](MeshBuilder& b) {
         b.Glow(0xFFB627, 0.6f).Torus({0, 0.03f, 0}, 0.7f, 0.04f, 20, 4);
         const auto standing = b.At({0, 1.1f, 0}, {90, 0, 0});
-        b.Glow(0xFFC83A).Cylinder({0, -0.04f, 0}, 0.28f, 0.08f, 16).Glow(0xFFF0B0).Cylinder({0, -0.05f, 0}, 0.18f,
-                                                                                              0.1f, 12);
+        b.Glow(0xFFC83A)
+            .Cylinder({0, -0.04f, 0}, 0.28f, 0.08f, 16)
+            .Glow(0xFFF0B0)
+            .Cylinder({0, -0.05f, 0}, 0.18f, 0.1f, 12);
     });
     Object& marker = parent.AddChild("Marker", at);
     marker.tag = kMarkerTag;
@@ -272,8 +353,14 @@ Object& BuildSpotRing(Object& parent, std::string name, Vec3 at, Color color, fl
     });
     ShowMesh(spot, ring);
     spot.Add<SphereCollider>(radius, Vec3{0, 0.9f, 0}).isTrigger = true;
-    Burst(spot, {.rate = 8, .lifetime = 1.6f, .speed = 0.8f, .spread = 5, .radius = radius * 0.8f,
-                 .startSize = 0.12f, .endSize = 0.02f, .startColor = color});
+    Burst(spot, {.rate = 8,
+                 .lifetime = 1.6f,
+                 .speed = 0.8f,
+                 .spread = 5,
+                 .radius = radius * 0.8f,
+                 .startSize = 0.12f,
+                 .endSize = 0.02f,
+                 .startColor = color});
     return spot;
 }
 

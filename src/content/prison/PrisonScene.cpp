@@ -1,6 +1,7 @@
 #include "content/prison/PrisonScene.h"
 
 #include "content/ads/AdObjects.h"
+#include "content/art/people/Person.h"
 #include "content/framework/FrameworkObjects.h"
 #include "content/prison/PrisonHud.h"
 #include "content/prison/PrisonParts.h"
@@ -11,16 +12,15 @@
 #include "engine/Core.h"
 #include "engine/animation/Timeline.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/storage/Assets.h"
-#include "content/art/people/Person.h"
-#include "engine/physics/Collider.h"
 #include "kits/characters/FollowCamera.h"
 #include "modes/prison/Enemies.h"
 #include "modes/prison/LevelController.h"
-#include "modes/prison/PrisonGameManager.h"
 #include "modes/prison/Powers.h"
+#include "modes/prison/PrisonGameManager.h"
 #include "modes/prison/Spots.h"
 #include "modes/prison/Unlocks.h"
 
@@ -82,7 +82,8 @@ void FillLevel(Object& root, LevelController& controller, const Json& level, int
     AddLevelHint(root, index, At(level["hint"]));
 
     Object& markers = root.AddChild("Markers");
-    for (const Json& point : level["markers"].Items()) controller.Particles.emplace_back(&BuildMarker(markers, At(point)));
+    for (const Json& point : level["markers"].Items())
+        controller.Particles.emplace_back(&BuildMarker(markers, At(point)));
 
     int variant = 0;
     for (const Json& enemy : level["enemies"].Items()) {
@@ -120,8 +121,8 @@ void FillLevel(Object& root, LevelController& controller, const Json& level, int
         const std::vector<Json> points = ending["points"].Items();
         Object* next = nullptr;
         for (int i = int(points.size()) - 1; i >= 0; --i) {
-            Object& spot = BuildSpotRing(root, "CheckPoint" + std::to_string(i + 1), At(points[std::size_t(i)]),
-                                         theme::kSuccess);
+            Object& spot =
+                BuildSpotRing(root, "CheckPoint" + std::to_string(i + 1), At(points[std::size_t(i)]), theme::kSuccess);
             auto& checkpoint = spot.Add<CheckPointController>();
             checkpoint.lastCheckPoint = next == nullptr;
             checkpoint.NextCheckPoint = next;
@@ -129,8 +130,10 @@ void FillLevel(Object& root, LevelController& controller, const Json& level, int
             if (next || lasers) spot.SetActive(false);
             next = &spot;
         }
-        if (laserSwitchNext) laserSwitchNext->Require<DeactivateLasers>().NextCheckPoint = next;
-        else if (next) next->SetActive(true);
+        if (laserSwitchNext)
+            laserSwitchNext->Require<DeactivateLasers>().NextCheckPoint = next;
+        else if (next)
+            next->SetActive(true);
     } else if (kind == "bomb") {
         const Json wall = ending["wall"];
         BuildBlownWall(root, At(wall["at"]), wall["size"].ToVec3());
@@ -144,10 +147,20 @@ void FillLevel(Object& root, LevelController& controller, const Json& level, int
         grenade.isTimeBomb = true;
         grenade.timer = hud.bombTimer;
         Object& blast = timeBomb.AddChild("Blast", {0, 0.5f, 0});
-        grenade.ExplosionEffect = &blast.Add<ParticleEmitter>(ParticleSettings{
-            .rate = 0, .burst = 120, .duration = 0.1f, .loop = false, .playOnEnable = false, .lifetime = 1.2f,
-            .speed = 9, .spread = 180, .gravity = 2, .drag = 2, .startSize = 0.6f, .endSize = 1.6f,
-            .startColor = Tint(0xFFB04A), .endColor = Tint(0x5A5048, 0)});
+        grenade.ExplosionEffect = &blast.Add<ParticleEmitter>(ParticleSettings{.rate = 0,
+                                                                               .burst = 120,
+                                                                               .duration = 0.1f,
+                                                                               .loop = false,
+                                                                               .playOnEnable = false,
+                                                                               .lifetime = 1.2f,
+                                                                               .speed = 9,
+                                                                               .spread = 180,
+                                                                               .gravity = 2,
+                                                                               .drag = 2,
+                                                                               .startSize = 0.6f,
+                                                                               .endSize = 1.6f,
+                                                                               .startColor = Tint(0xFFB04A),
+                                                                               .endColor = Tint(0x5A5048, 0)});
         auto& bang = blast.Add<AudioSource>();
         bang.clip = ClipOf(Sound::Explosion);
         bang.playOnEnable = true;
@@ -179,8 +192,9 @@ void BuildCutScene(Object& parent, Object& camera, const Json& level, int index,
     root.Add<CutSceneCleanup>();
     auto& timeline = root.Add<Timeline>();
     const Vec3 centre = At(level["markers"][0]);
-    timeline.Shot(camera, 0, 2.6f, {centre + Vec3{-3, 2.8f, -3}, centre + Vec3{0, 1, 0}},
-                  {centre + Vec3{3, 2.6f, -3}, centre + Vec3{0, 1, 0}})
+    timeline
+        .Shot(camera, 0, 2.6f, {centre + Vec3{-3, 2.8f, -3}, centre + Vec3{0, 1, 0}},
+              {centre + Vec3{3, 2.6f, -3}, centre + Vec3{0, 1, 0}})
         .Shot(camera, 2.6f, 5, {spawn + Vec3{2.5f, 2.2f, 3}, spawn + Vec3{0, 1.4f, 0}},
               {spawn + Vec3{1.5f, 1.8f, 2}, spawn + Vec3{0, 1.5f, 0}})
         .Activate(caption, 0, 5);
@@ -241,8 +255,7 @@ void BuildPrisonScene() {
         if (index == current) {
             FillLevel(root, controller, levels[std::size_t(index)], index, manager, hud);
             Object& caption = BuildCaption(hud, index, levels[std::size_t(index)]);
-            BuildCutScene(Object::Create("CutScenes"), cutCamera,
-                          levels[std::size_t(index)], index, manager, caption);
+            BuildCutScene(Object::Create("CutScenes"), cutCamera, levels[std::size_t(index)], index, manager, caption);
         } else {
             manager.cutScenes.emplace_back();
             manager.CutscnLevels.emplace_back();

@@ -16,14 +16,14 @@ struct LauncherWeapon {
     std::string name;
     /// What flies. Its root gets a `LaunchedShot`, so it needs no collider of its own.
     Template projectile;
-    Ref<Object> muzzle;     ///< When empty, shots leave from the launcher's own object.
-    float speed = 16;       ///< Metres a second along the muzzle's forward axis.
-    float damage = 1;       ///< Handed to what is hit as the message "ApplyDamage".
+    Ref<Object> muzzle;      ///< When empty, shots leave from the launcher's own object.
+    float speed = 16;        ///< Metres a second along the muzzle's forward axis.
+    float damage = 1;        ///< Handed to what is hit as the message "ApplyDamage".
     float reloadTime = 0.4f; ///< Seconds between two shots of this weapon.
-    float radius = 0.25f;   ///< Of the shot, for what it hits.
-    float range = 40;       ///< It is gone once it has flown this far.
+    float radius = 0.25f;    ///< Of the shot, for what it hits.
+    float range = 40;        ///< It is gone once it has flown this far.
     AudioClipPtr fireSound;
-    Template impact;        ///< Made where it hits; may be empty.
+    Template impact; ///< Made where it hits; may be empty.
 };
 
 /// Fires the shots of a set of weapons. What a hit does is up to whoever hears "ApplyDamage": the launcher knows

@@ -1,5 +1,6 @@
 #include "modes/prison/Enemies.h"
 
+#include "economy/currency/coinmanager.h"
 #include "engine/Core.h"
 #include "engine/Ui.h"
 #include "engine/animation/Animator.h"
@@ -10,7 +11,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/state/DevGameConstants.h"
-#include "economy/currency/coinmanager.h"
 #include "heist/Switching.h"
 #include "modes/prison/LevelController.h"
 #include "modes/prison/PrisonGameManager.h"

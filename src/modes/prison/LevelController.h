@@ -29,7 +29,7 @@ class LevelController : public Component {
 public:
     inline static Ref<LevelController> ins;
 
-    std::vector<Ref<Object>> enemies; ///< Inactive until the objective is confirmed.
+    std::vector<Ref<Object>> enemies;   ///< Inactive until the objective is confirmed.
     std::vector<Ref<Object>> Particles; ///< The checkpoint markers, in the order that they are visited.
     int particlesCount = 0;             ///< How many markers have been shown.
     Ref<Object> levelSpawn;

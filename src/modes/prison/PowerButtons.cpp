@@ -5,15 +5,13 @@
 #include "engine/audio/AudioSource.h"
 #include "heist/Switching.h"
 #include "modes/prison/LevelController.h"
-#include "modes/prison/PrisonGameManager.h"
 #include "modes/prison/Powers.h"
+#include "modes/prison/PrisonGameManager.h"
 
 namespace magpie {
 namespace {
 
-Object* Character() {
-    return ActivePlayerController::ins ? ActivePlayerController::ins->currentPlayer.Get() : nullptr;
-}
+Object* Character() { return ActivePlayerController::ins ? ActivePlayerController::ins->currentPlayer.Get() : nullptr; }
 
 template <class T>
 T* OnCharacter() {
@@ -83,8 +81,8 @@ void PrisonGameManager::AxeAttack() {
     Schedule("AxeEnd", 1.4f, [this] {
         isJumpAttack = false;
         SetSteering(true);
-        SetPressable(
-            {&runButton, &jumpAttackButton, &punch, &fireBallAttack, &clapAttack, &kickBtn, &axeAttackButton}, true);
+        SetPressable({&runButton, &jumpAttackButton, &punch, &fireBallAttack, &clapAttack, &kickBtn, &axeAttackButton},
+                     true);
         isAxeAttack = false;
         SetCharacterBool("isAxeAttack", false);
         Schedule("EnableJoystick", 0.5f, [this] { EnableJoystick(); });

@@ -66,8 +66,8 @@ public:
     Ref<Slider> playerHealth;
     Ref<Button> punch, runButton, jumpAttackButton, axeAttackButton, fireBallAttack, clapAttack, kickBtn;
     Ref<Image> jumpFillBar, fireFillBar, clapFillBar;
-    bool isPunchingTrue = false, isJumpAttack = false, isJumpPowerUp = false, isKickingTrue = false,
-         isFiring = false, isClapAttacking = false, isAxeAttack = false;
+    bool isPunchingTrue = false, isJumpAttack = false, isJumpPowerUp = false, isKickingTrue = false, isFiring = false,
+         isClapAttacking = false, isAxeAttack = false;
     bool isLaserDisable = false;
     bool isLevelEnd = false;
     std::vector<Ref<Object>> enemies;

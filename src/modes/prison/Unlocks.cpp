@@ -62,8 +62,8 @@ Ref<Object>& PowerupsUnlockManager::LockIconOf(int index) {
 }
 
 int PowerupsUnlockManager::LevelOf(int index) const {
-    return std::array{levelNoKickAttack, levelNoAxeAttack, levelNoJumpAttack, levelNoFireAttack, levelNoClapAttack}
-        .at(std::size_t(index));
+    return std::array{levelNoKickAttack, levelNoAxeAttack, levelNoJumpAttack, levelNoFireAttack, levelNoClapAttack}.at(
+        std::size_t(index));
 }
 
 void PowerupsUnlockManager::Open(int index) {
@@ -94,8 +94,8 @@ void PowerupsUnlockManager::UnlockPowerUp(int index) {
 void PowerupsUnlockManager::UnlockPowerUpByVideo() {
     Tavrion* ads = Tavrion::Instance();
     if (!ads) return;
-    const std::string placement = "Level_" + std::to_string(Prefs::GetInt(prison::kLevelKey) + 1) + "_Powerup_" +
-                                  std::to_string(powerUpIndex);
+    const std::string placement =
+        "Level_" + std::to_string(Prefs::GetInt(prison::kLevelKey) + 1) + "_Powerup_" + std::to_string(powerUpIndex);
     ads->showRewardedVideoAds(Tavrion::Placeholders::Default, placement, [self = Ref{this}] {
         if (self) self->UnlockedPowerup();
     });

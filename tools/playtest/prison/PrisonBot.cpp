@@ -6,10 +6,10 @@
 #include "engine/Ui.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/UiInspector.h"
+#include "framework/state/DevGameConstants.h"
 #include "modes/prison/Enemies.h"
 #include "modes/prison/PrisonGameManager.h"
 #include "modes/prison/Spots.h"
-#include "framework/state/DevGameConstants.h"
 
 namespace magpie::playtest {
 namespace {
@@ -24,9 +24,7 @@ bool Shown(std::string_view name) {
 
 bool Reachable(std::string_view name) { return UiInspector::FindButton(name).has_value(); }
 
-bool Pressable(const Ref<Button>& button) {
-    return button && button->interactable && Reachable(button->Owner().name);
-}
+bool Pressable(const Ref<Button>& button) { return button && button->interactable && Reachable(button->Owner().name); }
 
 std::vector<Object*> LivingEnemies() {
     std::vector<Object*> living;
@@ -38,7 +36,8 @@ std::vector<Object*> LivingEnemies() {
 Object* Nearest(const std::vector<Object*>& objects) {
     Object* nearest = nullptr;
     for (Object* object : objects)
-        if (!nearest || Distance(object->Position(), Pilot::Position()) < Distance(nearest->Position(), Pilot::Position()))
+        if (!nearest ||
+            Distance(object->Position(), Pilot::Position()) < Distance(nearest->Position(), Pilot::Position()))
             nearest = object;
     return nearest;
 }
@@ -167,8 +166,7 @@ GameMode PrisonMode() {
                 Prefs::SetInt(prison::kUnlockKey, std::max(level - 1, Prefs::GetInt(prison::kUnlockKey)));
                 return std::string{Prefs::GetInt(prison::kIntroSeenKey) != 0 ? prison::kScene : prison::kIntroScene};
             },
-            [] { return Scenes::ActiveName() == prison::kScene || Scenes::ActiveName() == prison::kIntroScene; },
-            Play};
+            [] { return Scenes::ActiveName() == prison::kScene || Scenes::ActiveName() == prison::kIntroScene; }, Play};
 }
 
 } // namespace magpie::playtest

@@ -4,6 +4,7 @@
 #include "content/ads/SplashScene.h"
 #include "content/city/CityStreet.h"
 #include "content/menus/PlainMenu.h"
+#include "content/prison/PrisonScene.h"
 
 namespace magpie {
 
@@ -12,6 +13,8 @@ std::vector<SceneDefinition> SceneCatalog() {
     scenes.push_back({"Splash", content::BuildSplashScene, {"SplashScene"}});
     scenes.push_back({"MainMenuScene", content::BuildPlainMenu});
     scenes.push_back({"ContractScene", content::BuildContractScene});
+    scenes.push_back({"prisonLevels", prison::BuildPrisonScene});
+    scenes.push_back({"Cut_Scene1", prison::BuildIntroScene});
     return scenes;
 }
 

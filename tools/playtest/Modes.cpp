@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "Pilot.h"
 #include "engine/Core.h"
+#include "prison/PrisonBot.h"
 
 namespace magpie::playtest {
 namespace {
@@ -12,6 +13,7 @@ const std::vector<GameMode>& AllModes() {
     static const std::vector<GameMode> modes = [] {
         std::vector<GameMode> all;
         all.push_back(OpenWorldMode());
+        all.push_back(PrisonMode());
         return all;
     }();
     return modes;

@@ -1,0 +1,266 @@
+#include "content/prison/PrisonScene.h"
+
+#include "content/ads/AdObjects.h"
+#include "content/art/people/Person.h"
+#include "content/framework/FrameworkObjects.h"
+#include "content/prison/PrisonHud.h"
+#include "content/prison/PrisonParts.h"
+#include "content/sound/Sounds.h"
+#include "content/ui/HudControls.h"
+#include "content/ui/Theme.h"
+#include "content/world/Place.h"
+#include "engine/Core.h"
+#include "engine/animation/Timeline.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/storage/Assets.h"
+#include "kits/characters/FollowCamera.h"
+#include "modes/prison/Enemies.h"
+#include "modes/prison/LevelController.h"
+#include "modes/prison/Powers.h"
+#include "modes/prison/PrisonGameManager.h"
+#include "modes/prison/Spots.h"
+#include "modes/prison/Unlocks.h"
+
+namespace magpie::prison {
+namespace {
+
+/// Takes the cut-scene's own figures away once play has begun, however the cut-scene ended.
+class CutSceneCleanup : public Component {
+public:
+    void OnUpdate() override {
+        const PrisonGameManager* manager = PrisonGameManager::ins.Get();
+        if (manager && manager->playersParent && manager->playersParent->ActiveSelf()) Owner().SetActive(false);
+    }
+};
+
+constexpr int kCharacters = 4;
+
+Vec3 At(const Json& point) {
+    const Vec2 flat = point.ToVec2();
+    return {flat.x, 0, flat.y};
+}
+
+void KeepClear(world::Place& place, const Json& level) {
+    place.KeepClear(At(level["spawn"]), 1.4f);
+    for (const Json& marker : level["markers"].Items()) place.KeepClear(At(marker), 1.2f);
+    for (const Json& enemy : level["enemies"].Items()) place.KeepClear(At(enemy["at"]), 1.2f);
+    const Json ending = level["ending"];
+    for (const char* key : {"at", "grenade", "plant"})
+        if (ending[key].Present()) place.KeepClear(At(ending[key]), 1.6f);
+    for (const Json& point : ending["points"].Items()) place.KeepClear(At(point), 1.6f);
+    if (level["lasers"].Present()) place.KeepClear(At(level["lasers"]["switch"]), 1.4f);
+}
+
+template <class T>
+T& AddHint(Object& parent, Vec3 at) {
+    Object& trigger = parent.AddChild("Hint", at);
+    trigger.Add<BoxCollider>(Vec3{3, 2, 3}, Vec3{0, 1, 0}).isTrigger = true;
+    return trigger.Add<T>();
+}
+
+void AddLevelHint(Object& parent, int level, Vec3 at) {
+    switch (level) {
+    case 0: AddHint<PunchTutorial>(parent, at); break;
+    case 1: AddHint<KickTutorial>(parent, at); break;
+    case 2: AddHint<FireTutorial>(parent, at); break;
+    case 3: AddHint<JumpTutorial>(parent, at); break;
+    case 4: AddHint<ClapTutorial>(parent, at); break;
+    case 5: AddHint<AxeTutorial>(parent, at); break;
+    default: break;
+    }
+}
+
+/// The level's gameplay: spawn, markers, enemies, hazards and the spot that ends it.
+void FillLevel(Object& root, LevelController& controller, const Json& level, int index, PrisonGameManager& manager,
+               HudParts& hud) {
+    Object& spawn = root.AddChild("Spawn", At(level["spawn"]));
+    spawn.SetLocalEuler({0, level["yaw"].Float(0), 0});
+    controller.levelSpawn = spawn;
+    AddLevelHint(root, index, At(level["hint"]));
+
+    Object& markers = root.AddChild("Markers");
+    for (const Json& point : level["markers"].Items())
+        controller.Particles.emplace_back(&BuildMarker(markers, At(point)));
+
+    int variant = 0;
+    for (const Json& enemy : level["enemies"].Items()) {
+        const bool boss = enemy["boss"].Present();
+        Object& guard = BuildGuard(root, At(enemy["at"]), boss ? enemy["boss"].Int() : variant++, boss);
+        controller.enemies.emplace_back(&guard);
+    }
+
+    Object* laserSwitchNext = nullptr;
+    Object* lasers = nullptr;
+    if (const Json laserData = level["lasers"]; laserData.Present()) {
+        lasers = &root.AddChild("Lasers");
+        for (const Json& beam : laserData["beams"].Items()) BuildLaser(*lasers, At(beam), 3.6f, 3);
+        Object& spot = BuildSpotRing(root, "LaserSwitch", At(laserData["switch"]), theme::kInfo);
+        auto& laserSwitch = spot.Add<DeactivateLasers>();
+        laserSwitch.disableLaserBtn = hud.disableLaser->Owner();
+        laserSwitch.ui = {hud.powers};
+        hud.disableLaser->onClick.Add([lasers = Ref{*lasers}, spot = Ref{laserSwitch}] {
+            if (lasers) lasers->SetActive(false);
+            if (spot) spot->EnableNextPoint();
+        });
+        laserSwitchNext = &spot;
+    }
+
+    const Json ending = level["ending"];
+    const std::string kind = ending["kind"].String();
+    if (kind == "key") {
+        Object& spot = BuildSpotRing(root, "KeyPoint", At(ending["at"]), theme::kAction);
+        BuildKeyModel(spot);
+        auto& key = spot.Add<FinalPointLevel1>();
+        key.pickKey = hud.pickKey;
+        key.blackscrn = hud.keyHint;
+        key.ui = {hud.powers};
+    } else if (kind == "checkpoint") {
+        const std::vector<Json> points = ending["points"].Items();
+        Object* next = nullptr;
+        for (int i = int(points.size()) - 1; i >= 0; --i) {
+            Object& spot =
+                BuildSpotRing(root, "CheckPoint" + std::to_string(i + 1), At(points[std::size_t(i)]), theme::kSuccess);
+            auto& checkpoint = spot.Add<CheckPointController>();
+            checkpoint.lastCheckPoint = next == nullptr;
+            checkpoint.NextCheckPoint = next;
+            checkpoint.isLaserLevel = lasers != nullptr;
+            if (next || lasers) spot.SetActive(false);
+            next = &spot;
+        }
+        if (laserSwitchNext)
+            laserSwitchNext->Require<DeactivateLasers>().NextCheckPoint = next;
+        else if (next)
+            next->SetActive(true);
+    } else if (kind == "bomb") {
+        const Json wall = ending["wall"];
+        BuildBlownWall(root, At(wall["at"]), wall["size"].ToVec3());
+        Object& plant = BuildSpotRing(root, "PlantPoint", At(ending["plant"]), theme::kDanger);
+        plant.Add<EnablePlantBombBtn>().BombButton = hud.plantBomb->Owner();
+        plant.SetActive(false);
+        Object& timeBomb = BuildBombModel(root);
+        timeBomb.name = "TimeBomb";
+        timeBomb.SetPosition(At(ending["plant"]) + Vec3{0, 0, 0.9f});
+        auto& grenade = timeBomb.Add<GrenadeFunctionality>();
+        grenade.isTimeBomb = true;
+        grenade.timer = hud.bombTimer;
+        Object& blast = timeBomb.AddChild("Blast", {0, 0.5f, 0});
+        grenade.ExplosionEffect = &blast.Add<ParticleEmitter>(ParticleSettings{.rate = 0,
+                                                                               .burst = 120,
+                                                                               .duration = 0.1f,
+                                                                               .loop = false,
+                                                                               .playOnEnable = false,
+                                                                               .lifetime = 1.2f,
+                                                                               .speed = 9,
+                                                                               .spread = 180,
+                                                                               .gravity = 2,
+                                                                               .drag = 2,
+                                                                               .startSize = 0.6f,
+                                                                               .endSize = 1.6f,
+                                                                               .startColor = Tint(0xFFB04A),
+                                                                               .endColor = Tint(0x5A5048, 0)});
+        auto& bang = blast.Add<AudioSource>();
+        bang.clip = ClipOf(Sound::Explosion);
+        bang.playOnEnable = true;
+        blast.SetActive(false);
+        timeBomb.SetActive(false);
+        hud.plantBomb->onClick.Add([bomb = Ref{timeBomb}, timer = Ref{*hud.bombTimer}] {
+            if (bomb) bomb->SetActive(true);
+            if (timer) timer->Owner().SetActive(true);
+        });
+
+        Object& pickup = BuildSpotRing(root, "BombPoint", At(ending["grenade"]), theme::kDanger);
+        BuildBombModel(pickup);
+        auto& pick = pickup.Add<PickGrenade>();
+        pick.pickBombBtn = hud.pickBomb->Owner();
+        pick.nextPoint = plant;
+    }
+    (void)manager;
+}
+
+void BuildCutScene(Object& parent, Object& camera, const Json& level, int index, PrisonGameManager& manager,
+                   Object& caption) {
+    Object& root = parent.AddChild("CutScene" + std::to_string(index + 1));
+    root.SetActive(false);
+    const Vec3 spawn = At(level["spawn"]);
+    Object& figure = root.AddChild("Prisoner", spawn);
+    const people::Person person = people::BuildPerson(figure, people::JailedThief(0));
+    person.Always("Talk");
+    figure.SetLocalEuler({0, level["yaw"].Float(0), 0});
+    root.Add<CutSceneCleanup>();
+    auto& timeline = root.Add<Timeline>();
+    const Vec3 centre = At(level["markers"][0]);
+    timeline
+        .Shot(camera, 0, 2.6f, {centre + Vec3{-3, 2.8f, -3}, centre + Vec3{0, 1, 0}},
+              {centre + Vec3{3, 2.6f, -3}, centre + Vec3{0, 1, 0}})
+        .Shot(camera, 2.6f, 5, {spawn + Vec3{2.5f, 2.2f, 3}, spawn + Vec3{0, 1.4f, 0}},
+              {spawn + Vec3{1.5f, 1.8f, 2}, spawn + Vec3{0, 1.5f, 0}})
+        .Activate(caption, 0, 5);
+    timeline.onFinished.Add(manager, &PrisonGameManager::GameplayLevels);
+    manager.cutScenes.emplace_back(&caption);
+    manager.CutscnLevels.emplace_back(&root);
+}
+
+} // namespace
+
+void BuildPrisonScene() {
+    EnsureFramework();
+    content::EnsureAds();
+    AddSoundManager(ClipOf(Sound::GPHero));
+    const Json data = Assets::ReadJson("prison/levels.json");
+    const std::vector<Json> levels = data["levels"].Items();
+    const int current = CurrentLevel(int(levels.size()));
+    const Json level = levels[std::size_t(current)];
+
+    world::Place place{level["place"]};
+    KeepClear(place, level);
+    place.Build();
+
+    Object& managerObject = Object::Create("GameManager");
+    auto& manager = managerObject.Add<PrisonGameManager>();
+    managerObject.Add<AudioSource>().clip = ClipOf(Sound::Checkpoint);
+
+    Object& cutCamera = Object::Create("CutSceneCamera", At(level["spawn"]) + Vec3{0, 6, -6});
+    cutCamera.tag = Camera::kMainTag;
+    cutCamera.Add<Camera>();
+    manager.cutscnCam = cutCamera;
+    Object& follow = Object::Create("PlayerCamera");
+    follow.Add<FollowCamera>();
+    Object& lens = follow.AddChild("Lens");
+    lens.tag = Camera::kMainTag;
+    lens.Add<Camera>().depth = 1;
+    lens.Add<CameraShakeMonster>().shakeDuration = 0;
+    follow.SetActive(false);
+    manager.playerCam = follow;
+
+    Object& players = Object::Create("Players");
+    players.SetActive(false);
+    auto& chooser = players.Add<ActivePlayerController>();
+    for (int number = 0; number < kCharacters; ++number) {
+        Object& prisoner = BuildPrisoner(players, number);
+        chooser.playerArray.emplace_back(&prisoner);
+        chooser.playerAnimCam.emplace_back(prisoner.FindChild("DanceCamera"));
+    }
+    manager.playersParent = players;
+
+    HudParts hud = BuildHud(manager, chooser);
+    for (int index = 0; index < std::ssize(levels); ++index) {
+        Object& root = Object::Create("Level" + std::to_string(index + 1));
+        root.SetActive(false);
+        auto& controller = root.Add<LevelController>();
+        manager.Levels.emplace_back(&root);
+        manager.objectives.push_back(levels[std::size_t(index)]["objective"].String());
+        if (index == current) {
+            FillLevel(root, controller, levels[std::size_t(index)], index, manager, hud);
+            Object& caption = BuildCaption(hud, index, levels[std::size_t(index)]);
+            BuildCutScene(Object::Create("CutScenes"), cutCamera, levels[std::size_t(index)], index, manager, caption);
+        } else {
+            manager.cutScenes.emplace_back();
+            manager.CutscnLevels.emplace_back();
+        }
+    }
+}
+
+} // namespace magpie::prison

@@ -1,0 +1,136 @@
+#include "content/framework/FrameworkObjects.h"
+#include "economy/currency/coinmanager.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/ui/Slider.h"
+#include "modes/prison/Enemies.h"
+#include "modes/prison/LevelController.h"
+#include "modes/prison/PrisonGameManager.h"
+#include "support/EngineTest.h"
+
+namespace magpie {
+namespace {
+
+constexpr int kLevels = 3;
+
+Object& Hidden(std::string name) {
+    Object& object = Object::Create(std::move(name));
+    object.SetActive(false);
+    return object;
+}
+
+/// Three empty levels, a player at the origin with 2 health, and a boss far off.
+void BuildBarePrison() {
+    EnsureFramework();
+    Object& managerObject = Object::Create("GameManager");
+    auto& manager = managerObject.Add<PrisonGameManager>();
+    for (int level = 0; level < kLevels; ++level) {
+        Object& root = Hidden("Level" + std::to_string(level));
+        root.Add<LevelController>();
+        manager.Levels.emplace_back(&root);
+    }
+    manager.LevelCompleteCanvas = Hidden("Complete");
+    manager.LevelFailedCanvas = Hidden("Failed");
+    auto& health = Object::Create("Health").Add<Slider>();
+    health.SetRange(0, 2);
+    health.SetValue(2);
+    manager.playerHealth = health;
+
+    Object& players = Object::Create("Players");
+    Object& player = players.AddChild("Player");
+    player.tag = "Player";
+    player.Add<CharacterController>();
+    players.Add<ActivePlayerController>().playerArray = {player};
+
+    Object& boss = Object::Create("Boss", {0, 0, 40});
+    boss.tag = "Enemy";
+    boss.Add<CapsuleCollider>(0.4f, 1.8f, Vec3{0, 0.9f, 0});
+    auto& ai = boss.Add<EnemyAI>();
+    ai.isBoss = true;
+    ai.ChasingDistance = 1;
+    ai.AttackDistance = 1;
+}
+
+struct PrisonTest : EngineTest {
+    PrisonTest() : EngineTest({{"Prison", BuildBarePrison}}) { Load(0); }
+
+    void Load(int level) {
+        Prefs::SetInt(prison::kLevelKey, level);
+        Scenes::Load("Prison");
+        Frames(2);
+    }
+    static PrisonGameManager& Manager() { return *PrisonGameManager::ins; }
+    static bool Showing(std::string_view name) { return Object::Find(name) != nullptr; }
+
+    /// A homing shot that starts at `from`.
+    static void Shoot(Vec3 from) {
+        Object& shot = Object::Create("Shot", from);
+        shot.Add<SphereCollider>(0.2f).isTrigger = true;
+        auto& body = shot.Add<RigidBody>();
+        body.isKinematic = true;
+        body.useGravity = false;
+        shot.Add<AddForce>();
+    }
+};
+
+TEST_F(PrisonTest, TheFirstOutcomeStands) {
+    const int coins = CoinWallet::Balance();
+    Manager().LevelComplete();
+    Manager().LevelComplete();
+    Manager().LevelFailed();
+    RunFor(4);
+    EXPECT_EQ(CoinWallet::Balance(), coins + 300);
+    EXPECT_EQ(Prefs::GetInt(prison::kLevelKey), 1);
+    EXPECT_EQ(Prefs::GetInt(prison::kUnlockKey), 1);
+    EXPECT_TRUE(Showing("Complete"));
+    EXPECT_FALSE(Showing("Failed"));
+
+    Load(1);
+    Manager().LevelFailed();
+    Manager().LevelComplete();
+    RunFor(4);
+    EXPECT_EQ(Prefs::GetInt(prison::kLevelKey), 1);
+    EXPECT_TRUE(Showing("Failed"));
+    EXPECT_FALSE(Showing("Complete"));
+}
+
+TEST_F(PrisonTest, AHomingShotThatEmptiesTheHealthFailsTheLevel) {
+    Object* player = Object::Find("Player");
+    Shoot({0, 1, 10});
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(Manager().playerHealth->Value(), 1);
+    Shoot({0, 1, -10});
+    RunFor(2);
+    EXPECT_TRUE(player->ActiveInHierarchy());
+    EXPECT_TRUE(Showing("Failed"));
+}
+
+TEST_F(PrisonTest, OnlyThePlayerIsHurtByAHomingShot) {
+    Object& wall = Object::Create("Wall", {0, 1, 5});
+    wall.Add<BoxCollider>(Vec3{4, 4, 0.5f});
+    Shoot({0, 1, 10});
+    RunFor(1);
+    EXPECT_FLOAT_EQ(Manager().playerHealth->Value(), 2);
+}
+
+TEST_F(PrisonTest, ABossThatBreaksApartCompletesItsLevel) {
+    Object::Find("Boss")->Require<EnemyAI>().Destroy(100);
+    RunFor(3);
+    EXPECT_EQ(Prefs::GetInt(prison::kLevelKey), 1);
+    RunFor(4);
+    EXPECT_TRUE(Showing("Complete"));
+}
+
+TEST_F(PrisonTest, AStoredLevelOutOfRangeFallsBackToTheNearest) {
+    for (const auto& [stored, expected] : std::vector<std::pair<int, int>>{{-3, 0}, {1, 1}, {2, 2}, {9, 2}})
+        EXPECT_EQ(prison::NearestIndex(stored, kLevels), expected) << stored;
+    Load(9);
+    EXPECT_EQ(Manager().Level(), 2);
+    EXPECT_EQ(Prefs::GetInt(prison::kLevelKey), 2);
+    Prefs::SetInt("SelectedPlayer", 5);
+    Load(0);
+    EXPECT_EQ(ActivePlayerController::ins->currentPlayer.Get(), Object::Find("Player"));
+}
+
+} // namespace
+} // namespace magpie

@@ -2,6 +2,7 @@
 
 #include "content/ads/AdObjects.h"
 #include "content/ads/SplashScene.h"
+#include "content/heist/NightEnvironment.h"
 
 namespace magpie {
 
@@ -9,6 +10,7 @@ std::vector<SceneDefinition> SceneCatalog() {
     std::vector<SceneDefinition> scenes;
     scenes.push_back({"Splash", content::BuildSplashScene, {"SplashScene"}});
     scenes.push_back({"MainMenuScene", content::EnsureAds});
+    scenes.push_back({"Night Environment", content::BuildNightEnvironment, {"GameplayScene"}});
     return scenes;
 }
 

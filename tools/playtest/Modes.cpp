@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "Pilot.h"
 #include "engine/Core.h"
+#include "heist/StealthMode.h"
 
 namespace magpie::playtest {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 const std::vector<GameMode>& AllModes() {
     static const std::vector<GameMode> modes = [] {
         std::vector<GameMode> all;
+        all.push_back(StealthMode());
         return all;
     }();
     return modes;

@@ -7,7 +7,6 @@
 #include "content/heist/HeistBuilder.h"
 #include "content/heist/HeistHud.h"
 #include "economy/experience/PlayerStatsHandler.h"
-#include "economy/wardrobe/Wardrobe.h"
 #include "engine/Core.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
@@ -31,7 +30,7 @@ Object& BuildPlayer() {
     Object& eyes = player.AddChild("Eyes", {0, kEyeHeight, 0});
     eyes.tag = Camera::kMainTag;
     eyes.Add<Camera>().fieldOfView = 62;
-    people::BuildFirstPersonArms(eyes, people::Thief(Wardrobe::SelectedCharacter(people::kThiefCount)));
+    people::BuildFirstPersonArms(eyes, people::Thief(PlayerSpawner::ChosenCharacter(people::kThiefCount)));
 
     auto& walker = player.Add<FirstPersonController>();
     walker.camera = eyes;

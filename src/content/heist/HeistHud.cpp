@@ -250,10 +250,12 @@ void BuildTutorial(Object& canvas, Controls& controls) {
     auto& tutorial = Object::Create("Tutorial").Add<ShortTutorial>();
     tutorial.tutorialpref = kHeistTutorialPref;
     tutorial.TutorialButtons = {controls.stick, controls.lookPad, controls.jump};
-    const auto step = [&canvas](std::string name, char32_t icon, std::string text, const Placement& at) {
+    // `below` keeps room at the bottom for a button.
+    const auto step = [&canvas](std::string name, char32_t icon, std::string text, const Placement& at,
+                                float below = 0) {
         Object& panel = Panel(canvas, std::move(name), at, kGlass);
-        Emblem(panel, icon, At(kLeft, {14, 0}, {64, 64}));
-        Label(panel, std::move(text), Inset(92, 10, 16, 10), Align::Left);
+        Emblem(panel, icon, At(kTopLeft, {14, -(at.size.y - below - 64) / 2}, {64, 64}));
+        Label(panel, std::move(text), Inset(92, 10, 16, 10 + below), Align::Left);
         panel.SetActive(false);
         return Ref{panel};
     };
@@ -263,7 +265,7 @@ void BuildTutorial(Object& canvas, Controls& controls) {
         step("TutorialLook", icons::kSwipe, "Drag anywhere else to look around.", At(kCenter, {0, 120}, {460, 100}));
     const Ref<Object> steal =
         step("TutorialSteal", icons::kGrab, "Aim at loot and press the amber hand. Keep out of the guards' light.",
-             At(kCenter, {0, 120}, {560, 200}));
+             At(kCenter, {0, 120}, {560, 200}), 86);
     PrimaryButton(*steal, "TutorialEnd", "Got it", At(kBottomRight, {-16, 14}, {200, theme::kTouchSize}), icons::kCheck)
         .onClick.Add([&tutorial, steal] {
             Switch(steal, false);
@@ -276,10 +278,11 @@ void BuildTutorial(Object& canvas, Controls& controls) {
 
 } // namespace
 
-void BuildHeistHud(GamePlayManager& level, Object& player) {
+void BuildHeistHud(GamePlayManager& level, Object& player, std::string title) {
     Controls controls = BuildControls(level);
     Object& hud = ScreenCanvas("HUD", theme::order::kHud);
     Text& objective = BuildObjective(level, hud);
+    objective.text = std::move(title);
     BuildAlert(level, hud);
     BuildAlertBar(hud, player);
     BuildCountdown(hud);

@@ -4,6 +4,8 @@
 
 #include "engine/core/Ref.h"
 
+#include <string>
+
 namespace magpie {
 class GamePlayManager;
 class Object;
@@ -16,7 +18,7 @@ namespace magpie::content {
 inline constexpr const char* kHeistTutorialPref = "ShortTutorial";
 
 /// Builds the controls, the HUD and the panels, the reticle, the countdown and the tutorial, and hands them to
-/// `level`. The player's alert meter is wired too.
-void BuildHeistHud(GamePlayManager& level, Object& player);
+/// `level`. The player's alert meter is wired too. The objective line shows `title` until the first objective.
+void BuildHeistHud(GamePlayManager& level, Object& player, std::string title);
 
 } // namespace magpie::content

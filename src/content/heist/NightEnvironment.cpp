@@ -83,13 +83,14 @@ void BuildNightEnvironment() {
     for (int other = 0; other < book.LevelCount(); ++other)
         manager.gameObjectives[std::size_t(book.FirstSet(other) + book.SetsPerLevel()[std::size_t(other)] - 1)]
             .isLastItem = true;
-    const BuiltLevel built = BuildHeistLevel(book.Read(level), manager.gameObjectives, firstSet);
+    const HeistLevel plan = book.Read(level);
+    const BuiltLevel built = BuildHeistLevel(plan, manager.gameObjectives, firstSet);
 
     // Every character is the same pair of arms here, so each entry is the one player.
     spawner.playerObject.assign(std::size_t(people::kThiefCount), player);
     spawner.playerPositions.assign(std::size_t(book.SetCount()), {1, built.spawn});
     manager.playerTransform = player;
-    BuildHeistHud(manager, player);
+    BuildHeistHud(manager, player, plan.title);
     ShowOfficerWhenCaught(manager, player);
 }
 

@@ -199,8 +199,11 @@ void BuildComplete(GamePlayManager& level, Object& canvas) {
 
 void BuildFail(GamePlayManager& level, Object& canvas) {
     const LevelDialogParts fail =
-        LevelDialog(canvas, "LevelFailPanel", LevelNews::Failed, "Caught!", "The job is blown. Try it again?");
+        LevelDialog(canvas, "LevelFailPanel", LevelNews::Failed, "Job Failed", "The job is blown. Try it again?");
     fail.root.Add<PanelActive>("f");
+    // An arrest says so; running out of time does not.
+    level.onCaught.Add([title = Ref{fail.title}] { title->text = "Caught!"; });
+    level.onRevived.Add([title = Ref{fail.title}] { title->text = "Job Failed"; });
     DialogButton(fail.buttons, "GotToMainMenu", "Menu", icons::kHome)
         .onClick.Add(level, &GamePlayManager::GotToMainMenu);
     DialogButton(fail.buttons, "RestartContract", "Retry", icons::kRestart, true)

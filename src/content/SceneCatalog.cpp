@@ -2,7 +2,7 @@
 
 #include "content/ads/AdObjects.h"
 #include "content/ads/SplashScene.h"
-#include "content/heist/NightEnvironment.h"
+#include "content/heist/HeistScenes.h"
 
 namespace magpie {
 
@@ -11,6 +11,7 @@ std::vector<SceneDefinition> SceneCatalog() {
     scenes.push_back({"Splash", content::BuildSplashScene, {"SplashScene"}});
     scenes.push_back({"MainMenuScene", content::EnsureAds});
     scenes.push_back({"Night Environment", content::BuildNightEnvironment, {"GameplayScene"}});
+    scenes.push_back({"GamePlayTPS", content::BuildGamePlayTps});
     return scenes;
 }
 

@@ -22,6 +22,7 @@ struct HeistLevelTest : EngineTest {
         }
         return "no error";
     }
+    void CheckWalks(const LevelBook& book, int index);
 };
 
 TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
@@ -55,28 +56,29 @@ TEST_F(HeistLevelTest, APointThatThePlaceLacksFailsWhileBuilding) {
 }
 
 TEST_F(HeistLevelTest, EveryTargetAndPatrolOfEveryLevelCanBeWalkedToFromTheSpawnPoint) {
-    const LevelBook& book = StealthLevels();
-    ASSERT_GE(book.LevelCount(), 1);
-    for (int index = 0; index < book.LevelCount(); ++index) {
-        Restart();
-        const HeistLevel level = book.Read(index);
-        SCOPED_TRACE(level.source);
-        std::vector<Objectives> sets(std::size_t(book.SetCount()));
-        const BuiltLevel built = BuildHeistLevel(level, sets, book.FirstSet(index));
-        Frames();
+    for (const LevelBook* mode : {&StealthLevels(), &CrazyLevels()})
+        for (int index = 0; index < mode->LevelCount(); ++index) CheckWalks(*mode, index);
+}
 
-        const Vec3 start = built.spawn->Position();
-        const auto reachable = [&](Vec3 goal, float reach) {
-            const NavPath path = NavMesh::FindPath(start, goal);
-            return path.Complete() && Distance(Flat(path.corners.back()), Flat(goal)) <= reach;
-        };
-        ASSERT_TRUE(sets[std::size_t(book.FirstSet(index) + book.SetsPerLevel()[std::size_t(index)] - 1)].isLastItem);
-        for (int set = book.FirstSet(index); set < book.FirstSet(index + 1); ++set)
-            for (const Ref<Object>& target : sets[std::size_t(set)].targets)
-                EXPECT_TRUE(reachable(target->Position(), 1.5f)) << target->name;
-        for (const Ref<EnemyController>& guard : built.guards)
-            EXPECT_TRUE(reachable(guard->Owner().Position(), 0.5f)) << guard->Owner().name;
-    }
+void HeistLevelTest::CheckWalks(const LevelBook& book, int index) {
+    Restart();
+    const HeistLevel level = book.Read(index);
+    SCOPED_TRACE(level.source);
+    std::vector<Objectives> sets(std::size_t(book.SetCount()));
+    const BuiltLevel built = BuildHeistLevel(level, sets, book.FirstSet(index));
+    Frames();
+
+    const Vec3 start = built.spawn->Position();
+    const auto reachable = [&](Vec3 goal, float reach) {
+        const NavPath path = NavMesh::FindPath(start, goal);
+        return path.Complete() && Distance(Flat(path.corners.back()), Flat(goal)) <= reach;
+    };
+    ASSERT_TRUE(sets[std::size_t(book.FirstSet(index) + book.SetsPerLevel()[std::size_t(index)] - 1)].isLastItem);
+    for (int set = book.FirstSet(index); set < book.FirstSet(index + 1); ++set)
+        for (const Ref<Object>& target : sets[std::size_t(set)].targets)
+            EXPECT_TRUE(reachable(target->Position(), 1.5f)) << target->name;
+    for (const Ref<EnemyController>& guard : built.guards)
+        EXPECT_TRUE(reachable(guard->Owner().Position(), 0.5f)) << guard->Owner().name;
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "Commands.h"
 #include "Pilot.h"
 #include "engine/Core.h"
-#include "heist/StealthMode.h"
+#include "heist/HeistModes.h"
 
 namespace magpie::playtest {
 namespace {
@@ -13,6 +13,7 @@ const std::vector<GameMode>& AllModes() {
     static const std::vector<GameMode> modes = [] {
         std::vector<GameMode> all;
         all.push_back(StealthMode());
+        all.push_back(CrazyMode());
         return all;
     }();
     return modes;

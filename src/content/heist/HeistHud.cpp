@@ -119,7 +119,7 @@ void BuildCountdown(Object& hud) {
     watch.filBar = left;
 }
 
-void BuildReticle(GamePlayManager& level, Object& hud, Controls& controls) {
+CrossHairController& BuildReticle(GamePlayManager& level, Object& hud, Controls& controls) {
     Object& reticle = Group(hud, "Reticle", Sized(34, 34));
     Image& ring = Icon(reticle, icons::kTarget, Fill(), theme::kText.WithAlpha(0.85f));
     auto& aim = reticle.Add<CrossHairController>();
@@ -127,7 +127,6 @@ void BuildReticle(GamePlayManager& level, Object& hud, Controls& controls) {
     aim.crossHairNormalColor = theme::kText.WithAlpha(0.85f);
     aim.crossHairHighlightedColor = theme::kAction;
     aim.hitLayer = layers::kRaycastDefault & ~layers::Mask(layers::kPlayer);
-    aim.rayCastRange = 2.6f;
 
     Object& info = Plate(hud, "ItemInfo", At(kCenter, {0, -120}, {380, 96}), kGlass);
     aim.dialogueImage = info.Require<Image>();
@@ -141,6 +140,7 @@ void BuildReticle(GamePlayManager& level, Object& hud, Controls& controls) {
     aim.pickItemButton = controls.steal;
     controls.steal.onClick.Add(aim, &CrossHairController::PickItem);
     level.uiCanvas = hud;
+    return aim;
 }
 
 Button& DialogButton(Object& row, std::string name, std::string text, char32_t icon, bool primary = false) {
@@ -281,7 +281,7 @@ void BuildTutorial(Object& canvas, Controls& controls) {
 
 } // namespace
 
-void BuildHeistHud(GamePlayManager& level, Object& player, std::string title) {
+void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, float reach) {
     Controls controls = BuildControls(level);
     Object& hud = ScreenCanvas("HUD", theme::order::kHud);
     Text& objective = BuildObjective(level, hud);
@@ -289,7 +289,7 @@ void BuildHeistHud(GamePlayManager& level, Object& player, std::string title) {
     BuildAlert(level, hud);
     BuildAlertBar(hud, player);
     BuildCountdown(hud);
-    BuildReticle(level, hud, controls);
+    BuildReticle(level, hud, controls).rayCastRange = reach;
     Text& adTimer = HudLabel(hud, "", At(kTop, {0, -theme::kMargin - kTopBar - 8}, {420, 32}));
     adTimer.Owner().SetActive(false);
     level.adtimerText = adTimer;

@@ -18,7 +18,8 @@ namespace magpie::content {
 inline constexpr const char* kHeistTutorialPref = "ShortTutorial";
 
 /// Builds the controls, the HUD and the panels, the reticle, the countdown and the tutorial, and hands them to
-/// `level`. The player's alert meter is wired too. The objective line shows `title` until the first objective.
-void BuildHeistHud(GamePlayManager& level, Object& player, std::string title);
+/// `level`. The player's alert meter is wired too. The objective line shows `title` until the first objective, and
+/// the reticle's ray reaches `reach` metres from the camera.
+void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, float reach);
 
 } // namespace magpie::content

@@ -122,4 +122,9 @@ const LevelBook& StealthLevels() {
     return book;
 }
 
+const LevelBook& CrazyLevels() {
+    static const LevelBook book{"crazy"};
+    return book;
+}
+
 } // namespace magpie::content

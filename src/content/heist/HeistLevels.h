@@ -81,5 +81,7 @@ private:
 
 /// The first-person stealth levels of "Night Environment".
 const LevelBook& StealthLevels();
+/// The third-person crazy-theft levels of "GamePlayTPS".
+const LevelBook& CrazyLevels();
 
 } // namespace magpie::content

@@ -1,8 +1,9 @@
-#include "content/heist/NightEnvironment.h"
+#include "content/heist/HeistScenes.h"
 
 #include "content/ads/AdObjects.h"
 #include "content/art/people/Person.h"
 #include "content/economy/EconomyObjects.h"
+#include "content/economy/Thieves.h"
 #include "content/framework/FrameworkObjects.h"
 #include "content/heist/HeistBuilder.h"
 #include "content/heist/HeistHud.h"
@@ -16,13 +17,18 @@
 #include "heist/player/PlayerSpawner.h"
 #include "heist/watchers/PlayerDetectionCheck.h"
 #include "kits/characters/FirstPersonController.h"
+#include "kits/characters/FollowCamera.h"
+#include "kits/characters/ThirdPersonCharacter.h"
 
 namespace magpie::content {
 namespace {
 
 constexpr float kEyeHeight = 1.62f;
+// How far the reticle's ray reaches from the camera: past the thief's back, in third person.
+constexpr float kFirstPersonReach = 2.6f;
+constexpr float kThirdPersonReach = 6.2f;
 
-Object& BuildPlayer() {
+Object& BuildFirstPersonPlayer() {
     Object& player = Object::Create("Player");
     player.tag = DevGameConstants::PLAYER_TAG;
     player.SetLayer(layers::kPlayer);
@@ -46,24 +52,43 @@ Object& BuildPlayer() {
     return player;
 }
 
+/// The thief seen from behind, with a camera that follows.
+Object& BuildThirdPersonPlayer() {
+    Object& player = Object::Create("Player");
+    player.tag = DevGameConstants::PLAYER_TAG;
+    player.SetLayer(layers::kPlayer);
+    player.Add<CharacterController>();
+    BuildThief(player, PlayerSpawner::ChosenCharacter(people::kThiefCount));
+    auto& walker = player.Add<ThirdPersonCharacter>();
+    walker.footstepSounds = {ClipOf(Sound::Step), ClipOf(Sound::StepAlt)};
+    walker.jumpSound = ClipOf(Sound::Jump);
+    walker.landSound = ClipOf(Sound::Land);
+    player.Add<ThirdPersonUserControl>();
+    player.Add<PlayerDetectionCheck>();
+
+    Object& eye = Object::Create("Follow camera");
+    eye.tag = Camera::kMainTag;
+    eye.Add<Camera>().fieldOfView = 58;
+    eye.Add<FollowCamera>().target = player;
+    return player;
+}
+
 void ShowOfficerWhenCaught(GamePlayManager& level, Object& player) {
     const Ref<Object> officer = player.Child(player.ChildCount() - 1);
     level.onCaught.Add([officer] { Switch(officer, true); });
     level.onRevived.Add([officer] { Switch(officer, false); });
 }
 
-} // namespace
-
-std::string PrepareStealthLevel(int level) {
-    StoreMode(SelectedMode::Stealth);
+std::string Prepare(SelectedMode mode, const LevelBook& book, int level) {
+    StoreMode(mode);
     DevGameConstants::gamePlayMode = GamePlayMode::StoryMode;
-    const LevelBook& book = StealthLevels();
     DevGameConstants::levelNumber = book.FirstSet(std::clamp(level, 0, book.LevelCount() - 1));
     Prefs::SetInt(StoryLevels::kCurrentKey, DevGameConstants::levelNumber);
-    return DevGameConstants::GAME_PLAY_SCENE;
+    return mode == SelectedMode::Stealth ? DevGameConstants::GAME_PLAY_SCENE : DevGameConstants::GAME_PLAY_TPS;
 }
 
-void BuildNightEnvironment() {
+/// A heist scene with the player that `makePlayer` builds.
+GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(), float reach) {
     EnsureFramework();
     EnsureEconomy();
     EnsureAds();
@@ -71,13 +96,12 @@ void BuildNightEnvironment() {
     Object::Create("Level stats").Add<PlayerStatsHandler>();
 
     // A stored set in the middle of a level, or past the last, plays that level from its start.
-    const LevelBook& book = StealthLevels();
     const int level = book.LevelOfSet(Prefs::GetInt(StoryLevels::kCurrentKey));
     const int firstSet = book.FirstSet(level);
     Prefs::SetInt(StoryLevels::kCurrentKey, firstSet);
 
     auto& spawner = Object::Create("Player spawner").Add<PlayerSpawner>();
-    Object& player = BuildPlayer();
+    Object& player = makePlayer();
     auto& manager = Object::Create("Level").Add<GamePlayManager>();
     manager.gameObjectives.resize(std::size_t(book.SetCount()));
     for (int other = 0; other < book.LevelCount(); ++other)
@@ -86,12 +110,24 @@ void BuildNightEnvironment() {
     const HeistLevel plan = book.Read(level);
     const BuiltLevel built = BuildHeistLevel(plan, manager.gameObjectives, firstSet);
 
-    // Every character is the same pair of arms here, so each entry is the one player.
+    // Every character is the same player here, so each entry is that one.
     spawner.playerObject.assign(std::size_t(people::kThiefCount), player);
     spawner.playerPositions.assign(std::size_t(book.SetCount()), {1, built.spawn});
     manager.playerTransform = player;
-    BuildHeistHud(manager, player, plan.title);
-    ShowOfficerWhenCaught(manager, player);
+    BuildHeistHud(manager, player, plan.title, reach);
+    return manager;
 }
+
+} // namespace
+
+std::string PrepareStealthLevel(int level) { return Prepare(SelectedMode::Stealth, StealthLevels(), level); }
+std::string PrepareCrazyLevel(int level) { return Prepare(SelectedMode::CrazyTheft, CrazyLevels(), level); }
+
+void BuildNightEnvironment() {
+    GamePlayManager& level = BuildHeistScene(StealthLevels(), BuildFirstPersonPlayer, kFirstPersonReach);
+    ShowOfficerWhenCaught(level, *level.playerTransform);
+}
+
+void BuildGamePlayTps() { BuildHeistScene(CrazyLevels(), BuildThirdPersonPlayer, kThirdPersonReach); }
 
 } // namespace magpie::content

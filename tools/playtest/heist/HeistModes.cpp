@@ -1,10 +1,10 @@
-// The bot's way through a stealth level: the tutorial's steps, then each target of the objective chain in turn.
+// The bot's way through a heist level: the tutorial's steps, then each target of the objective chain in turn.
 
-#include "heist/StealthMode.h"
+#include "heist/HeistModes.h"
 
 #include "Pilot.h"
 #include "content/heist/HeistLevels.h"
-#include "content/heist/NightEnvironment.h"
+#include "content/heist/HeistScenes.h"
 #include "economy/items/ItemInfoHandler.h"
 #include "engine/Core.h"
 #include "engine/physics/Collider.h"
@@ -66,7 +66,7 @@ bool Steal(Pilot& pilot, Sneak& sneak, Object& item) {
     return false;
 }
 
-Outcome PlayStealth(Session& session) {
+Outcome PlayHeist(Session& session) {
     Pilot pilot{session};
     pilot.dismiss.push_back("TutorialEnd");
     pilot.interrupted = [] { return !Level() || Level()->Decided(); };
@@ -101,7 +101,15 @@ GameMode StealthMode() {
             .levelCount = content::StealthLevels().LevelCount(),
             .prepare = [](int level) { return content::PrepareStealthLevel(level - 1); },
             .isRunning = [] { return Level() && Scenes::ActiveName() == DevGameConstants::GAME_PLAY_SCENE; },
-            .play = PlayStealth};
+            .play = PlayHeist};
+}
+
+GameMode CrazyMode() {
+    return {.name = "crazy",
+            .levelCount = content::CrazyLevels().LevelCount(),
+            .prepare = [](int level) { return content::PrepareCrazyLevel(level - 1); },
+            .isRunning = [] { return Level() && Scenes::ActiveName() == DevGameConstants::GAME_PLAY_TPS; },
+            .play = PlayHeist};
 }
 
 } // namespace magpie::playtest

@@ -1,0 +1,19 @@
+#pragma once
+
+// The heist scenes. Each plays the level of its mode that "CurrentHouseLevel" points into.
+
+#include <string>
+
+namespace magpie::content {
+
+/// Chooses first-person stealth level `level`, from 0, as the menus would, and returns the scene to load.
+std::string PrepareStealthLevel(int level);
+/// "Night Environment": the stealth levels, in first person.
+void BuildNightEnvironment();
+
+/// Chooses crazy-theft level `level`, from 0, as the menus would, and returns the scene to load.
+std::string PrepareCrazyLevel(int level);
+/// "GamePlayTPS": the crazy-theft levels, in third person.
+void BuildGamePlayTps();
+
+} // namespace magpie::content

@@ -12,6 +12,7 @@ std::vector<SceneDefinition> SceneCatalog() {
     scenes.push_back({"MainMenuScene", content::EnsureAds});
     scenes.push_back({"Night Environment", content::BuildNightEnvironment, {"GameplayScene"}});
     scenes.push_back({"GamePlayTPS", content::BuildGamePlayTps});
+    scenes.push_back({"GameplayNewTps", content::BuildGameplayNewTps, {"GamePlayNewTps"}});
     return scenes;
 }
 

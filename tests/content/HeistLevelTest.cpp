@@ -56,7 +56,7 @@ TEST_F(HeistLevelTest, APointThatThePlaceLacksFailsWhileBuilding) {
 }
 
 TEST_F(HeistLevelTest, EveryTargetAndPatrolOfEveryLevelCanBeWalkedToFromTheSpawnPoint) {
-    for (const LevelBook* mode : {&StealthLevels(), &CrazyLevels()})
+    for (const LevelBook* mode : {&StealthLevels(), &CrazyLevels(), &OutdoorLevels()})
         for (int index = 0; index < mode->LevelCount(); ++index) CheckWalks(*mode, index);
 }
 

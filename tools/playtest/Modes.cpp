@@ -14,6 +14,7 @@ const std::vector<GameMode>& AllModes() {
         std::vector<GameMode> all;
         all.push_back(StealthMode());
         all.push_back(CrazyMode());
+        all.push_back(OutdoorMode());
         return all;
     }();
     return modes;

@@ -127,4 +127,9 @@ const LevelBook& CrazyLevels() {
     return book;
 }
 
+const LevelBook& OutdoorLevels() {
+    static const LevelBook book{"outdoor"};
+    return book;
+}
+
 } // namespace magpie::content

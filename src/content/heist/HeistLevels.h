@@ -83,5 +83,7 @@ private:
 const LevelBook& StealthLevels();
 /// The third-person crazy-theft levels of "GamePlayTPS".
 const LevelBook& CrazyLevels();
+/// The third-person outdoor-theft levels of "GameplayNewTps".
+const LevelBook& OutdoorLevels();
 
 } // namespace magpie::content

@@ -27,6 +27,7 @@ constexpr float kEyeHeight = 1.62f;
 // How far the reticle's ray reaches from the camera: past the thief's back, in third person.
 constexpr float kFirstPersonReach = 2.6f;
 constexpr float kThirdPersonReach = 6.2f;
+constexpr const char* kOutdoorScene = "GameplayNewTps";
 
 Object& BuildFirstPersonPlayer() {
     Object& player = Object::Create("Player");
@@ -84,6 +85,7 @@ std::string Prepare(SelectedMode mode, const LevelBook& book, int level) {
     DevGameConstants::gamePlayMode = GamePlayMode::StoryMode;
     DevGameConstants::levelNumber = book.FirstSet(std::clamp(level, 0, book.LevelCount() - 1));
     Prefs::SetInt(StoryLevels::kCurrentKey, DevGameConstants::levelNumber);
+    if (mode == SelectedMode::OutdoorTheft) return kOutdoorScene;
     return mode == SelectedMode::Stealth ? DevGameConstants::GAME_PLAY_SCENE : DevGameConstants::GAME_PLAY_TPS;
 }
 
@@ -122,6 +124,7 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
 
 std::string PrepareStealthLevel(int level) { return Prepare(SelectedMode::Stealth, StealthLevels(), level); }
 std::string PrepareCrazyLevel(int level) { return Prepare(SelectedMode::CrazyTheft, CrazyLevels(), level); }
+std::string PrepareOutdoorLevel(int level) { return Prepare(SelectedMode::OutdoorTheft, OutdoorLevels(), level); }
 
 void BuildNightEnvironment() {
     GamePlayManager& level = BuildHeistScene(StealthLevels(), BuildFirstPersonPlayer, kFirstPersonReach);
@@ -129,5 +132,6 @@ void BuildNightEnvironment() {
 }
 
 void BuildGamePlayTps() { BuildHeistScene(CrazyLevels(), BuildThirdPersonPlayer, kThirdPersonReach); }
+void BuildGameplayNewTps() { BuildHeistScene(OutdoorLevels(), BuildThirdPersonPlayer, kThirdPersonReach); }
 
 } // namespace magpie::content

@@ -16,4 +16,9 @@ std::string PrepareCrazyLevel(int level);
 /// "GamePlayTPS": the crazy-theft levels, in third person.
 void BuildGamePlayTps();
 
+/// Chooses outdoor-theft level `level`, from 0, as the menus would, and returns the scene to load.
+std::string PrepareOutdoorLevel(int level);
+/// "GameplayNewTps": the outdoor-theft levels, in third person.
+void BuildGameplayNewTps();
+
 } // namespace magpie::content

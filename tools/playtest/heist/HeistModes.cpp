@@ -112,4 +112,12 @@ GameMode CrazyMode() {
             .play = PlayHeist};
 }
 
+GameMode OutdoorMode() {
+    return {.name = "outdoor",
+            .levelCount = content::OutdoorLevels().LevelCount(),
+            .prepare = [](int level) { return content::PrepareOutdoorLevel(level - 1); },
+            .isRunning = [] { return Level() && Scenes::ActiveName() == "GameplayNewTps"; },
+            .play = PlayHeist};
+}
+
 } // namespace magpie::playtest

@@ -8,5 +8,7 @@ namespace magpie::playtest {
 GameMode StealthMode();
 /// The third-person crazy-theft levels of "GamePlayTPS".
 GameMode CrazyMode();
+/// The third-person outdoor-theft levels of "GameplayNewTps".
+GameMode OutdoorMode();
 
 } // namespace magpie::playtest

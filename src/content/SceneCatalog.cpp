@@ -3,6 +3,7 @@
 #include "content/ads/AdObjects.h"
 #include "content/ads/SplashScene.h"
 #include "content/city/CityStreet.h"
+#include "content/heist/HeistScenes.h"
 #include "content/menus/PlainMenu.h"
 #include "content/prison/PrisonScene.h"
 
@@ -15,6 +16,9 @@ std::vector<SceneDefinition> SceneCatalog() {
     scenes.push_back({"ContractScene", content::BuildContractScene});
     scenes.push_back({"prisonLevels", prison::BuildPrisonScene});
     scenes.push_back({"Cut_Scene1", prison::BuildIntroScene});
+    scenes.push_back({"Night Environment", content::BuildNightEnvironment, {"GameplayScene"}});
+    scenes.push_back({"GamePlayTPS", content::BuildGamePlayTps});
+    scenes.push_back({"GameplayNewTps", content::BuildGameplayNewTps, {"GamePlayNewTps"}});
     return scenes;
 }
 

@@ -4,6 +4,7 @@
 #include "economy/experience/PlayerStatsHandler.h"
 #include "economy/items/InventoryItemsManager.h"
 #include "economy/items/ItemInfoHandler.h"
+#include "economy/wardrobe/Wardrobe.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -56,7 +57,10 @@ void BuildBareLevel() {
     place.Add<BoxCollider>(Vec3{2}).isTrigger = true;
     level.gameObjectives[0] = {{item}, "Steal it", false};
     level.gameObjectives[1] = {{place}, "Get out", true};
-    level.levelCompletePanel = Hidden("Complete");
+    level.levelCompletePanel = Hidden("Complete").Add<PanelActive>("c").Owner();
+    Object& silver = level.levelCompletePanel->AddChild("Silver");
+    silver.Add<TextCounter>();
+    level.currencyText = silver.Add<Text>();
     level.levelFailPanel = Hidden("Fail").Add<PanelActive>("f").Owner();
     level.revivePanel = Hidden("Revive").Add<PanelActive>("r").Owner();
     level.controlCanvas = Object::Create("Controls");
@@ -115,6 +119,37 @@ TEST_F(LevelFlowTest, TheChainKeepsEarlierLootAndPaysOnceHoweverOftenItCompletes
     EXPECT_EQ(Stashed(kLooseItem), stashed + 1);
     EXPECT_EQ(Prefs::GetInt(StoryLevels::kCurrentKey), 2);
     EXPECT_EQ(Unlocked(), 2);
+}
+
+TEST_F(LevelFlowTest, TheDoubledRewardIsShownWhileTheCompletePanelHoldsTheGameStill) {
+    Level().GetNextTarget();
+    StandAt(kPlaceTarget, 4);
+    ASSERT_TRUE(Level().levelCompletePanel->ActiveSelf());
+    ASSERT_EQ(Time::Scale(), 0);
+    EventHandler::OnLevelCompleteReward.Send();
+    RunFor(1.5f);
+    EXPECT_EQ(Level().currencyText->text, "300");
+    EXPECT_EQ(Silver(), startingSilver + 300);
+}
+
+TEST_F(LevelFlowTest, TearingTheSceneDownCompletesNothingButSwitchingTheEndOffDoes) {
+    static int completions;
+    completions = 0;
+    EventHandler::OnLevelComplete.AddListener(+[] { ++completions; });
+    Load(0);
+    EXPECT_EQ(completions, 0);
+    Object::FindComponent<LevelEnd>()->Owner().SetActive(false);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(LevelFlowTest, AStoredCharacterOrLevelWithNoEntryFallsBackToTheNearest) {
+    for (const auto& [stored, character] : {std::pair{-3, 0}, {2, 2}, {9, 3}}) {
+        Prefs::SetInt(Wardrobe::kSelectedPlayer, stored);
+        EXPECT_EQ(PlayerSpawner::ChosenCharacter(4), character) << stored;
+    }
+    Load(99);
+    EXPECT_EQ(DevGameConstants::levelNumber, 4);
+    EXPECT_TRUE(Level().Lost() == false && Level().CurrentTarget() == nullptr);
 }
 
 TEST_F(LevelFlowTest, AFinishTriggerUnlocksOnlyFromTheHighestOpenLevel) {

@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "Pilot.h"
 #include "engine/Core.h"
+#include "heist/HeistModes.h"
 #include "prison/PrisonBot.h"
 
 namespace magpie::playtest {
@@ -14,6 +15,9 @@ const std::vector<GameMode>& AllModes() {
         std::vector<GameMode> all;
         all.push_back(OpenWorldMode());
         all.push_back(PrisonMode());
+        all.push_back(StealthMode());
+        all.push_back(CrazyMode());
+        all.push_back(OutdoorMode());
         return all;
     }();
     return modes;

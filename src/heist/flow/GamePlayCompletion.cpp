@@ -128,8 +128,11 @@ Sequence GamePlayManager::ShowResults() {
     float pauseBefore = 0.5f;
     const auto results = Results(*this);
     for (const auto& result : results) {
-        co_await Seconds(std::exchange(pauseBefore, 0.25f));
+        // In real time, as the complete panel holds the game still.
+        co_await RealSeconds(std::exchange(pauseBefore, 0.25f));
         if (!result.first) continue;
+        // A doubling before the count-up has finished must not be counted over.
+        if (auto* counter = result.first->Owner().Get<TextCounter>()) counter->Stop();
         result.first->text = std::to_string(result.second);
         if (auto* punch = result.first->Owner().Get<TweenAnimation>()) punch->Restart();
     }

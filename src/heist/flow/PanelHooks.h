@@ -40,6 +40,8 @@ public:
 
     std::string& Text();
     void Init(int maxValue);
+    /// Stops counting, so that a figure set from now on stays.
+    void Stop() { _isInitialized = false; }
 
     void OnEnable() override;
     void OnUpdate() override;

@@ -19,8 +19,12 @@ int ContractHouse(int fallback) {
 
 void PlayerSpawner::OnCreate() {
     ins = this;
-    currentIndex = Wardrobe::SelectedCharacter(int(playerObject.size()));
+    currentIndex = ChosenCharacter(int(playerObject.size()));
     currentPlayer = EntryAt(playerObject, currentIndex);
+}
+
+int PlayerSpawner::ChosenCharacter(int count) {
+    return std::clamp(Prefs::GetInt(Wardrobe::kSelectedPlayer), 0, std::max(count - 1, 0));
 }
 
 void PlayerSpawner::OnEnable() { houseNo = ContractHouse(houseNo); }

@@ -1,0 +1,130 @@
+// Turns a level file into the objects of a heist scene.
+
+#include "content/heist/HeistBuilder.h"
+
+#include "content/art/people/Person.h"
+#include "content/economy/EconomyObjects.h"
+#include "content/ui/Theme.h"
+#include "content/world/Place.h"
+#include "engine/Core.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Effect.h"
+#include "heist/watchers/EnemyController.h"
+#include "heist/watchers/ViewCone.h"
+#include "kits/waypoints/WaypointWalker.h"
+
+namespace magpie::content {
+namespace {
+
+constexpr float kTriggerHeight = 2.5f;
+
+/// A soft ring on the ground around a place to reach, so that it can be found without the marker.
+class GoalRing final : public Effect {
+public:
+    Vec2 size{3, 3};
+    Color color = theme::kSuccess.WithAlpha(0.55f);
+
+    void AddQuads(QuadList& quads) const override {
+        constexpr int kSegments = 32;
+        constexpr float kWidth = 0.18f, kLift = 0.04f;
+        const Vec3 center = Owner().Position() + kUp * kLift;
+        const auto point = [&](int segment, float inset) {
+            const float angle = float(segment) / kSegments * 2 * kPi;
+            return center + Vec3{std::cos(angle) * (size.x / 2 - inset), 0, std::sin(angle) * (size.y / 2 - inset)};
+        };
+        const auto add = [&](Vec3 at, float strength) {
+            quads.corners.push_back({at, Vec2{0.5f}, Pixel::From(color.WithAlpha(Clamp01(color.a * strength)))});
+        };
+        for (int segment = 0; segment < kSegments; ++segment) {
+            add(point(segment, 0), 1), add(point(segment + 1, 0), 1);
+            add(point(segment + 1, kWidth), 0.2f), add(point(segment, kWidth), 0.2f);
+        }
+    }
+};
+
+Object& BuildTarget(const world::Place& place, const LevelTarget& target, int index) {
+    const Vec3 at = place.Point(target.at);
+    if (target.item != 0) {
+        Object& item = Object::Create(fmt::format("Target {}: {}", index + 1, CatalogueItem(target.item).Name), at);
+        item.SetEulerAngles({0, target.yaw, 0});
+        MakeStealable(item, target.item);
+        item.SetActive(false);
+        return item;
+    }
+    Object& spot = Object::Create(fmt::format("Target {}: place", index + 1), Flat(at));
+    spot.SetLayer(layers::kIgnoreRaycast);
+    auto& trigger =
+        spot.Add<BoxCollider>(Vec3{target.size.x, kTriggerHeight, target.size.y}, Vec3{0, kTriggerHeight / 2, 0});
+    trigger.isTrigger = true;
+    spot.Add<GoalRing>().size = target.size;
+    spot.SetActive(false);
+    return spot;
+}
+
+EnemyController& BuildGuard(const world::Place& place, const LevelGuard& plan, int index) {
+    std::vector<Waypoint> route;
+    for (const Json& point : plan.route) route.push_back({Flat(place.Point(point)), plan.wait});
+    Object& guard = Object::Create(fmt::format("Guard {}", index + 1), route.front().position);
+    guard.SetLayer(layers::kCharacter);
+    const Vec3 ahead = route.size() > 1 ? route[1].position - route[0].position : Euler(0, plan.facing, 0) * kForward;
+    guard.SetEulerAngles({0, YawOf(ahead), 0});
+    const people::Person person = people::BuildPerson(guard, people::Guard(index));
+    guard.Add<CapsuleCollider>(0.3f, 1.8f, Vec3{0, 0.9f, 0});
+
+    auto& enemy = guard.Add<EnemyController>();
+    enemy.animator = person.animator;
+    if (route.size() > 1) {
+        auto& walker = guard.Add<WaypointWalker>();
+        walker.route = std::move(route);
+        walker.mode = plan.loop ? WaypointWalker::Mode::Loop : WaypointWalker::Mode::PingPong;
+        walker.speed = plan.speed;
+        walker.next = 1;
+        enemy.splineMove = walker;
+        enemy.enemyState = EnemyController::EnemyState::Walk;
+    }
+    Object& view = guard.AddChild("Cone");
+    view.tag = "Detection";
+    auto& cone = view.Add<ViewCone>();
+    cone.range = plan.range;
+    cone.angle = plan.angle;
+    Object& fan = view.AddChild("Fan");
+    fan.Add<ViewFan>();
+    enemy.detectionTriangle = fan;
+    return enemy;
+}
+
+} // namespace
+
+BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& sets, int firstSet) {
+    world::Place place{level.place};
+    place.KeepClear(level.spawn, 1.2f);
+    for (const LevelGuard& guard : level.guards)
+        for (const Json& point : guard.route) place.KeepClear(point, 0.8f);
+    for (const LevelObjective& objective : level.objectives)
+        for (const LevelTarget& target : objective.targets)
+            if (target.item == 0) place.KeepClear(target.at, std::max(target.size.x, target.size.y) / 2);
+    place.Build();
+
+    BuiltLevel built;
+    built.spawn = Object::Create("Spawn point", Flat(place.Point(level.spawn)));
+    built.spawn->SetEulerAngles({0, level.spawnYaw, 0});
+
+    int index = 0;
+    for (std::size_t set = 0; set < level.objectives.size(); ++set) {
+        Objectives& objectives = sets.at(std::size_t(firstSet) + set);
+        objectives.objectiveStatment = level.objectives[set].text;
+        objectives.isLastItem = set + 1 == level.objectives.size();
+        for (const LevelTarget& target : level.objectives[set].targets)
+            objectives.targets.emplace_back(BuildTarget(place, target, index++));
+    }
+    for (const LevelLoot& loot : level.loot) {
+        Object& item = Object::Create(CatalogueItem(loot.item).Name, place.Point(loot.at));
+        item.SetEulerAngles({0, loot.yaw, 0});
+        MakeStealable(item, loot.item);
+    }
+    for (std::size_t guard = 0; guard < level.guards.size(); ++guard)
+        built.guards.emplace_back(BuildGuard(place, level.guards[guard], int(guard)));
+    return built;
+}
+
+} // namespace magpie::content

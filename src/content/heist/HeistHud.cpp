@@ -1,0 +1,307 @@
+#include "content/heist/HeistHud.h"
+
+#include "content/ui/HudControls.h"
+#include "content/ui/LevelScreens.h"
+#include "content/ui/Parts.h"
+#include "engine/Core.h"
+#include "heist/flow/GamePlayManager.h"
+#include "heist/flow/PanelHooks.h"
+#include "heist/goals/Countdowns.h"
+#include "heist/missions/StepTutorials.h"
+#include "heist/reticle/CrossHairController.h"
+#include "heist/watchers/PlayerDetectionCheck.h"
+#include "kits/tween/TweenAnimation.h"
+#include "kits/tween/Tweens.h"
+#include "kits/tween/UiTweens.h"
+
+namespace magpie::content {
+
+using namespace ui;
+
+namespace {
+
+constexpr Color kGlass = theme::kPanel.WithAlpha(0.78f);
+constexpr float kTopBar = 72;
+
+struct Controls {
+    Object& canvas;
+    Object& stick;
+    Object& lookPad;
+    Object& jump;
+    TouchButton& steal;
+    Button& pause;
+};
+
+Controls BuildControls(GamePlayManager& level) {
+    Object& canvas = ScreenCanvas("Controls", theme::order::kControls);
+    LookPad& pad = LookArea(canvas);
+    Joystick& stick = MoveStick(canvas);
+    TouchButton& jump = JumpButton(canvas);
+    TouchButton& steal = OfferButton(canvas, "PickItem", icons::kGrab, "Steal");
+    steal.Owner().SetActive(false);
+    Button& pause = IconButton(canvas, "Paused", icons::kPause,
+                               At(kTopRight, {-theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize}));
+    pause.onClick.Add(level, &GamePlayManager::Paused);
+    level.controlCanvas = canvas;
+    return {canvas, stick.Owner(), pad.Owner(), jump.Owner(), steal, pause};
+}
+
+/// Hides its object a while after it shows: for news that should not stay in the way.
+class Toast final : public Component {
+public:
+    float seconds = 4;
+
+    void OnEnable() override { StartSequence(HideLater()); }
+
+private:
+    Sequence HideLater() {
+        co_await Seconds(seconds);
+        Owner().SetActive(false);
+    }
+};
+
+/// Copies a text when its object shows.
+class EchoText final : public Component {
+public:
+    Ref<Text> from, to;
+
+    void OnEnable() override { to->text = from->text; }
+};
+
+/// The current objective at the top left, for as long as the level runs. A tap shows it in full.
+Text& BuildObjective(GamePlayManager& level, Object& hud) {
+    Object& plate =
+        Plate(hud, "ShowObjectivePanel", At(kTopLeft, {theme::kMargin, -theme::kMargin}, {420, kTopBar}), kGlass);
+    Clickable(plate).onClick.Add(level, &GamePlayManager::ShowObjectivePanel);
+    Emblem(plate, icons::kBullseye, At(kLeft, {10, 0}, {52, 52}));
+    Text& text = HudLabel(plate, "", Inset(76, 6, 14, 6), Align::Left);
+    text.fontSize = theme::kBodySize;
+    return text;
+}
+
+/// The news of a new objective, which the level flow shows and the player may ignore.
+void BuildAlert(GamePlayManager& level, Object& hud) {
+    Object& alert = Plate(hud, "AlertPanel", At(kTop, {0, -theme::kMargin - kTopBar - 16}, {560, 64}),
+                          theme::kAction.WithAlpha(0.92f));
+    alert.Add<Toast>();
+    Text& text = Heading(alert, "", Fill(8));
+    text.color = theme::kNight;
+    alert.SetActive(false);
+    level.alertPanel = alert;
+    level.alertMessage = text;
+}
+
+/// The alert meter at the top: green while unseen, draining to red in a watcher's view.
+void BuildAlertBar(Object& hud, Object& player) {
+    // Left of the countdown, so that a long objective has room even on a 4:3 screen.
+    Object& plate =
+        Plate(hud, "AlertBar", At(kTopRight, {-theme::kMargin - 180, -theme::kMargin}, {250, kTopBar}), kGlass);
+    Icon(plate, icons::kEye, At(kLeft, {14, 0}, {40, 40}), theme::kMuted);
+    Image& track = parts::Shape(plate, "Track", Inset(62, 26, 18, 26), theme::kNight);
+    Image& fill = parts::Shape(track.Owner(), "Fill", Fill(3), theme::kSuccess);
+    fill.fillMode = FillMode::LeftToRight;
+    player.Require<PlayerDetectionCheck>().AlertbarFiller = fill;
+}
+
+/// The countdown dial beside the pause button. Its clock runs on an object of its own, off the canvases.
+void BuildCountdown(Object& hud) {
+    Object& dial =
+        Plate(hud, "Countdown", At(kTopRight, {-theme::kMargin - 96, -theme::kMargin}, Vec2{kTopBar}), kGlass);
+    Image& face = parts::Shape(dial, "Face", Fill(8), theme::kRaised);
+    Image& left = parts::Shape(face.Owner(), "Left", Fill(3), theme::kAction);
+    left.fillMode = FillMode::Radial;
+    Object& hand = Group(dial, "Hand", Sized(4, 4));
+    parts::Shape(hand, "Needle", At(kBottom, {0, 0}, {5, 24}), theme::kText);
+    Icon(dial, icons::kClock, Sized(22, 22), theme::kNight);
+
+    auto& watch = Object::Create("Countdown clock").Add<StopWatch>();
+    watch.pin = hand;
+    watch.filBar = left;
+}
+
+CrossHairController& BuildReticle(GamePlayManager& level, Object& hud, Controls& controls) {
+    Object& reticle = Group(hud, "Reticle", Sized(34, 34));
+    Image& ring = Icon(reticle, icons::kTarget, Fill(), theme::kText.WithAlpha(0.85f));
+    auto& aim = reticle.Add<CrossHairController>();
+    aim.crossHairImage = ring;
+    aim.crossHairNormalColor = theme::kText.WithAlpha(0.85f);
+    aim.crossHairHighlightedColor = theme::kAction;
+    aim.hitLayer = layers::kRaycastDefault & ~layers::Mask(layers::kPlayer);
+
+    Object& info = Plate(hud, "ItemInfo", At(kCenter, {0, -120}, {380, 96}), kGlass);
+    aim.dialogueImage = info.Require<Image>();
+    Object& well = Plate(info, "Picture", At(kLeft, {10, 0}, {76, 76}), theme::kRaised);
+    aim.itemImage = Picture(well, {}, Fill(6));
+    aim.itemNameText = HudLabel(info, "", Inset(100, 8, 12, 44), Align::Left);
+    aim.itemPriceText = HudLabel(info, "", Inset(100, 46, 12, 8), Align::Left);
+    aim.itemPriceText->color = theme::kAction;
+    info.SetActive(false);
+
+    aim.pickItemButton = controls.steal;
+    controls.steal.onClick.Add(aim, &CrossHairController::PickItem);
+    level.uiCanvas = hud;
+    return aim;
+}
+
+Button& DialogButton(Object& row, std::string name, std::string text, char32_t icon, bool primary = false) {
+    return primary ? PrimaryButton(row, std::move(name), std::move(text), kDialogButton, icon)
+                   : SecondaryButton(row, std::move(name), std::move(text), kDialogButton, icon);
+}
+
+void BuildPause(GamePlayManager& level, Object& canvas) {
+    const LevelDialogParts pause =
+        LevelDialog(canvas, "PausePanel", LevelNews::Paused, "Paused", "The house sleeps on. Take your time.");
+    pause.root.Add<PanelActive>("p");
+    DialogButton(pause.buttons, "GotToMainMenu", "Menu", icons::kHome)
+        .onClick.Add(level, &GamePlayManager::GotToMainMenu);
+    DialogButton(pause.buttons, "RestartContract", "Restart", icons::kRestart)
+        .onClick.Add(level, &GamePlayManager::RestartContract);
+    DialogButton(pause.buttons, "Resume", "Resume", icons::kPlay, true).onClick.Add(level, &GamePlayManager::Paused);
+    level.pausePanel = pause.root;
+}
+
+/// One result of the complete panel, which counts up and punches when it changes.
+Text& ResultRow(Object& column, char32_t icon, Color color, std::string name) {
+    Object& row = Plate(column, name, Sized(0, 36), theme::kRaised);
+    Icon(row, icon, At(kLeft, {10, 0}, {26, 26}), color);
+    Label(row, std::move(name), Inset(48, 2, 110, 2), Align::Left);
+    Text& figure = Heading(row, "0", At(anchors::kRight, {-12, 0}, {100, 34}), Align::Right);
+    figure.color = color;
+    figure.Owner().Add<TextCounter>();
+    figure.Owner().Add<TweenAnimation>().Define([](Object& text) {
+        return Tweens::PunchScale(text, {.offset = Vec3{0.3f}, .vibrato = 6, .elasticity = 0.4f}, 0.4f).SetRealTime();
+    });
+    return figure;
+}
+
+void BuildComplete(GamePlayManager& level, Object& canvas) {
+    const LevelDialogParts done = LevelDialog(canvas, "LevelCompletePanel", LevelNews::Complete, "Level Complete", "");
+    done.root.Add<PanelActive>("c");
+    Object& results = Column(done.body, Fill(), 4);
+    level.playerXPText = ResultRow(results, icons::kStar, theme::kInfo, "Experience");
+    level.currencyText = ResultRow(results, icons::kCoins, theme::kAction, "Silver");
+    level.stealthXPText = ResultRow(results, icons::kHidden, theme::kSuccess, "Stealth");
+    level.lockPickXPText = ResultRow(results, icons::kKey, theme::kMuted, "Lockpicking");
+
+    DialogButton(done.buttons, "GotToMainMenu", "Menu", icons::kHome)
+        .onClick.Add(level, &GamePlayManager::GotToMainMenu);
+    DialogButton(done.buttons, "SellItemsOnBlackMarket", "Sell loot", icons::kCart)
+        .onClick.Add(level, &GamePlayManager::SellItemsOnBlackMarket);
+    Button& next = VideoButton(done.buttons, "OpenNextLevel", "Next level", kDialogButton);
+    next.onClick.Add(level, &GamePlayManager::OpenNextLevel);
+    Button& again = DialogButton(done.buttons, "RestartContract", "Play again", icons::kRestart, true);
+    again.onClick.Add(level, &GamePlayManager::RestartContract);
+    again.Owner().SetActive(false);
+    level.levelCompletePanel = done.root;
+    level.nextButton = next;
+    level.restart = again.Owner();
+}
+
+void BuildFail(GamePlayManager& level, Object& canvas) {
+    const LevelDialogParts fail =
+        LevelDialog(canvas, "LevelFailPanel", LevelNews::Failed, "Job Failed", "The job is blown. Try it again?");
+    fail.root.Add<PanelActive>("f");
+    // An arrest says so; running out of time does not.
+    level.onCaught.Add([title = Ref{fail.title}] { title->text = "Caught!"; });
+    level.onRevived.Add([title = Ref{fail.title}] { title->text = "Job Failed"; });
+    DialogButton(fail.buttons, "GotToMainMenu", "Menu", icons::kHome)
+        .onClick.Add(level, &GamePlayManager::GotToMainMenu);
+    DialogButton(fail.buttons, "RestartContract", "Retry", icons::kRestart, true)
+        .onClick.Add(level, &GamePlayManager::RestartContract);
+    VideoButton(fail.buttons, "WatchAd", "Revive", kDialogButton).onClick.Add(level, &GamePlayManager::WatchAd);
+    level.levelFailPanel = fail.root;
+
+    const LevelDialogParts revive =
+        LevelDialog(canvas, "RevivePanel", LevelNews::Failed, "Out of luck", "Watch a video to carry on from here.");
+    revive.root.Add<PanelActive>("r");
+    DialogButton(revive.buttons, "CloseRevivePanel", "Give up", icons::kClose)
+        .onClick.Add(level, &GamePlayManager::CloseRevivePanel);
+    VideoButton(revive.buttons, "WatchAd", "Revive", kDialogButton).onClick.Add(level, &GamePlayManager::WatchAd);
+    level.revivePanel = revive.root;
+}
+
+/// The level flow writes each objective into the line on the HUD, and the panel repeats it.
+void BuildObjectivePanel(GamePlayManager& level, Object& canvas, Text& line) {
+    const LevelDialogParts panel = LevelDialog(canvas, "ObjectivePanel", LevelNews::Objective, "Objective", "");
+    auto& objective = panel.root.Add<Objective>();
+    objective.text = line;
+    auto& echo = panel.root.Add<EchoText>();
+    echo.from = line;
+    echo.to = panel.message;
+    DialogButton(panel.buttons, "HideObjectivePanel", "Got it", icons::kCheck, true).onClick.Add([&level, &objective] {
+        level.HideObjectivePanel();
+        objective.close();
+    });
+    level.objectivePanel = panel.root;
+}
+
+/// Darkens the view while a level is decided, before its panel shows.
+void BuildFade(GamePlayManager& level, Object& canvas) {
+    Object& fade = Group(canvas, "FadeIn");
+    fade.Add<Image>(theme::kNight.WithAlpha(0.55f));
+    auto& group = fade.Add<CanvasGroup>();
+    fade.Add<TweenAnimation>()
+        .Define(
+            [&group](Object&) { return Tweens::Fade(static_cast<CanvasGroup&>(group), 0, 1.2f).From().SetRealTime(); })
+        .playOnEnable = true;
+    fade.SetActive(false);
+    level.fadeInPanel = fade;
+}
+
+/// Three steps on the first play: move, look, then what stealing and being seen look like.
+void BuildTutorial(Object& canvas, Controls& controls) {
+    auto& tutorial = Object::Create("Tutorial").Add<ShortTutorial>();
+    tutorial.tutorialpref = kHeistTutorialPref;
+    tutorial.TutorialButtons = {controls.stick, controls.lookPad, controls.jump};
+    // `below` keeps room at the bottom for a button.
+    const auto step = [&canvas](std::string name, char32_t icon, std::string text, const Placement& at,
+                                float below = 0) {
+        Object& panel = Panel(canvas, std::move(name), at, kGlass);
+        Emblem(panel, icon, At(kTopLeft, {14, -(at.size.y - below - 64) / 2}, {64, 64}));
+        Label(panel, std::move(text), Inset(92, 10, 16, 10 + below), Align::Left);
+        panel.SetActive(false);
+        return Ref{panel};
+    };
+    const Ref<Object> move = step("TutorialMove", icons::kMove, "Push the stick to walk.",
+                                  At(kBottomLeft, {theme::kMargin, theme::kBannerStrip + 290}, {420, 100}));
+    const Ref<Object> look =
+        step("TutorialLook", icons::kSwipe, "Drag anywhere else to look around.", At(kCenter, {0, 120}, {460, 100}));
+    const Ref<Object> steal =
+        step("TutorialSteal", icons::kGrab, "Aim at loot and press the amber hand. Keep out of the guards' light.",
+             At(kCenter, {0, 120}, {560, 200}), 86);
+    PrimaryButton(*steal, "TutorialEnd", "Got it", At(kBottomRight, {-16, 14}, {200, theme::kTouchSize}), icons::kCheck)
+        .onClick.Add([&tutorial, steal] {
+            Switch(steal, false);
+            tutorial.TutorialEnd();
+        });
+    tutorial.tutorialPanels = {move, look, steal};
+    controls.lookPad.Require<LookPad>().onDrag.Add([&tutorial] { tutorial.NextStepStart(1); });
+    if (Prefs::GetInt(kHeistTutorialPref) != 1) controls.lookPad.SetActive(false);
+}
+
+} // namespace
+
+void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, float reach) {
+    Controls controls = BuildControls(level);
+    Object& hud = ScreenCanvas("HUD", theme::order::kHud);
+    Text& objective = BuildObjective(level, hud);
+    objective.text = std::move(title);
+    BuildAlert(level, hud);
+    BuildAlertBar(hud, player);
+    BuildCountdown(hud);
+    BuildReticle(level, hud, controls).rayCastRange = reach;
+    Text& adTimer = HudLabel(hud, "", At(kTop, {0, -theme::kMargin - kTopBar - 8}, {420, 32}));
+    adTimer.Owner().SetActive(false);
+    level.adtimerText = adTimer;
+
+    Object& panels = ScreenCanvas("LevelPanels", theme::order::kDialog);
+    BuildFade(level, panels);
+    BuildPause(level, panels);
+    BuildComplete(level, panels);
+    BuildFail(level, panels);
+    BuildObjectivePanel(level, panels, objective);
+    BuildTutorial(hud, controls);
+    Markers().player = player;
+}
+
+} // namespace magpie::content

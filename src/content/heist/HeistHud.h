@@ -1,0 +1,25 @@
+#pragma once
+
+// The HUD of a first-person heist level, its reticle and every panel of the level, wired to the level flow.
+
+#include "engine/core/Ref.h"
+
+#include <string>
+
+namespace magpie {
+class GamePlayManager;
+class Object;
+class ShortTutorial;
+} // namespace magpie
+
+namespace magpie::content {
+
+/// The preference that is 1 once the player has been through the first level's tutorial.
+inline constexpr const char* kHeistTutorialPref = "ShortTutorial";
+
+/// Builds the controls, the HUD and the panels, the reticle, the countdown and the tutorial, and hands them to
+/// `level`. The player's alert meter is wired too. The objective line shows `title` until the first objective, and
+/// the reticle's ray reaches `reach` metres from the camera.
+void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, float reach);
+
+} // namespace magpie::content

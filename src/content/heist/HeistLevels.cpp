@@ -1,0 +1,135 @@
+#include "content/heist/HeistLevels.h"
+
+#include "content/economy/EconomyObjects.h"
+#include "engine/storage/Assets.h"
+
+#include <algorithm>
+
+namespace magpie::content {
+namespace {
+
+/// A catalogue id, checked against the kind of thing that it is meant to be.
+int ReadItem(const Json& id, bool objective) {
+    const int item = id.Int();
+    if (std::ranges::none_of(Catalogue(), [item](const StolableItems& entry) { return entry.ID == item; }))
+        id.Fail(fmt::format("the catalogue has no item {}", item));
+    if (objective && item < kFirstObjectiveItemId)
+        id.Fail(
+            fmt::format("an objective takes an item from {} up, and {} is loose loot", kFirstObjectiveItemId, item));
+    if (!objective && item >= kFirstObjectiveItemId)
+        id.Fail(
+            fmt::format("loose loot takes an item below {}, and {} is for objectives", kFirstObjectiveItemId, item));
+    return item;
+}
+
+float Positive(const Json& value, float fallback) {
+    const float number = value.Float(fallback);
+    if (number <= 0) value.Fail("expected a number above 0");
+    return number;
+}
+
+LevelTarget ReadTarget(const Json& target) {
+    target.AllowOnly({"item", "place", "at", "yaw", "size"});
+    LevelTarget read;
+    if (target.Has("item") == target.Has("place")) target.Fail("a target is either an \"item\" or a \"place\"");
+    if (target.Has("item")) {
+        read.item = ReadItem(target["item"], true);
+        read.at = target["at"].Required();
+    } else {
+        read.at = target["place"];
+    }
+    read.yaw = target["yaw"].Float(0);
+    read.size = target["size"].ToVec2(read.size);
+    if (read.size.x <= 0 || read.size.y <= 0) target["size"].Fail("expected a width and a depth above 0");
+    return read;
+}
+
+LevelObjective ReadObjective(const Json& objective) {
+    objective.AllowOnly({"text", "targets"});
+    LevelObjective read{objective["text"].Required().String(), {}};
+    for (const Json& target : objective["targets"].Required().Items()) read.targets.push_back(ReadTarget(target));
+    if (read.targets.empty()) objective["targets"].Fail("an objective needs at least one target");
+    return read;
+}
+
+LevelGuard ReadGuard(const Json& guard) {
+    guard.AllowOnly({"route", "wait", "speed", "view", "facing", "loop"});
+    LevelGuard read;
+    const Json route = guard["route"].Required();
+    // One point alone may be written without the brackets around the route.
+    read.route = route.IsArray() && !route.Items().empty() && !route[0].IsNumber() ? route.Items() : std::vector{route};
+    read.wait = guard["wait"].Float(read.wait);
+    if (read.wait < 0) guard["wait"].Fail("expected 0 or more seconds");
+    read.speed = Positive(guard["speed"], read.speed);
+    read.facing = guard["facing"].Float(read.facing);
+    read.loop = guard["loop"].Bool(read.loop);
+    const Json view = guard["view"];
+    view.AllowOnly({"range", "angle"});
+    read.range = Positive(view["range"], read.range);
+    read.angle = Positive(view["angle"], read.angle);
+    if (read.angle > 360) view["angle"].Fail("expected at most 360 degrees");
+    return read;
+}
+
+} // namespace
+
+HeistLevel ReadHeistLevel(const std::string& asset) { return ReadHeistLevel(Assets::ReadJson(asset), asset); }
+
+HeistLevel ReadHeistLevel(const Json& description, std::string source) {
+    description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards"});
+    HeistLevel level;
+    level.source = std::move(source);
+    level.title = description["title"].Required().String();
+    level.place = description["place"].Required();
+
+    const Json spawn = description["spawn"].Required();
+    spawn.AllowOnly({"at", "yaw"});
+    level.spawn = spawn["at"].Required();
+    level.spawnYaw = spawn["yaw"].Float(0);
+
+    for (const Json& objective : description["objectives"].Required().Items())
+        level.objectives.push_back(ReadObjective(objective));
+    if (level.objectives.empty()) description["objectives"].Fail("a level needs at least one objective");
+    for (const Json& loot : description["loot"].Items()) {
+        loot.AllowOnly({"item", "at", "yaw"});
+        level.loot.push_back({ReadItem(loot["item"].Required(), false), loot["at"].Required(), loot["yaw"].Float(0)});
+    }
+    for (const Json& guard : description["guards"].Items()) level.guards.push_back(ReadGuard(guard));
+    return level;
+}
+
+LevelBook::LevelBook(std::string folder) : files_(Assets::List("levels/" + folder)), firstSets_{0} {
+    std::erase_if(files_, [](const std::string& name) { return !name.ends_with(".json"); });
+    if (files_.empty()) throw DataError{"levels/" + folder + ": there are no levels"};
+    for (const std::string& file : files_)
+        firstSets_.push_back(firstSets_.back() + int(ReadHeistLevel(file).objectives.size()));
+}
+
+int LevelBook::LevelOfSet(int set) const {
+    const auto after = std::ranges::upper_bound(firstSets_, std::max(set, 0));
+    return std::clamp(int(after - firstSets_.begin()) - 1, 0, LevelCount() - 1);
+}
+
+std::vector<int> LevelBook::SetsPerLevel() const {
+    std::vector<int> counts;
+    for (std::size_t level = 0; level + 1 < firstSets_.size(); ++level)
+        counts.push_back(firstSets_[level + 1] - firstSets_[level]);
+    return counts;
+}
+
+const LevelBook& StealthLevels() {
+    static const LevelBook book{"stealth"};
+    return book;
+}
+
+const LevelBook& CrazyLevels() {
+    static const LevelBook book{"crazy"};
+    return book;
+}
+
+const LevelBook& OutdoorLevels() {
+    static const LevelBook book{"outdoor"};
+    return book;
+}
+
+} // namespace magpie::content

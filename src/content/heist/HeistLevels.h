@@ -1,0 +1,89 @@
+#pragma once
+
+// Heist levels as JSON in assets/levels/MODE/, one file a level: what docs/levels.md describes. Reading checks
+// everything that can be checked before the place is built; a point that the place lacks fails while building. Both
+// throw a `DataError` that names the file and the field.
+
+#include "engine/math/Math.h"
+#include "engine/storage/Json.h"
+
+#include <string>
+#include <vector>
+
+namespace magpie::content {
+
+/// Something to reach: an item to steal, or a place to walk into.
+struct LevelTarget {
+    int item = 0; ///< A catalogue id; 0 for a place.
+    Json at;
+    float yaw = 0;
+    Vec2 size{3, 3}; ///< Of a place, over the ground.
+};
+
+/// One objective set: its targets are reached in order, under one objective text.
+struct LevelObjective {
+    std::string text;
+    std::vector<LevelTarget> targets;
+};
+
+struct LevelLoot {
+    int item = 0;
+    Json at;
+    float yaw = 0;
+};
+
+struct LevelGuard {
+    std::vector<Json> route; ///< Points; one stands guard there.
+    float wait = 0;          ///< Seconds at each point of the route.
+    float speed = 1.3f;
+    float range = 7;   ///< Of the view.
+    float angle = 70;  ///< The view's whole width.
+    float facing = 0;  ///< For one who stands guard.
+    bool loop = false; ///< Round the route rather than there and back.
+};
+
+struct HeistLevel {
+    std::string source; ///< The asset's name.
+    std::string title;
+    Json place;
+    Json spawn;
+    float spawnYaw = 0;
+    std::vector<LevelObjective> objectives;
+    std::vector<LevelLoot> loot;
+    std::vector<LevelGuard> guards;
+};
+
+/// Reads and checks one level file, by asset name: "levels/stealth/01.json".
+HeistLevel ReadHeistLevel(const std::string& asset);
+/// The same from a parsed description whose errors name `source`.
+HeistLevel ReadHeistLevel(const Json& description, std::string source);
+
+/// The levels of one mode, in file order, and where each one's objective sets begin among those of its scene.
+class LevelBook {
+public:
+    /// From the files of assets/levels/`folder`. A mode without levels is an error.
+    explicit LevelBook(std::string folder);
+
+    int LevelCount() const { return int(files_.size()); }
+    int SetCount() const { return firstSets_.back(); }
+    /// Of level `level`, from 0.
+    int FirstSet(int level) const { return firstSets_.at(std::size_t(level)); }
+    /// The level that holds the set; a set beyond the last belongs to the last level.
+    int LevelOfSet(int set) const;
+    /// The number of sets of each level, in order.
+    std::vector<int> SetsPerLevel() const;
+    HeistLevel Read(int level) const { return ReadHeistLevel(files_.at(std::size_t(level))); }
+
+private:
+    std::vector<std::string> files_;
+    std::vector<int> firstSets_; ///< One more than there are levels: the last is the count of all sets.
+};
+
+/// The first-person stealth levels of "Night Environment".
+const LevelBook& StealthLevels();
+/// The third-person crazy-theft levels of "GamePlayTPS".
+const LevelBook& CrazyLevels();
+/// The third-person outdoor-theft levels of "GameplayNewTps".
+const LevelBook& OutdoorLevels();
+
+} // namespace magpie::content

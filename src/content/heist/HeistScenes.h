@@ -1,0 +1,24 @@
+#pragma once
+
+// The heist scenes. Each plays the level of its mode that "CurrentHouseLevel" points into.
+
+#include <string>
+
+namespace magpie::content {
+
+/// Chooses first-person stealth level `level`, from 0, as the menus would, and returns the scene to load.
+std::string PrepareStealthLevel(int level);
+/// "Night Environment": the stealth levels, in first person.
+void BuildNightEnvironment();
+
+/// Chooses crazy-theft level `level`, from 0, as the menus would, and returns the scene to load.
+std::string PrepareCrazyLevel(int level);
+/// "GamePlayTPS": the crazy-theft levels, in third person.
+void BuildGamePlayTps();
+
+/// Chooses outdoor-theft level `level`, from 0, as the menus would, and returns the scene to load.
+std::string PrepareOutdoorLevel(int level);
+/// "GameplayNewTps": the outdoor-theft levels, in third person.
+void BuildGameplayNewTps();
+
+} // namespace magpie::content

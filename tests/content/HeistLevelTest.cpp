@@ -1,0 +1,85 @@
+#include "content/heist/HeistBuilder.h"
+#include "engine/navigation/NavMesh.h"
+#include "heist/watchers/EnemyController.h"
+#include "support/EngineTest.h"
+
+namespace magpie::content {
+namespace {
+
+struct HeistLevelTest : EngineTest {
+    /// A valid level of one objective, with `fields` added or put in place of its own.
+    static Json Level(const std::string& fields) {
+        return Json::Parse(R"({"title": "Test", "place": "cottage", "spawn": {"at": "spawn"},
+            "objectives": [{"text": "Take it", "targets": [{"item": 51, "at": "study:1"}]}], )" +
+                               fields + "}",
+                           "test.json");
+    }
+    static std::string ErrorOf(const std::string& fields) {
+        try {
+            ReadHeistLevel(Level(fields), "test.json");
+        } catch (const DataError& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+    void CheckWalks(const LevelBook& book, int index);
+};
+
+TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("loot": [{"item": 52, "at": "hall"}])", "test.json: loot[0].item: loose loot takes an item below 50"},
+        {R"("objectives": [{"text": "a", "targets": [{"item": 9, "at": "hall"}]}])",
+         "objectives[0].targets[0].item: an objective takes an item from 50 up"},
+        {R"("loot": [{"item": 999, "at": "hall"}])", "loot[0].item: the catalogue has no item 999"},
+        {R"("objectives": [{"text": "a", "targets": [{"place": "kerb", "item": 51, "at": "hall"}]}])",
+         "objectives[0].targets[0]: a target is either"},
+        {R"("objectives": [{"text": "a", "targets": []}])", "objectives[0].targets: an objective needs"},
+        {R"("objectives": [])", "objectives: a level needs at least one objective"},
+        {R"("guards": [{"route": [[0, 5]], "speed": 0}])", "guards[0].speed: expected a number above 0"},
+        {R"("guards": [{"route": [[0, 5]], "view": {"angle": 400}}])", "guards[0].view.angle: expected at most 360"},
+        {R"("guards": [{"rout": [[0, 5]]}])", "guards[0]"},
+        {R"("time": 3)", "time"},
+    };
+    for (const auto& [fields, expected] : cases) EXPECT_THAT(ErrorOf(fields), testing::HasSubstr(expected)) << fields;
+    EXPECT_EQ(ErrorOf(R"("guards": [{"route": [0, 5]}])"), "no error");
+}
+
+TEST_F(HeistLevelTest, APointThatThePlaceLacksFailsWhileBuilding) {
+    std::vector<Objectives> sets(1);
+    const HeistLevel level = ReadHeistLevel(Level(R"("loot": [{"item": 9, "at": "attic:1"}])"), "test.json");
+    EXPECT_THROW(
+        try { BuildHeistLevel(level, sets, 0); } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("test.json: loot[0].at: no room or prop \"attic\""));
+            throw;
+        },
+        DataError);
+}
+
+TEST_F(HeistLevelTest, EveryTargetAndPatrolOfEveryLevelCanBeWalkedToFromTheSpawnPoint) {
+    for (const LevelBook* mode : {&StealthLevels(), &CrazyLevels(), &OutdoorLevels()})
+        for (int index = 0; index < mode->LevelCount(); ++index) CheckWalks(*mode, index);
+}
+
+void HeistLevelTest::CheckWalks(const LevelBook& book, int index) {
+    Restart();
+    const HeistLevel level = book.Read(index);
+    SCOPED_TRACE(level.source);
+    std::vector<Objectives> sets(std::size_t(book.SetCount()));
+    const BuiltLevel built = BuildHeistLevel(level, sets, book.FirstSet(index));
+    Frames();
+
+    const Vec3 start = built.spawn->Position();
+    const auto reachable = [&](Vec3 goal, float reach) {
+        const NavPath path = NavMesh::FindPath(start, goal);
+        return path.Complete() && Distance(Flat(path.corners.back()), Flat(goal)) <= reach;
+    };
+    ASSERT_TRUE(sets[std::size_t(book.FirstSet(index) + book.SetsPerLevel()[std::size_t(index)] - 1)].isLastItem);
+    for (int set = book.FirstSet(index); set < book.FirstSet(index + 1); ++set)
+        for (const Ref<Object>& target : sets[std::size_t(set)].targets)
+            EXPECT_TRUE(reachable(target->Position(), 1.5f)) << target->name;
+    for (const Ref<EnemyController>& guard : built.guards)
+        EXPECT_TRUE(reachable(guard->Owner().Position(), 0.5f)) << guard->Owner().name;
+}
+
+} // namespace
+} // namespace magpie::content

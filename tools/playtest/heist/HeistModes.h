@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Modes.h"
+
+namespace magpie::playtest {
+
+/// The first-person stealth levels of "Night Environment".
+GameMode StealthMode();
+/// The third-person crazy-theft levels of "GamePlayTPS".
+GameMode CrazyMode();
+/// The third-person outdoor-theft levels of "GameplayNewTps".
+GameMode OutdoorMode();
+
+} // namespace magpie::playtest

@@ -22,8 +22,8 @@ protected:
     }
 };
 
-TEST_F(CityStreetTest, TheChosenThiefStandsAtTheSpawnAndAnUnknownOneFallsBackToTheFirst) {
-    for (const auto [selected, shown] : {std::pair{0, 0}, {3, 3}, {4, 0}, {-1, 0}}) {
+TEST_F(CityStreetTest, TheChosenThiefStandsAtTheSpawnAndAnUnknownOneFallsBackToTheNearest) {
+    for (const auto [selected, shown] : {std::pair{0, 0}, {3, 3}, {4, 3}, {-1, 0}}) {
         Open(selected);
         const Ref<Object> player = PlayerSpawner::Player();
         ASSERT_TRUE(player) << selected;

@@ -4,7 +4,6 @@
 #include "content/economy/Thieves.h"
 #include "content/framework/FrameworkObjects.h"
 #include "content/ui/HudControls.h"
-#include "economy/wardrobe/Wardrobe.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterController.h"
@@ -44,7 +43,7 @@ PlayerSpawner& BuildThieves(const world::Place& place) {
     Object& root = Object::Create("Players");
     PlayerSpawner& spawner = root.Add<PlayerSpawner>();
     // Only the chosen one is built: each figure costs a moment of the load, and the others would never show.
-    const int chosen = Wardrobe::SelectedCharacter();
+    const int chosen = PlayerSpawner::ChosenCharacter(people::kThiefCount);
     spawner.playerObject.resize(people::kThiefCount);
     spawner.playerObject[std::size_t(chosen)] = BuildWalkingThief(root, chosen);
 

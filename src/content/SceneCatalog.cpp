@@ -2,13 +2,15 @@
 
 #include "content/ads/AdObjects.h"
 #include "content/ads/SplashScene.h"
+#include "content/menus/MainMenuScene.h"
 
 namespace magpie {
 
 std::vector<SceneDefinition> SceneCatalog() {
     std::vector<SceneDefinition> scenes;
     scenes.push_back({"Splash", content::BuildSplashScene, {"SplashScene"}});
-    scenes.push_back({"MainMenuScene", content::EnsureAds});
+    scenes.push_back({"MainMenuScene", content::BuildMainMenuScene});
+    scenes.push_back({"Store", content::BuildStoreScene});
     return scenes;
 }
 

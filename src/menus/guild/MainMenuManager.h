@@ -15,6 +15,9 @@ public:
     inline static Ref<MainMenuManager> instance;
 
     std::shared_ptr<SceneLoad> asyncOperation;
+    /// Off where the main screen has a quit button that answers to the back key, so that a dialog over that screen
+    /// takes the key before the menu does.
+    bool readsBackKey = true;
 
     /// Opens the screen that the last level asked for. It leaves the level's flags as they are.
     void InitMenuItems();

@@ -3,6 +3,7 @@
 #include "content/ads/AdObjects.h"
 #include "content/ads/SplashScene.h"
 #include "content/menus/MainMenuScene.h"
+#include "content/menus/TemplateScenes.h"
 
 namespace magpie {
 
@@ -11,6 +12,8 @@ std::vector<SceneDefinition> SceneCatalog() {
     scenes.push_back({"Splash", content::BuildSplashScene, {"SplashScene"}});
     scenes.push_back({"MainMenuScene", content::BuildMainMenuScene});
     scenes.push_back({"Store", content::BuildStoreScene});
+    scenes.push_back({"Manu", content::BuildTemplateMenu});
+    scenes.push_back({"GamePlay", content::BuildTemplateGame});
     return scenes;
 }
 

@@ -11,6 +11,7 @@ namespace {
 const std::vector<GameMode>& AllModes() {
     static const std::vector<GameMode> modes = [] {
         std::vector<GameMode> all;
+        all.push_back(TemplateMode());
         return all;
     }();
     return modes;

@@ -18,6 +18,9 @@ struct GameMode {
     std::function<Outcome(Session&)> play;
 };
 
+/// The small checkpoint game of "Manu" and "GamePlay".
+GameMode TemplateMode();
+
 /// The mode whose level is on screen, or null.
 const GameMode* RunningMode();
 /// The character or vehicle that the player controls, or null.

@@ -28,7 +28,8 @@ TEST_F(LanguageTest, MakingThePickerKeepsTheStoredLanguageAndFallsBackToEnglishO
         int kept;
         const char* current;
     };
-    for (const Case& test : {Case{0, 1, "English"}, Case{6, 6, "German"}, Case{7, 7, "Arabic"}, Case{9, 1, "English"}}) {
+    for (const Case& test :
+         {Case{0, 1, "English"}, Case{6, 6, "German"}, Case{7, 7, "Arabic"}, Case{9, 1, "English"}}) {
         Prefs::SetInt("languageindex", test.stored);
         Picker();
         EXPECT_EQ(Prefs::GetInt("languageindex"), test.kept) << test.stored;

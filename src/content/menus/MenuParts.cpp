@@ -45,8 +45,12 @@ std::array<Sprite, 6> Flags() {
         }),
         Flag([](Vec2 uv) { return std::abs(uv.y - 0.5f) < 0.25f ? kYellow : kRed; }),
         Flag([](Vec2 uv) { return uv.y > 0.5f ? kRed : kWhite; }),
-        Flag([](Vec2 uv) { return Bands(1 - uv.y, {kBlack, kRed, kYellow}); }),
-        Flag([](Vec2 uv) { return Bands(uv.x, {kBlue, kWhite, kRed}); }),
+        Flag([](Vec2 uv) {
+            return Bands(1 - uv.y, {kBlack, kRed, kYellow});
+        }),
+        Flag([](Vec2 uv) {
+            return Bands(uv.x, {kBlue, kWhite, kRed});
+        }),
         Flag([](Vec2 uv) { return std::abs(uv.y - 0.3f) < 0.06f ? kWhite : kGreen; }),
     };
 }

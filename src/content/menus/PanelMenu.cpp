@@ -97,12 +97,12 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
     menu.shopButton = &BigButton(column, "OpenCharacters", "Characters", icons::kUsers);
     BigButton(column, "ChangeControls", "Controls", icons::kSettings).onClick.Add(main, &MainPanel::ChangeControls);
 
-    Object& pills = Row(root, At(kTopRight, {-theme::kMargin, -theme::kMargin}, {700, theme::kTouchSize}), 12,
-                        anchors::kRight);
+    Object& pills =
+        Row(root, At(kTopRight, {-theme::kMargin, -theme::kMargin}, {700, theme::kTouchSize}), 12, anchors::kRight);
     screens::SilverPill(pills);
     coinmanager& wallet = screens::CoinPill(pills);
-    Button& gift = IconButton(pills, "OpenCoinGift", icons::kGift, Sized(theme::kTouchSize, theme::kTouchSize),
-                              theme::kSuccess);
+    Button& gift =
+        IconButton(pills, "OpenCoinGift", icons::kGift, Sized(theme::kTouchSize, theme::kTouchSize), theme::kSuccess);
     Button& language = IconButton(pills, "OpenLanguages", icons::kLanguage, Sized(112, theme::kTouchSize));
     Image& flag = Picture(language.Owner(), {}, At(anchors::kRight, {-10, 0}, {42, 28}));
     IconOf(language).Owner().Require<UiRect>().Place(At(anchors::kLeft, {12, 0}, {36, 36}));
@@ -112,9 +112,9 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
     IconButton(links, "MoreGames", icons::kPhone, Sized(72, 72)).onClick.Add(main, &MainPanel::MoreGames);
     IconButton(links, "Mygame", icons::kStar, Sized(72, 72)).onClick.Add(main, &MainPanel::Mygame);
     IconButton(links, "PrivacyPolicy", icons::kShield, Sized(72, 72)).onClick.Add(main, &MainPanel::PrivacyPolicy);
-    menu.quitButton = &DangerButton(root, "BackGame", "Quit",
-                                    At(kBottomRight, {-theme::kMargin, theme::kBannerStrip + 12}, {200, 72}),
-                                    icons::kPower);
+    menu.quitButton =
+        &DangerButton(root, "BackGame", "Quit",
+                      At(kBottomRight, {-theme::kMargin, theme::kBannerStrip + 12}, {200, 72}), icons::kPower);
 
     // Dialogs of the main screen, over everything.
     Object& picker = Dimmer(canvas, "LanguagePanel");
@@ -303,7 +303,8 @@ PanelMenuParts BuildPanelMenu(Object& canvas) {
     const screens::OnwardScreen<ContractPanel> board = screens::ContractBoard(canvas, "Back", "StartContract");
     board.back.onClick.Add([&handler] { handler.ActivatePanel(MenuPanels::kHub); });
     BindBackKey(board.back);
-    board.next.onClick.Add([] { LoadSceneIfPresent(PrepareContract(ContractManager::instance->contract->locationID)); });
+    board.next.onClick.Add(
+        [] { LoadSceneIfPresent(PrepareContract(ContractManager::instance->contract->locationID)); });
 
     handler.panels = {main, modes.panel, hub.panel, controls.panel, skills, market.logic, board.logic};
 

@@ -94,7 +94,8 @@ void BuildMenuPanel(Object& canvas, MenuManager& menu) {
     SecondaryButton(column, "OnClickSetting", "Settings", {}, icons::kSettings)
         .onClick.Add(menu, &MenuManager::OnClickSetting);
     const Placement corner = At(kBottomRight, {-theme::kMargin, theme::kBannerStrip + 12}, {200, 72});
-    BindBackKey(DangerButton(panel, "ShowQuit", "Quit", corner, icons::kPower)).onClick.Add(menu, &MenuManager::ShowQuit);
+    BindBackKey(DangerButton(panel, "ShowQuit", "Quit", corner, icons::kPower))
+        .onClick.Add(menu, &MenuManager::ShowQuit);
     Object& links = Row(panel, At(kBottomLeft, {theme::kMargin, theme::kBannerStrip + 12}, {156, 72}), 12);
     IconButton(links, "OnClickShare", icons::kLink, Sized(72, 72)).onClick.Add(menu, &MenuManager::OnClickShare);
     IconButton(links, "OnClickMoreGames", icons::kStar, Sized(72, 72))
@@ -245,9 +246,9 @@ public:
 
 /// Route points on the road, then up the side street and back.
 const std::vector<Vec3>& Route() {
-    static const std::vector<Vec3> route{{-22, 0, 0}, {-14, 0, 0}, {-6, 0, 0.8f}, {2, 0, -0.8f}, {10, 0, 0},
-                                         {14, 0, 6},  {14, 0, 13}, {14, 0, 20},   {14, 0, 9},    {14, 0, 1},
-                                         {22, 0, 0},  {30, 0, 0}};
+    static const std::vector<Vec3> route{{-22, 0, 0}, {-14, 0, 0}, {-6, 0, 0.8f}, {2, 0, -0.8f},
+                                         {10, 0, 0},  {14, 0, 6},  {14, 0, 13},   {14, 0, 20},
+                                         {14, 0, 9},  {14, 0, 1},  {22, 0, 0},    {30, 0, 0}};
     return route;
 }
 
@@ -260,13 +261,14 @@ void BuildLevels(LevelController& controller) {
         LevelData& data = controller.Levels[std::size_t(level)];
         const int count = 2 + (level - 1) * (int(Route().size()) - 2) / (kTemplateLevels - 1);
         data.secsRequireToCompleteLevel = 12 + 5 * count;
-        data.objective = fmt::format("Reach the {} flags in order within {} seconds.", count,
-                                     data.secsRequireToCompleteLevel);
+        data.objective =
+            fmt::format("Reach the {} flags in order within {} seconds.", count, data.secsRequireToCompleteLevel);
         data.startPoint = start;
         Object& points = root.AddChild(fmt::format("Level {}", level));
         data.levelObject = points;
         for (int index = 0; index < count; ++index)
-            data.checkPoints.emplace_back(points.AddChild(fmt::format("Point {}", index + 1), Route()[std::size_t(index)]));
+            data.checkPoints.emplace_back(
+                points.AddChild(fmt::format("Point {}", index + 1), Route()[std::size_t(index)]));
     }
 }
 
@@ -327,7 +329,8 @@ void BuildTemplateGame() {
     Icon(clock, icons::kClock, At(anchors::kLeft, {16, 0}, {32, 32}), theme::kAction);
     level.TimerText = Heading(clock, "00 : 00", Inset(56, 4, 12, 4));
     const Placement corner = At(kTopRight, {-theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize});
-    BindBackKey(IconButton(play, "OnClickPause", icons::kPause, corner)).onClick.Add(game, &GameController::OnClickPause);
+    BindBackKey(IconButton(play, "OnClickPause", icons::kPause, corner))
+        .onClick.Add(game, &GameController::OnClickPause);
 
     const DialogParts brief = Dialog(canvas, "LevelDescription", "The run", {theme::kDialogWidth, 380});
     game.levelDescriptionPanel = brief.root;
@@ -336,7 +339,8 @@ void BuildTemplateGame() {
     brief.root.Add<Briefing>().game = game;
     SecondaryButton(brief.buttons, "OnClickHome", "Menu", kShared, icons::kHome)
         .onClick.Add(game, &GameController::OnClickHome);
-    PrimaryButton(brief.buttons, "OnClickOK", "Go", kShared, icons::kPlay).onClick.Add(game, &GameController::OnClickOK);
+    PrimaryButton(brief.buttons, "OnClickOK", "Go", kShared, icons::kPlay)
+        .onClick.Add(game, &GameController::OnClickOK);
 
     const DialogParts pause = Dialog(canvas, "PausePanel", "Paused", {theme::kDialogWidth, 340});
     game.PausePanel = pause.root;

@@ -3,10 +3,10 @@
 #include "engine/Core.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "framework/state/DevGameConstants.h"
 #include "engine/ui/Text.h"
 #include "framework/scenes/Relays.h"
 #include "framework/sound/AudioController.h"
+#include "framework/state/DevGameConstants.h"
 #include "menus/template/TemplateMenu.h"
 #include "menus/template/WatchVideoAdHandler.h"
 
@@ -127,9 +127,7 @@ void GameController::ShowLoading() { SetActivePanel(false, false, false, false, 
 
 void GameController::TimeScale(float value) { Time::SetScale(value); }
 
-bool GameController::ResultShown() const {
-    return levelCompletePanel->ActiveSelf() || levelFailedPanel->ActiveSelf();
-}
+bool GameController::ResultShown() const { return levelCompletePanel->ActiveSelf() || levelFailedPanel->ActiveSelf(); }
 
 void GameController::ShowlevelComplete() {
     if (ResultShown()) return;
@@ -146,8 +144,8 @@ void GameController::ShowLevelFailed() {
 
 void GameController::OnClickOK() {
     Click();
-    levelController.StartLevel(Prefs::GetInt(LevelSelection::kCurrentKey), [this] { ShowlevelComplete(); },
-                               [this] { WatchVideo(); });
+    levelController.StartLevel(
+        Prefs::GetInt(LevelSelection::kCurrentKey), [this] { ShowlevelComplete(); }, [this] { WatchVideo(); });
     ShowGameplay();
 }
 

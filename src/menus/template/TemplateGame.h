@@ -70,8 +70,8 @@ public:
     float zeroTime = 0; ///< The time scale while a panel halts play.
     std::shared_ptr<SceneLoad> ALLOperation;
 
-    void SetActivePanel(bool isgamply, bool ispause, bool islevelDescription, bool islevelcomplete,
-                        bool islevelfailed, bool isloading);
+    void SetActivePanel(bool isgamply, bool ispause, bool islevelDescription, bool islevelcomplete, bool islevelfailed,
+                        bool isloading);
     void ShowGameplay();
     void ShowLevelDescription();
     void ShowPause();

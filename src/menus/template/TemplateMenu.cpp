@@ -1,8 +1,8 @@
 #include "menus/template/TemplateMenu.h"
 
 #include "engine/Core.h"
-#include "engine/core/Engine.h"
 #include "engine/Ui.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "framework/sound/AudioController.h"
 #include "menus/panels/LevelStart.h"

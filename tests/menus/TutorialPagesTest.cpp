@@ -1,9 +1,9 @@
+#include "menus/tutorials/TutorialPages.h"
 #include "engine/Core.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "framework/state/DevGameConstants.h"
 #include "menus/tutorials/Help.h"
-#include "menus/tutorials/TutorialPages.h"
 #include "support/EngineTest.h"
 
 namespace magpie {

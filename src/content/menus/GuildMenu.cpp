@@ -21,6 +21,27 @@ using DevArchitecture::MainMenuManager;
 namespace {
 
 constexpr int kGuildMissions = 5;
+
+/// Lights a tab of the guild while the menu gives it the pressed look.
+class TabLook final : public Component {
+public:
+    Sprite pressed;
+    Color rest;
+
+    void OnLateUpdate() override {
+        Image& face = Owner().Require<Image>();
+        const bool lit = face.sprite == pressed;
+        face.color = lit ? theme::kAction : rest;
+        LabelOf(Owner().Require<Button>()).color = lit ? theme::kNight : theme::kText;
+        IconOf(Owner().Require<Button>()).color = lit ? theme::kNight : theme::kText;
+    }
+};
+
+void LightWhenPressed(Button& tab, const Sprite& pressed) {
+    TabLook& look = tab.Owner().Add<TabLook>();
+    look.pressed = pressed;
+    look.rest = tab.Owner().Require<Image>().color;
+}
 constexpr Placement kShared = Sized(0, theme::kTouchSize);
 
 void BuildHighlighter(MainMenuManager& guild) {
@@ -58,14 +79,17 @@ void BuildHub(MainMenuManager& guild, Object& canvas) {
     screens::GuildStats(content, At(kTop, {0, 0}, {900, 96}));
 
     Object& tabs = Row(content, At(kTopLeft, {0, -112}, {500, theme::kTouchSize}), 12, anchors::kLeft);
-    guild.storyButtonPressed = guild.contractButtonPressed = Sprite::Rounded(theme::kCorner);
-    guild.storyButtonUnPressed = guild.contractButtonUnPressed = Sprite::Rounded(theme::kCorner, 3);
+    // Two looks that the tabs tell apart by their sprite; `TabLook` colours them.
+    guild.storyButtonPressed = guild.contractButtonPressed = Sprite::Rounded(theme::kCorner + 0.5f);
+    guild.storyButtonUnPressed = guild.contractButtonUnPressed = Sprite::Rounded(theme::kCorner);
     Button& storyTab = SecondaryButton(tabs, "OpenStoryPanel", "Story", Sized(240, 0), icons::kBook);
     storyTab.onClick.Add(guild, &MainMenuManager::OpenStoryPanel);
     guild.storyButtonImage = storyTab.Owner().Require<Image>();
+    LightWhenPressed(storyTab, guild.storyButtonPressed);
     Button& contractTab = SecondaryButton(tabs, "OpenContractsPanel", "Contracts", Sized(240, 0), icons::kContract);
     contractTab.onClick.Add(guild, &MainMenuManager::OpenContractsPanel);
     guild.contractButtonImage = contractTab.Owner().Require<Image>();
+    LightWhenPressed(contractTab, guild.contractButtonPressed);
     guild.contractButton = contractTab;
 
     const Placement lists = Inset(0, 200, 0, theme::kTouchSize + 20);
@@ -121,10 +145,7 @@ void BuildScreens(MainMenuManager& guild, Object& canvas) {
     market.back.onClick.Add(guild, &MainMenuManager::BackGame);
     for (Button* back : {&perks.back, &training.back, &market.back}) BindBackKey(*back);
 
-    Object& loading = popups::LoadingOverlay(canvas);
-    loading.Add<ConvertText>();
-    loading.SetActive(false);
-    guild.loadingPanel = loading;
+    guild.loadingPanel = LoadingScreen(canvas);
 }
 
 void BuildExit(MainMenuManager& guild, Object& canvas) {

@@ -1,10 +1,12 @@
 #include "content/menus/MenuParts.h"
 
+#include "content/framework/Popups.h"
 #include "content/world/Place.h"
 #include "engine/Core.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "kits/tween/Tweens.h"
+#include "menus/languages/FixedTexts.h"
 
 namespace magpie::content::menu {
 namespace {
@@ -53,6 +55,17 @@ std::array<Sprite, 6> Flags() {
         }),
         Flag([](Vec2 uv) { return std::abs(uv.y - 0.3f) < 0.06f ? kWhite : kGreen; }),
     };
+}
+
+Object& LoadingScreen(Object& canvas) {
+    Object& overlay = popups::LoadingOverlay(canvas);
+    TranslateLoading(overlay);
+    overlay.SetActive(false);
+    return overlay;
+}
+
+void TranslateLoading(Object& overlay) {
+    overlay.Add<ConvertText>().loadingtext = overlay.GetInChildren<Text>(Search::IncludeInactive);
 }
 
 Button& BigButton(Object& parent, std::string name, std::string text, char32_t icon, bool primary) {

@@ -169,9 +169,7 @@ void BuildModes(Object& canvas, ModeSelection& modes) {
         default: parts.button.onClick.Add(modes, &ModeSelection::LoadMode, mode);
         }
     }
-    modes.loading = popups::LoadingOverlay(modes.Owner());
-    modes.loading->Add<ConvertText>();
-    modes.loading->SetActive(false);
+    modes.loading = LoadingScreen(modes.Owner());
 
     // The level screens of the two modes that have no hub. Each card starts its level.
     const auto levelScreen = [&](std::string name, SelectedMode mode, const char* key, int count) -> Object& {
@@ -191,7 +189,7 @@ void BuildModes(Object& canvas, ModeSelection& modes) {
             loading->SetActive(true);
             if (!LoadSceneIfPresent(ModeScene(mode))) loading->SetActive(false);
         });
-        list.loading.Add<ConvertText>();
+        TranslateLoading(list.loading);
         // It stands over the mode cards, which must not show through.
         list.root.Require<Image>().color = theme::kNight.WithAlpha(0.94f);
         return list.root;
@@ -237,9 +235,7 @@ void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderP
     hub.nextButton = PrimaryButton(content, "loadMission", "Play", At(kBottomRight, {0, 0}, {260, 72}), icons::kPlay);
     hub.nextButton->onClick.Add(story, &StoryPanel::loadMission);
 
-    story.loadingPanel = popups::LoadingOverlay(canvas);
-    story.loadingPanel->Add<ConvertText>();
-    story.loadingPanel->SetActive(false);
+    story.loadingPanel = LoadingScreen(canvas);
     story.onMissionReady.Add([&story] {
         if (!LoadSceneIfPresent(PrepareStoryLevel(StoredMode(), story.level))) story.loadingPanel->SetActive(false);
     });

@@ -290,9 +290,7 @@ void BuildTemplateMenu() {
     LevelSelection& levels = BuildLevels(canvas, menu, offer);
     BuildStore(canvas, menu, store, offer);
     BuildQuit(canvas, menu);
-    menu.LoadingPanel = popups::LoadingOverlay(canvas);
-    menu.LoadingPanel->Add<ConvertText>();
-    menu.LoadingPanel->SetActive(false);
+    menu.LoadingPanel = menu::LoadingScreen(canvas);
 
     const screens::Screen<DailyRewardNew> daily = screens::DailyTemplateLevel(canvas);
     daily.back.onClick.Add(levels, &LevelSelection::UnlockLevel);
@@ -370,8 +368,7 @@ void BuildTemplateGame() {
                                      icons::kTrophy, theme::kSuccess, true);
     game.levelFailedPanel =
         result("LevelFailed", "Out of time", "The clock beat you this time.", icons::kHourglass, theme::kDanger, false);
-    game.loadingPanel = popups::LoadingOverlay(canvas);
-    game.loadingPanel->Add<ConvertText>();
+    game.loadingPanel = menu::LoadingScreen(canvas);
     game.videoADHandler = VideoOffer(ScreenCanvas("Offers", theme::order::kDialog));
     for (const Ref<Object>& panel : {game.levelDescriptionPanel, game.PausePanel, game.levelCompletePanel,
                                      game.levelFailedPanel, game.loadingPanel})

@@ -43,10 +43,12 @@ void MainMenuManager::OnUpdate() {
 
 void MainMenuManager::InitMenuItems() {
     instance = this;
-    if (DevGameConstants::TO_NEXT_LEVEL) {
+    // Each flag is taken once: left set, every later return to the menu would land on that screen again.
+    if (std::exchange(DevGameConstants::TO_NEXT_LEVEL, false)) {
+        DevGameConstants::TO_SELL_IN_BLACKMARKET = false;
         OpenThiefGuildPanel();
         OpenContractsPanel();
-    } else if (DevGameConstants::TO_SELL_IN_BLACKMARKET) {
+    } else if (std::exchange(DevGameConstants::TO_SELL_IN_BLACKMARKET, false)) {
         OpenThiefGuildPanel();
         OpenBlackMarketPanel();
     } else {

@@ -19,7 +19,7 @@ public:
     /// takes the key before the menu does.
     bool readsBackKey = true;
 
-    /// Opens the screen that the last level asked for. It leaves the level's flags as they are.
+    /// Opens the screen that the last level asked for, and clears the level's flags.
     void InitMenuItems();
     void BackGame();
     /// Starts the current contract from the contract list, and the selected story mission from anywhere else.

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/scenes/Relays.h"
 #include "framework/state/DevGameConstants.h"
+#include "heist/flow/SelectedMode.h"
 
 namespace magpie {
 namespace {
@@ -13,6 +14,20 @@ namespace {
 bool IsPlayer(const Collider& other) { return other.Owner().tag == DevGameConstants::PLAYER_TAG; }
 
 } // namespace
+
+const char* JoystickLessonKey(SelectedMode mode) {
+    switch (mode) {
+    case SelectedMode::Stealth: return "modetwo";
+    case SelectedMode::CrazyTheft: return "modeone";
+    case SelectedMode::OutdoorTheft: return "modethree";
+    default: return nullptr;
+    }
+}
+
+bool JoystickLessonPending() {
+    const char* key = JoystickLessonKey(StoredMode());
+    return key && Prefs::GetInt(key) == 0;
+}
 
 void HelpTriggerText::OnStart() {
     ZNGS::ZNTrigger::OnEnter(*Trigger, [this](Collider& other) {

@@ -9,6 +9,14 @@
 
 namespace magpie {
 
+enum class SelectedMode;
+
+/// The preference of a mode's joystick lesson in its first level, or null for a mode that has none.
+const char* JoystickLessonKey(SelectedMode mode);
+/// For a heist level's `Joystick::reportsUse`: whether the stored mode's joystick lesson is still to come, so that
+/// the first push of the stick moves the first-level tutorial on.
+bool JoystickLessonPending();
+
 class Animator;
 class Collider;
 class Text;

@@ -153,6 +153,13 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
     gift.onClick.Add(claim, &Object::SetActive, true);
 }
 
+/// Top-down levels follow the story's intro the first time, as the story modes do; the prison has scenes of its own.
+void StartMode(SelectedMode mode, Object& loading) {
+    loading.SetActive(true);
+    const std::string scene = mode == SelectedMode::TopDown ? IntroOrModeScene(mode) : ModeScene(mode);
+    if (!LoadSceneIfPresent(scene)) loading.SetActive(false);
+}
+
 void BuildModes(Object& canvas, ModeSelection& modes) {
     Object& content = ContentOf(modes);
     Object& grid = Grid(content, Fill(), {384, 250}, 3, 20);
@@ -181,14 +188,10 @@ void BuildModes(Object& canvas, ModeSelection& modes) {
             list.locks[std::size_t(level)]->SetActive(level > Prefs::GetInt(std::string(key) + "Unlock"));
             list.buttons[std::size_t(level)]->onClick.Add([key, level, mode, loading = Ref<Object>(list.loading)] {
                 Prefs::SetInt(key, level);
-                loading->SetActive(true);
-                if (!LoadSceneIfPresent(ModeScene(mode))) loading->SetActive(false);
+                StartMode(mode, *loading);
             });
         }
-        list.play.onClick.Add([mode, loading = Ref<Object>(list.loading)] {
-            loading->SetActive(true);
-            if (!LoadSceneIfPresent(ModeScene(mode))) loading->SetActive(false);
-        });
+        list.play.onClick.Add([mode, loading = Ref<Object>(list.loading)] { StartMode(mode, *loading); });
         TranslateLoading(list.loading);
         // It stands over the mode cards, which must not show through.
         list.root.Require<Image>().color = theme::kNight.WithAlpha(0.94f);

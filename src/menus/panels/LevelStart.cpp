@@ -33,19 +33,26 @@ std::string ModeScene(SelectedMode mode) {
     return DevGameConstants::GAME_PLAY_TPS;
 }
 
-std::string PrepareStoryLevel(SelectedMode mode, int level) {
+std::string IntroOrModeScene(SelectedMode mode) {
     StoreMode(mode);
-    DevGameConstants::gamePlayMode = GamePlayMode::StoryMode;
-    DevGameConstants::levelNumber = level;
-    Prefs::SetInt(StoryLevels::kCurrentKey, level);
-    if (level == 0 && Prefs::GetInt(kStoryPlayedKey) == 0 && Scenes::Exists(kStoryIntroScene)) {
+    if (Prefs::GetInt(kStoryPlayedKey) == 0 && Scenes::Exists(kStoryIntroScene)) {
         Prefs::SetInt(kStoryPlayedKey, 1);
         return kStoryIntroScene;
     }
     return ModeScene(mode);
 }
 
+std::string PrepareStoryLevel(SelectedMode mode, int level) {
+    StoreMode(mode);
+    DevGameConstants::gamePlayMode = GamePlayMode::StoryMode;
+    DevGameConstants::levelNumber = level;
+    Prefs::SetInt(StoryLevels::kCurrentKey, level);
+    return level == 0 ? IntroOrModeScene(mode) : ModeScene(mode);
+}
+
 std::string PrepareContract(int locationID) {
+    // The contract scene plays the open world while that mode is stored.
+    if (StoredMode() == SelectedMode::OpenWorld) StoreMode(SelectedMode::Stealth);
     DevGameConstants::gamePlayMode = GamePlayMode::ContractMode;
     return locationID <= kLastStreetLocation ? DevGameConstants::CONTRACTS_SCENE : DevGameConstants::BANK_SCENE;
 }

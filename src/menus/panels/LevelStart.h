@@ -18,6 +18,9 @@ std::string ModeScene(SelectedMode mode);
 /// The story intro, which goes on to the mode's scene by itself.
 inline constexpr const char* kStoryIntroScene = "StoryScene";
 
+/// Stores the mode and returns the scene to load: the intro while the story has not been seen, which then goes on
+/// to the mode's scene by itself, and the mode's own scene otherwise.
+std::string IntroOrModeScene(SelectedMode mode);
 /// Makes `level` (from 0) of that story mode the one to play, and returns the scene to load: the intro before the
 /// mode's first level, while the story has not been seen, and the mode's own scene otherwise.
 std::string PrepareStoryLevel(SelectedMode mode, int level);

@@ -212,7 +212,7 @@ Template RunnerTemplate(int number) {
         root.Add<CharacterController>();
         BuildThief(root, number);
         root.Add<ThirdPersonUserControl>();
-        root.Add<ThirdPersonCharacter>().run = true;
+        root.Add<ThirdPersonCharacter>();
     });
 }
 
@@ -260,7 +260,7 @@ void BuildLevels(LevelController& controller) {
     for (int level = 1; level <= kTemplateLevels; ++level) {
         LevelData& data = controller.Levels[std::size_t(level)];
         const int count = 2 + (level - 1) * (int(Route().size()) - 2) / (kTemplateLevels - 1);
-        data.secsRequireToCompleteLevel = 12 + 5 * count;
+        data.secsRequireToCompleteLevel = 10 + 3 * count;
         data.objective =
             fmt::format("Reach the {} flags in order within {} seconds.", count, data.secsRequireToCompleteLevel);
         data.startPoint = start;

@@ -155,7 +155,9 @@ void GameController::WatchVideo() {
     videoADHandler->CallWatchVideoAd(
         "Revive", "Watch video ad to Continue!",
         [this] {
+            // The clock goes on from where it ran out, with a minute more to run.
             TimeCounter& timer = *levelController.Timer;
+            timer.startFrom = timer.incr;
             timer.Plus(kReviveSeconds);
             timer.Start();
             OnClickResume();

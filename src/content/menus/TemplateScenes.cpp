@@ -7,6 +7,7 @@
 #include "content/art/MeshBuilder.h"
 #include "content/economy/EconomyObjects.h"
 #include "content/economy/EconomyScreens.h"
+#include "content/economy/ShopPreview.h"
 #include "content/economy/Thieves.h"
 #include "content/framework/FrameworkObjects.h"
 #include "content/framework/Popups.h"
@@ -36,15 +37,8 @@ namespace {
 
 constexpr Placement kShared = Sized(0, theme::kTouchSize);
 
-struct Runner {
-    const char* name;
-    float price;
-    Color color;
-};
-constexpr std::array<Runner, 4> kRunners{{{"Magpie", 0, Color::Hex(0xFFB627)},
-                                          {"Fox", 150, Color::Hex(0xFF7A45)},
-                                          {"Crow", 300, Color::Hex(0x5AB0FF)},
-                                          {"Ghost", 500, Color::Hex(0xB48CFF)}}};
+/// The prices of the four thieves, who run the course for the store.
+constexpr std::array<float, 4> kRunnerPrices{0, 150, 300, 500};
 
 void AddAudio() {
     Object& audio = Object::Create("Audio");
@@ -156,9 +150,9 @@ void BuildStore(Object& canvas, MenuManager& menu, StoreManager& store, WatchVid
     Object& stage = Panel(content, "Stage", At(kCenter, {0, 40}, {520, 330}));
     Object& previews = Group(stage, "StoreElements", Inset(20, 20, 20, 80));
     menu.StoreElements = previews;
-    for (const Runner& runner : kRunners) {
-        Image& figure = Icon(previews, icons::kPerson, Fill(), runner.color);
-        store.StoreElements.push_back({runner.name, runner.price, figure.Owner()});
+    for (int runner = 0; runner < std::ssize(kRunnerPrices); ++runner) {
+        Image& figure = Picture(previews, Sprite(screens::SkinPicture(runner, 0)), Fill());
+        store.StoreElements.push_back({people::ThiefName(runner), kRunnerPrices[std::size_t(runner)], figure.Owner()});
     }
     // The disc of the emblem, which carries its padlock.
     store.LockImage = Emblem(stage, icons::kLock, At(kTopRight, {-16, -16}, {64, 64}), theme::kText)
@@ -190,7 +184,7 @@ void BuildStore(Object& canvas, MenuManager& menu, StoreManager& store, WatchVid
         }
     });
 
-    Object& dialogue = Plate(canvas, "Dialogue", At(kTop, {0, -130}, {520, 64}), theme::kPanel);
+    Object& dialogue = Plate(canvas, "Dialogue", At(kBottom, {0, 150}, {520, 60}), theme::kPanel);
     dialogue.SetActive(false);
     Heading(dialogue, "", Fill(8)).color = theme::kAction;
     store._DialoguePanel = dialogue;
@@ -207,7 +201,7 @@ void BuildQuit(Object& canvas, MenuManager& menu) {
 }
 
 Template RunnerTemplate(int number) {
-    return Template(kRunners[std::size_t(number)].name, [number](Object& root) {
+    return Template(people::ThiefName(number), [number](Object& root) {
         root.tag = "Player";
         root.Add<CharacterController>();
         BuildThief(root, number);
@@ -314,7 +308,7 @@ void BuildTemplateGame() {
     Object& canvas = ScreenCanvas("GamePlay");
     GameController& game = canvas.Add<GameController>();
     LevelController& level = game.levelController;
-    for (int number = 0; number < int(kRunners.size()); ++number)
+    for (int number = 0; number < int(kRunnerPrices.size()); ++number)
         level.storeSelector.storeObjects.push_back(RunnerTemplate(number));
     level.CheckPoint = BuildCheckPoint();
     BuildLevels(level);

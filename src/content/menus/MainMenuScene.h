@@ -8,4 +8,7 @@ void BuildMainMenuScene();
 /// The character shop on its own, for screens of other scenes that send the player shopping.
 void BuildStoreScene();
 
+/// A sheet of every translated text, with a button for each language.
+void BuildFixedTextsScene();
+
 } // namespace magpie::content

@@ -15,12 +15,15 @@ using namespace ui;
 
 namespace {
 
-constexpr float kLineHeight = 56;
+// All of them on one page, so that none hides below a scroll.
+constexpr float kLineHeight = 28;
 
 Text& Line(Object& sheet, const std::string& caption) {
     Object& line = Plate(sheet, "Line", Sized(0, kLineHeight));
-    Muted(line, caption, At(anchors::kLeft, {16, 0}, {230, 40}), Align::Left);
-    return Label(line, "", Inset(260, 6, 16, 6), Align::Left);
+    Muted(line, caption, At(anchors::kLeft, {12, 0}, {200, kLineHeight}), Align::Left);
+    Text& text = Label(line, "", Inset(220, 0, 12, 0), Align::Left);
+    text.fontSize = theme::kSmallSize;
+    return text;
 }
 
 template <class Fixed>
@@ -44,8 +47,7 @@ void BuildFixedTextsScene() {
     languages.LanguagePanel = Group(picker, "Closed");
     languages.FlagImage = menu::Flags();
 
-    const ScrollParts list = ScrollList(canvas, kContentArea, false, 8);
-    Object& sheet = list.content;
+    Object& sheet = Column(canvas, kContentArea, 3, anchors::kTop);
     Single<ConvertText>(sheet, "Loading");
     Single<ConvertAdText>(sheet, "Door by video");
     Single<ConvertBuyText>(sheet, "Buy");

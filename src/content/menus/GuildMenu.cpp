@@ -61,6 +61,8 @@ void BuildHighlighter(MainMenuManager& guild) {
     highlighter.tutorialText->color = theme::kAction;
 
     Object& explanation = Panel(canvas, "TutorialDialogue", At(kBottom, {0, theme::kBannerStrip + 100}, {720, 150}));
+    // It explains, and keeps nothing below it from the player's finger.
+    explanation.Require<Image>().blocksTouches = false;
     explanation.SetActive(false);
     Emblem(explanation, icons::kHint, At(kLeft, {20, 0}, {80, 80}));
     guild.tutorialDialogueText = Label(explanation, "", Inset(120, 16, 24, 16), Align::Left);

@@ -132,7 +132,14 @@ void MainMenuManager::OpenContractsPanel() {
     PlayButtonSFX();
 }
 
+void MainMenuManager::HideTutorialDialogue() {
+    // An explanation belongs to the screen that it explains, and must not linger over the next one.
+    CancelScheduled("ActiveTutorialDialogue");
+    if (tutorialDialoguePanel) tutorialDialoguePanel->SetActive(false);
+}
+
 void MainMenuManager::ShowList(MenuState list) {
+    if (menuState != list) HideTutorialDialogue();
     const bool story = list == MenuState::Story;
     storyPanel->SetActive(story);
     contractsPanel->SetActive(!story);
@@ -169,6 +176,7 @@ void MainMenuManager::TrainingNextButton() {
 
 void MainMenuManager::EnableMenuPanel(const Ref<Object>& panel) {
     if (panel->ActiveInHierarchy()) return;
+    HideTutorialDialogue();
     Switch({mainMenuPanel, thiefGuildPanel, perkPanel, trainingPanel, blackMarketPanel, objectivePanel, loadingPanel,
             gameExitPanel},
            false);

@@ -61,6 +61,7 @@ public:
 
 private:
     void ShowList(MenuState list);
+    void HideTutorialDialogue();
     void OfferExit();
     void ShowExitDialog();
 };

@@ -69,7 +69,9 @@ void ModeSelection::DelayPrisonGameplay() {
 }
 
 void ModeSelection::onBack() {
+    // Leaving before the choice moved on must not leave its loading screen up for the next visit.
     CancelScheduled(kMoveOn);
+    loading->SetActive(false);
     MenuUIHandler::Instance()->ActivatePanel(MenuPanels::kMain);
 }
 

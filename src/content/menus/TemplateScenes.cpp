@@ -184,7 +184,8 @@ void BuildStore(Object& canvas, MenuManager& menu, StoreManager& store, WatchVid
         }
     });
 
-    Object& dialogue = Plate(canvas, "Dialogue", At(kBottom, {0, 150}, {520, 60}), theme::kPanel);
+    // On the store's screen, so that it leaves with it.
+    Object& dialogue = Plate(panel, "Dialogue", At(kBottom, {0, 150}, {520, 60}), theme::kPanel);
     dialogue.SetActive(false);
     Heading(dialogue, "", Fill(8)).color = theme::kAction;
     store._DialoguePanel = dialogue;

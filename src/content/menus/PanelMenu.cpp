@@ -17,6 +17,7 @@
 #include "menus/panels/MainPanel.h"
 #include "menus/panels/ModeSelection.h"
 #include "menus/panels/StoryPanel.h"
+#include "menus/tutorials/TutorialPages.h"
 
 namespace magpie::content::menu {
 
@@ -92,6 +93,11 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
 
     Object& column = Column(root, At(kLeft, {theme::kMargin, 0}, {380, 5 * theme::kTouchSize + 4 * 12}), 12);
     BigButton(column, "Play", "Play", icons::kPlay, true).onClick.Add(main, &MainPanel::Play);
+    // A word for the first start only, beside the way in.
+    Object& hint = Plate(root, "FirstStartHint", At(anchors::kLeft, {424, 168}, {480, 64}), theme::kPanel);
+    Icon(hint, icons::kArrowLeft, At(anchors::kLeft, {14, 0}, {28, 28}), theme::kAction);
+    Label(hint, "New in town? Your first job starts here.", Inset(52, 8, 12, 8), Align::Left);
+    hint.Add<MainMenuTutorialScript>().ID = "menuHintSeen";
     BigButton(column, "Charater_Selection", "Modes", icons::kMap).onClick.Add(main, &MainPanel::Charater_Selection);
     menu.guildButton = &BigButton(column, "OpenThiefGuildPanel", "Thieves' guild", icons::kThief);
     menu.shopButton = &BigButton(column, "OpenCharacters", "Characters", icons::kUsers);

@@ -27,6 +27,7 @@
 #include "menus/template/TemplateGame.h"
 #include "menus/template/TemplateMenu.h"
 #include "menus/template/WatchVideoAdHandler.h"
+#include "menus/tutorials/TutorialPages.h"
 
 namespace magpie::content {
 
@@ -239,6 +240,16 @@ public:
     }
 };
 
+/// Tells the pages when the player first runs.
+class RunLesson final : public Component {
+public:
+    Ref<TutorialManager> pages;
+
+    void OnUpdate() override {
+        if (Joystick::joystick) pages->BroadcastTutorialAction("run");
+    }
+};
+
 /// Route points on the road, then up the side street and back.
 const std::vector<Vec3>& Route() {
     static const std::vector<Vec3> route{{-22, 0, 0}, {-14, 0, 0}, {-6, 0, 0.8f}, {2, 0, -0.8f},
@@ -325,6 +336,19 @@ void BuildTemplateGame() {
     BindBackKey(IconButton(play, "OnClickPause", icons::kPause, corner))
         .onClick.Add(game, &GameController::OnClickPause);
 
+    // The first level's page on how to run, which the first push of the stick ends.
+    TutorialManager& pages = hud.Add<TutorialManager>();
+    Object& howTo = Plate(play, "HowToRun", At(kTop, {0, -108}, {560, 64}), theme::kPanel.WithAlpha(0.92f));
+    Label(howTo, "Hold the stick to run to the glowing ring.", Fill(10));
+    TutorialPage& page = howTo.Add<TutorialPage>();
+    page.Name = "HowToRun";
+    page.EnableTimer = page.EnableAction = true;
+    page.TimerPeriod = 8;
+    page.AwaitingAction = "run";
+    howTo.SetActive(false);
+    pages._tutorialPageEntries.push_back({page.Name, page});
+    hud.Add<RunLesson>().pages = pages;
+
     const DialogParts brief = Dialog(canvas, "LevelDescription", "The run", {theme::kDialogWidth, 380});
     game.levelDescriptionPanel = brief.root;
     Emblem(brief.body, icons::kFlag, At(kLeft, {8, 0}, {112, 112}));
@@ -332,8 +356,11 @@ void BuildTemplateGame() {
     brief.root.Add<Briefing>().game = game;
     SecondaryButton(brief.buttons, "OnClickHome", "Menu", kShared, icons::kHome)
         .onClick.Add(game, &GameController::OnClickHome);
-    PrimaryButton(brief.buttons, "OnClickOK", "Go", kShared, icons::kPlay)
-        .onClick.Add(game, &GameController::OnClickOK);
+    Button& go = PrimaryButton(brief.buttons, "OnClickOK", "Go", kShared, icons::kPlay);
+    go.onClick.Add(game, &GameController::OnClickOK);
+    go.onClick.Add([&pages] {
+        if (Prefs::GetInt(LevelSelection::kCurrentKey) == 1) pages.ShowTutorial("HowToRun");
+    });
 
     const DialogParts pause = Dialog(canvas, "PausePanel", "Paused", {theme::kDialogWidth, 340});
     game.PausePanel = pause.root;

@@ -81,11 +81,8 @@ void MainMenuManager::LoadScene() {
     StoreMode(SelectedMode::Stealth);
     const std::string scene =
         contract ? PrepareContract(ContractManager::instance->contract->locationID) : DevGameConstants::GAME_PLAY_SCENE;
-    if (!Scenes::Exists(scene)) {
-        // Without the scene the loading panel would stand for good; the player stays on this screen instead.
-        LoadSceneIfPresent(scene);
-        return;
-    }
+    // Without the scene the loading panel would stand for good; the player stays on this screen instead.
+    if (!ScenePresent(scene)) return;
     PlayButtonSFX();
     OpenLoadingPanel();
     if (contract) {

@@ -12,11 +12,14 @@ constexpr int kLastStreetLocation = 3;
 
 } // namespace
 
+bool ScenePresent(std::string_view name) {
+    if (Scenes::Exists(name)) return true;
+    Log::Warning("The scene \"{}\" is not part of this build: staying in {}", name, Scenes::ActiveName());
+    return false;
+}
+
 bool LoadSceneIfPresent(std::string_view name) {
-    if (!Scenes::Exists(name)) {
-        Log::Warning("The scene \"{}\" is not part of this build: staying in {}", name, Scenes::ActiveName());
-        return false;
-    }
+    if (!ScenePresent(name)) return false;
     SceneLoader::LoadSceneAsync(name);
     return true;
 }

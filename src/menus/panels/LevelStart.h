@@ -9,6 +9,8 @@
 
 namespace magpie {
 
+/// Whether this build holds that scene. When it does not, the log says so.
+bool ScenePresent(std::string_view name);
 /// Loads through the scene loader when this build holds that scene. When it does not, it says so in the log and
 /// returns false, and the caller keeps the player in the menu.
 bool LoadSceneIfPresent(std::string_view name);

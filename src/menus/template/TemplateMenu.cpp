@@ -160,10 +160,7 @@ void MenuManager::LoadGamePlay() {
 }
 
 void MenuManager::loadlevelMain() {
-    if (!Scenes::Exists(kGameScene)) {
-        LoadSceneIfPresent(kGameScene);
-        return ShowLevelSelection();
-    }
+    if (!ScenePresent(kGameScene)) return ShowLevelSelection();
     asyncLoader = Scenes::LoadAsync(kGameScene);
 }
 

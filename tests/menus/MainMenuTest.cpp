@@ -5,6 +5,7 @@
 #include "framework/state/PrefsHandler.h"
 #include "heist/flow/SelectedMode.h"
 #include "menus/guild/MainMenuManager.h"
+#include "menus/guild/TutorialManager.h"
 #include "menus/panels/GuildPanel.h"
 #include "menus/panels/MenuUIHandler.h"
 #include "menus/panels/StoryPanel.h"
@@ -74,6 +75,49 @@ TEST_F(MainMenuTest, TheHubScrollsToTheOpenLevelsAndSelectsTheHighestOfThem) {
         const StoryPanel& list = *hub.Owner().GetInChildren<StoryPanel>();
         EXPECT_EQ(list.selector->Parent(), &list.missions[std::size_t(test.selected)]->Owner()) << test.count;
     }
+}
+
+TEST_F(MainMenuTest, TheMarketLessonOfTheHubStartsAtExactlyAHundredOpenLevels) {
+    using Highlighter = DevArchitecture::TutorialManager;
+    for (const auto& [count, shown] :
+         std::initializer_list<std::pair<int, bool>>{{99, false}, {101, false}, {100, true}}) {
+        Prefs::SetInt(PrefsHandler::GetInstance().UNLOCKED_LEVELS_COUNT.key, count);
+        StoreMode(SelectedMode::Stealth);
+        Enter();
+        MenuUIHandler::Instance()->ActivatePanel(MenuPanels::kHub);
+        RunFor(1.2f);
+        EXPECT_EQ(Highlighter::instance->tutorialPanel->ActiveSelf(), shown) << count;
+        if (shown) {
+            EXPECT_EQ(Highlighter::instance->tutorialText->text, "Tap to Open");
+        }
+    }
+}
+
+TEST_F(MainMenuTest, EachGuildLessonWaitsForTheOneBeforeItAndIsOfferedUntilItIsTapped) {
+    using Highlighter = DevArchitecture::TutorialManager;
+    constexpr const char* kStart = "+++ TUTORIAL: { Thief Guid Start Button Click }";
+    constexpr const char* kPerks = "+++ TUTORIAL: { Click Perks Button }";
+    constexpr const char* kMarket = "+++ TUTORIAL: {  Click Black Market }";
+    MainMenuManager& menu = Enter();
+    menu.OpenThiefGuildPanel();
+    menu.OpenContractsPanel();
+    EXPECT_EQ(Logged(kStart), 1);
+    EXPECT_EQ(Logged(kPerks), 0);
+    EXPECT_EQ(Logged(kMarket), 0);
+
+    menu.OpenMainMenuPanel();
+    menu.OpenThiefGuildPanel();
+    EXPECT_EQ(Logged(kStart), 2);
+    RunFor(1.1f);
+    ASSERT_TRUE(Highlighter::instance->tutorialPanel->ActiveSelf());
+    Highlighter::instance->tutorialImage->Owner().Require<Button>().onClick.Invoke();
+    EXPECT_TRUE(Highlighter::Done("thiefGuildStartButton"));
+    EXPECT_FALSE(Highlighter::instance->tutorialPanel->ActiveSelf());
+
+    menu.OpenMainMenuPanel();
+    menu.OpenThiefGuildPanel();
+    EXPECT_EQ(Logged(kStart), 2);
+    EXPECT_EQ(Logged(kPerks), 1);
 }
 
 } // namespace

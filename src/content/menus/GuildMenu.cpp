@@ -100,7 +100,7 @@ void BuildHub(MainMenuManager& guild, Object& canvas) {
     Object& missions = Row(story, Fill(), 18);
     for (int level = 0; level < kGuildMissions; ++level) {
         const CardParts card = Card(missions, fmt::format("SetLevelNumber:{}", level),
-                                    fmt::format("Mission {}", level + 1), Sprite::Icon(icons::kMoon), Sized(220, 0));
+                                    fmt::format("Mission {}", level + 1), LevelPicture(level), Sized(220, 0));
         card.current.SetActive(false);
         card.button.onClick.Add(guild, &MainMenuManager::SetLevelNumber, level);
         guild.missions.emplace_back(card.button.Owner());

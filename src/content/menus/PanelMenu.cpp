@@ -69,16 +69,12 @@ class HubForMode final : public Component {
 public:
     Ref<Text> title;
     std::vector<Ref<Object>> cards;
-    std::vector<Ref<Image>> pictures;
 
     void OnEnable() override {
         const SelectedMode mode = StoredMode();
         title->text = ModeTitle(mode);
         const int count = StoryLevels::CountOf(mode);
-        for (int index = 0; index < std::ssize(cards); ++index) {
-            cards[index]->SetActive(index < count);
-            pictures[index]->sprite = Sprite::Icon(kModeCards[std::size_t(mode)].icon);
-        }
+        for (int index = 0; index < std::ssize(cards); ++index) cards[index]->SetActive(index < count);
     }
 };
 
@@ -171,8 +167,8 @@ void BuildModes(Object& canvas, ModeSelection& modes) {
     Object& grid = Grid(content, Fill(), {384, 250}, 3, 20);
     for (int mode = 0; mode < std::ssize(kModeCards); ++mode) {
         const ModeCard& card = kModeCards[std::size_t(mode)];
-        const CardParts parts = Card(grid, card.name, card.title, Sprite::Icon(card.icon), {}, CardState::Open);
-        Badge(parts.button.Owner(), card.line, At(kTop, {0, -14}, {300, 32}), theme::kRaised);
+        const CardParts parts = Card(grid, card.name, card.title, ModePicture(mode), {}, CardState::Open);
+        Badge(parts.button.Owner(), card.line, At(kBottom, {0, 64}, {300, 32}), theme::kRaised);
         modes.modes.emplace_back(parts.button.Owner());
         modes.selecter.emplace_back(parts.current);
         switch (mode) {
@@ -222,7 +218,8 @@ void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderP
     forMode.title = header.title;
     for (int level = 0; level < kMissionCards; ++level) {
         const CardParts card = Card(list.content, fmt::format("OnClickMission:{}", level + 1),
-                                    fmt::format("Level {}", level + 1), Sprite::Icon(icons::kBuilding), Sized(240, 0));
+                                    fmt::format("Level {}", level + 1), LevelPicture(level), Sized(240, 0));
+        card.picture.fit = ImageFit::KeepAspect; // The cards are tall; the loot stays whole.
         card.lock.Add<LevelsDisable>();
         card.current.SetActive(false);
         Badge(card.button.Owner(), std::to_string(level + 1), At(kTopLeft, {16, -16}, {52, 36}));
@@ -230,7 +227,6 @@ void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderP
         story.missions.emplace_back(card.button);
         story.locks.emplace_back(card.lock);
         forMode.cards.emplace_back(card.button.Owner());
-        forMode.pictures.emplace_back(card.picture);
     }
     story.selector = SelectionRim(list.content);
 

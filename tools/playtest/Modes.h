@@ -19,6 +19,8 @@ struct GameMode {
 };
 
 GameMode OpenWorldMode();
+/// The small checkpoint game of "Manu" and "GamePlay".
+GameMode TemplateMode();
 
 /// The mode whose level is on screen, or null.
 const GameMode* RunningMode();

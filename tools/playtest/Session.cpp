@@ -2,6 +2,7 @@
 
 #include "content/SceneCatalog.h"
 #include "content/economy/EconomyScreens.h"
+#include "content/menus/MainMenuScene.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/UiInspector.h"
 
@@ -21,6 +22,7 @@ namespace {
 std::vector<SceneDefinition> PlaytestScenes() {
     std::vector<SceneDefinition> scenes = SceneCatalog();
     scenes.push_back({"EconomyScreens", screens::BuildScreensScene});
+    scenes.push_back({"FixedTexts", content::BuildFixedTextsScene});
     return scenes;
 }
 

@@ -10,12 +10,12 @@
 #include "framework/state/DevGameConstants.h"
 #include "heist/Switching.h"
 #include "menus/panels/LevelLists.h"
+#include "menus/panels/LevelStart.h"
 
 namespace magpie::DevArchitecture {
 namespace {
 
 constexpr const char* kNewMissionKey = "newMission1";
-constexpr int kLastStreetLocation = 3;
 constexpr float kContractLoadSeconds = 8;
 constexpr float kStoryLoadSeconds = 6;
 
@@ -35,15 +35,20 @@ void MainMenuManager::OnCreate() {
 }
 
 void MainMenuManager::OnUpdate() {
-    if (Input::Pressed(Key::Escape) && menuState == MenuState::MainMenu) BackGame();
+    // The main screen may be another menu's, which has screens of its own that take the key.
+    if (readsBackKey && Input::Pressed(Key::Escape) && menuState == MenuState::MainMenu &&
+        mainMenuPanel->ActiveInHierarchy())
+        BackGame();
 }
 
 void MainMenuManager::InitMenuItems() {
     instance = this;
-    if (DevGameConstants::TO_NEXT_LEVEL) {
+    // Each flag is taken once: left set, every later return to the menu would land on that screen again.
+    if (std::exchange(DevGameConstants::TO_NEXT_LEVEL, false)) {
+        DevGameConstants::TO_SELL_IN_BLACKMARKET = false;
         OpenThiefGuildPanel();
         OpenContractsPanel();
-    } else if (DevGameConstants::TO_SELL_IN_BLACKMARKET) {
+    } else if (std::exchange(DevGameConstants::TO_SELL_IN_BLACKMARKET, false)) {
         OpenThiefGuildPanel();
         OpenBlackMarketPanel();
     } else {
@@ -71,15 +76,21 @@ void MainMenuManager::BackGame() {
 }
 
 void MainMenuManager::LoadScene() {
+    const bool contract = menuState == MenuState::Contracts;
+    // The contract scenes play the open world while that mode is stored, and the guild plays neither.
+    StoreMode(SelectedMode::Stealth);
+    const std::string scene =
+        contract ? PrepareContract(ContractManager::instance->contract->locationID) : DevGameConstants::GAME_PLAY_SCENE;
+    // Without the scene the loading panel would stand for good; the player stays on this screen instead.
+    if (!ScenePresent(scene)) return;
     PlayButtonSFX();
     OpenLoadingPanel();
-    const bool contract = menuState == MenuState::Contracts;
-    DevGameConstants::gamePlayMode = contract ? GamePlayMode::ContractMode : GamePlayMode::StoryMode;
     if (contract) {
-        const bool inStreet = ContractManager::instance->contract->locationID <= kLastStreetLocation;
-        asyncOperation = Scenes::LoadAsync(inStreet ? DevGameConstants::CONTRACTS_SCENE : DevGameConstants::BANK_SCENE);
+        asyncOperation = Scenes::LoadAsync(scene);
     } else {
-        asyncOperation = Scenes::LoadAsync(DevGameConstants::GAME_PLAY_SCENE);
+        DevGameConstants::gamePlayMode = GamePlayMode::StoryMode;
+        Prefs::SetInt(StoryLevels::kCurrentKey, DevGameConstants::levelNumber);
+        asyncOperation = Scenes::LoadAsync(scene);
         if (Prefs::GetInt(kStoryPlayedKey) == 0) Prefs::SetInt(kStoryPlayedKey, 1);
         if (DevGameConstants::levelNumber == 1) Prefs::SetInt(kNewMissionKey, 1);
     }
@@ -118,7 +129,14 @@ void MainMenuManager::OpenContractsPanel() {
     PlayButtonSFX();
 }
 
+void MainMenuManager::HideTutorialDialogue() {
+    // An explanation belongs to the screen that it explains, and must not linger over the next one.
+    CancelScheduled("ActiveTutorialDialogue");
+    if (tutorialDialoguePanel) tutorialDialoguePanel->SetActive(false);
+}
+
 void MainMenuManager::ShowList(MenuState list) {
+    if (menuState != list) HideTutorialDialogue();
     const bool story = list == MenuState::Story;
     storyPanel->SetActive(story);
     contractsPanel->SetActive(!story);
@@ -155,6 +173,7 @@ void MainMenuManager::TrainingNextButton() {
 
 void MainMenuManager::EnableMenuPanel(const Ref<Object>& panel) {
     if (panel->ActiveInHierarchy()) return;
+    HideTutorialDialogue();
     Switch({mainMenuPanel, thiefGuildPanel, perkPanel, trainingPanel, blackMarketPanel, objectivePanel, loadingPanel,
             gameExitPanel},
            false);

@@ -15,8 +15,11 @@ public:
     inline static Ref<MainMenuManager> instance;
 
     std::shared_ptr<SceneLoad> asyncOperation;
+    /// Off where the main screen has a quit button that answers to the back key, so that a dialog over that screen
+    /// takes the key before the menu does.
+    bool readsBackKey = true;
 
-    /// Opens the screen that the last level asked for. It leaves the level's flags as they are.
+    /// Opens the screen that the last level asked for, and clears the level's flags.
     void InitMenuItems();
     void BackGame();
     /// Starts the current contract from the contract list, and the selected story mission from anywhere else.
@@ -58,6 +61,7 @@ public:
 
 private:
     void ShowList(MenuState list);
+    void HideTutorialDialogue();
     void OfferExit();
     void ShowExitDialog();
 };

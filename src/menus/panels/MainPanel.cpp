@@ -8,10 +8,10 @@
 #include "engine/device/Device.h"
 #include "framework/events/EventHandler.h"
 #include "framework/panels/PopupManager.h"
-#include "framework/scenes/SceneLoader.h"
 #include "framework/state/DevGameConstants.h"
 #include "menus/languages/LanguageSelectionScript.h"
 #include "menus/panels/GuildPanel.h"
+#include "menus/panels/LevelStart.h"
 #include "menus/panels/MenuUIHandler.h"
 #include "menus/panels/ModeSelection.h"
 
@@ -69,7 +69,7 @@ void MainPanel::PrivacyPolicy() {
     Device::Current().OpenLink(ProductLinks::Get().privacyPolicy);
 }
 
-void MainPanel::tps() { Scenes::Load(DevGameConstants::GAME_PLAY_TPS); }
+void MainPanel::tps() { LoadSceneIfPresent(DevGameConstants::GAME_PLAY_TPS); }
 
 void ExitPanel::Activate() {
     PanelBehaviour::Activate();
@@ -95,7 +95,7 @@ void ExitPanel::OnNo() {
 
 void NoEnoughPanel::OnStore() {
     EventHandler::ButtonSound.Send();
-    SceneLoader::LoadSceneAsync(kStoreScene);
+    LoadSceneIfPresent(kStoreScene);
 }
 
 void NoEnoughPanel::OnOk() {

@@ -3,6 +3,7 @@
 #include "engine/Core.h"
 #include "framework/state/DevGameConstants.h"
 #include "heist/flow/SelectedMode.h"
+#include "menus/panels/LevelStart.h"
 #include "menus/panels/MenuUIHandler.h"
 
 namespace magpie {
@@ -41,7 +42,10 @@ void ModeSelection::loadLevelselection() {
 void ModeSelection::LoadOpenWorld() {
     Choose(SelectedMode::OpenWorld);
     loading->SetActive(true);
-    MoveOn([] { Scenes::Load(DevGameConstants::CONTRACTS_SCENE); });
+    MoveOn([this] {
+        DevGameConstants::gamePlayMode = GamePlayMode::ContractMode;
+        if (!LoadSceneIfPresent(DevGameConstants::CONTRACTS_SCENE)) loading->SetActive(false);
+    });
 }
 
 void ModeSelection::TopDownMode() {
@@ -61,11 +65,13 @@ void ModeSelection::PirsonModeLoad() {
 
 void ModeSelection::DelayPrisonGameplay() {
     loading->SetActive(false);
-    Scenes::Load("prisonLevels");
+    LoadSceneIfPresent(ModeScene(SelectedMode::Prison));
 }
 
 void ModeSelection::onBack() {
+    // Leaving before the choice moved on must not leave its loading screen up for the next visit.
     CancelScheduled(kMoveOn);
+    loading->SetActive(false);
     MenuUIHandler::Instance()->ActivatePanel(MenuPanels::kMain);
 }
 

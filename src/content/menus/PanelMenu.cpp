@@ -1,0 +1,319 @@
+// The panel menu: the main screen, the modes, the hub of the heist modes and the pages around them.
+
+#include "content/menus/PanelMenu.h"
+
+#include "content/economy/EconomyScreens.h"
+#include "content/economy/ScreenParts.h"
+#include "content/framework/Popups.h"
+#include "content/menus/MenuParts.h"
+#include "content/ui/LevelScreens.h"
+#include "economy/contracts/ContractManager.h"
+#include "engine/Core.h"
+#include "menus/languages/FixedTexts.h"
+#include "menus/languages/LanguageSelectionScript.h"
+#include "menus/panels/GuildPanel.h"
+#include "menus/panels/LevelLists.h"
+#include "menus/panels/LevelStart.h"
+#include "menus/panels/MainPanel.h"
+#include "menus/panels/ModeSelection.h"
+#include "menus/panels/StoryPanel.h"
+#include "menus/tutorials/TutorialPages.h"
+
+namespace magpie::content::menu {
+
+using namespace ui;
+
+namespace {
+
+constexpr Placement kShared = Sized(0, theme::kTouchSize);
+constexpr int kMissionCards = 20;
+
+template <class Panel>
+struct Screen {
+    Panel& panel;
+    HeaderParts header;
+};
+
+/// A panel of the menu: a veil over the street with a header.
+template <class Panel>
+Screen<Panel> MenuScreen(Object& canvas, std::string name, std::string title, std::string backName) {
+    Object& root = Dimmer(canvas, std::move(name), 0.55f);
+    root.SetActive(false);
+    Panel& panel = root.Add<Panel>();
+    return {panel, Header(root, std::move(title), std::move(backName))};
+}
+
+Object& ContentOf(const Component& panel) { return Group(panel.Owner(), "Content", kContentArea); }
+
+struct ModeCard {
+    const char* name;
+    const char* title;
+    const char* line;
+    char32_t icon;
+};
+
+/// By mode number.
+constexpr std::array<ModeCard, 6> kModeCards{{
+    {"LoadMode:0", "Stealth", "Burgle houses by night", icons::kMoon},
+    {"LoadMode:1", "Crazy theft", "Cars, cash and getaways", icons::kCar},
+    {"LoadOpenWorld", "Open world", "Endless jobs in the city", icons::kMap},
+    {"LoadMode:3", "Outdoor theft", "Farm, docks and camps", icons::kPaw},
+    {"TopDownMode", "Top-down", "Plan it from above", icons::kTarget},
+    {"PirsonModeLoad", "Prison escape", "Break out with powers", icons::kGavel},
+}};
+
+const char* ModeTitle(SelectedMode mode) { return kModeCards[std::size_t(mode)].title; }
+
+/// Sets the hub for the stored mode: its title, and as many cards as it has levels.
+class HubForMode final : public Component {
+public:
+    Ref<Text> title;
+    std::vector<Ref<Object>> cards;
+
+    void OnEnable() override {
+        const SelectedMode mode = StoredMode();
+        title->text = ModeTitle(mode);
+        const int count = StoryLevels::CountOf(mode);
+        for (int index = 0; index < std::ssize(cards); ++index) cards[index]->SetActive(index < count);
+    }
+};
+
+void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
+    Object& root = main.Owner();
+    Object& brand = Group(root, "Brand", At(kTopLeft, {theme::kMargin, -theme::kMargin}, {420, 110}));
+    Icon(brand, icons::kGem, At(kLeft, {0, 10}, {64, 64}), theme::kAction);
+    Text& name = Title(brand, "MAGPIE", Inset(80, 0, 0, 30), Align::Left);
+    name.fontSize = 72;
+    name.shadow = true;
+    Muted(brand, "ALL THAT GLITTERS IS YOURS", BottomBand(0, 28, 0), Align::Left).color = theme::kAction;
+
+    Object& column = Column(root, At(kLeft, {theme::kMargin, 0}, {380, 5 * theme::kTouchSize + 4 * 12}), 12);
+    BigButton(column, "Play", "Play", icons::kPlay, true).onClick.Add(main, &MainPanel::Play);
+    // A word for the first start only, beside the way in.
+    Object& hint = Plate(root, "FirstStartHint", At(anchors::kLeft, {424, 168}, {480, 64}), theme::kPanel);
+    Icon(hint, icons::kArrowLeft, At(anchors::kLeft, {14, 0}, {28, 28}), theme::kAction);
+    Label(hint, "New in town? Your first job starts here.", Inset(52, 8, 12, 8), Align::Left);
+    hint.Add<MainMenuTutorialScript>().ID = "menuHintSeen";
+    BigButton(column, "Charater_Selection", "Modes", icons::kMap).onClick.Add(main, &MainPanel::Charater_Selection);
+    menu.guildButton = &BigButton(column, "OpenThiefGuildPanel", "Thieves' guild", icons::kThief);
+    menu.shopButton = &BigButton(column, "OpenCharacters", "Characters", icons::kUsers);
+    BigButton(column, "ChangeControls", "Controls", icons::kSettings).onClick.Add(main, &MainPanel::ChangeControls);
+
+    Object& pills =
+        Row(root, At(kTopRight, {-theme::kMargin, -theme::kMargin}, {700, theme::kTouchSize}), 12, anchors::kRight);
+    screens::SilverPill(pills);
+    coinmanager& wallet = screens::CoinPill(pills);
+    Button& gift =
+        IconButton(pills, "OpenCoinGift", icons::kGift, Sized(theme::kTouchSize, theme::kTouchSize), theme::kSuccess);
+    Button& language = IconButton(pills, "OpenLanguages", icons::kLanguage, Sized(112, theme::kTouchSize));
+    Image& flag = Picture(language.Owner(), {}, At(anchors::kRight, {-10, 0}, {42, 28}));
+    IconOf(language).Owner().Require<UiRect>().Place(At(anchors::kLeft, {12, 0}, {36, 36}));
+
+    Object& links = Row(root, At(kBottomLeft, {theme::kMargin, theme::kBannerStrip + 12}, {3 * 72 + 2 * 12, 72}), 12,
+                        anchors::kLeft);
+    IconButton(links, "MoreGames", icons::kPhone, Sized(72, 72)).onClick.Add(main, &MainPanel::MoreGames);
+    IconButton(links, "Mygame", icons::kStar, Sized(72, 72)).onClick.Add(main, &MainPanel::Mygame);
+    IconButton(links, "PrivacyPolicy", icons::kShield, Sized(72, 72)).onClick.Add(main, &MainPanel::PrivacyPolicy);
+    menu.quitButton =
+        &DangerButton(root, "BackGame", "Quit",
+                      At(kBottomRight, {-theme::kMargin, theme::kBannerStrip + 12}, {200, 72}), icons::kPower);
+
+    // Dialogs of the main screen, over everything.
+    Object& picker = Dimmer(canvas, "LanguagePanel");
+    const DialogParts dialog = Dialog(picker, "Dialog", "Language", {720, 500});
+    LanguageSelectionScript& languages = picker.Add<LanguageSelectionScript>();
+    languages.LanguagePanel = picker;
+    languages.showFlag = true;
+    languages.SelectFlagIcon1 = flag.Owner();
+    languages.FlagImage = Flags();
+    main.selectLanguage = languages;
+    Object& grid = Grid(dialog.body, Fill(), {300, theme::kTouchSize}, 2, 12);
+    struct Choice {
+        const char* name;
+        const char* text;
+        void (LanguageSelectionScript::*select)();
+        int flag;
+    };
+    for (const Choice& choice : std::initializer_list<Choice>{
+             {"SelectEnglish", "English", &LanguageSelectionScript::SelectEnglish, 0},
+             {"SelectSpanish", "Español", &LanguageSelectionScript::SelectSpanish, 1},
+             {"SelectFrench", "Français", &LanguageSelectionScript::SelectFrench, 4},
+             {"SelectPortuguese", "Português", &LanguageSelectionScript::SelectPortuguese, 1},
+             {"SelectIndonesian", "Indonesia", &LanguageSelectionScript::SelectIndonesian, 2},
+             {"SelectGerman", "Deutsch", &LanguageSelectionScript::SelectGerman, 3},
+             {"SelectArabic", "العربية", &LanguageSelectionScript::SelectArabic, 5},
+         }) {
+        Button& button = SecondaryButton(grid, choice.name, choice.text, {});
+        Picture(button.Owner(), languages.FlagImage[std::size_t(choice.flag)], At(kLeft, {14, 0}, {42, 28}));
+        button.onClick.Add(languages, choice.select);
+    }
+    CloseButton(dialog.panel, "CloseLanguages").onClick.Add(picker, &Object::SetActive, false);
+    language.onClick.Add(picker, &Object::SetActive, true);
+
+    Object& claim = screens::CoinGift(canvas, wallet);
+    CloseButton(*claim.FindChild("Panel"), "CloseCoinGift").onClick.Add(claim, &Object::SetActive, false);
+    gift.onClick.Add(claim, &Object::SetActive, true);
+}
+
+/// Top-down levels follow the story's intro the first time, as the story modes do; the prison has scenes of its own.
+void StartMode(SelectedMode mode, Object& loading) {
+    loading.SetActive(true);
+    const std::string scene = mode == SelectedMode::TopDown ? IntroOrModeScene(mode) : ModeScene(mode);
+    if (!LoadSceneIfPresent(scene)) loading.SetActive(false);
+}
+
+void BuildModes(Object& canvas, ModeSelection& modes) {
+    Object& content = ContentOf(modes);
+    Object& grid = Grid(content, Fill(), {384, 250}, 3, 20);
+    for (int mode = 0; mode < std::ssize(kModeCards); ++mode) {
+        const ModeCard& card = kModeCards[std::size_t(mode)];
+        const CardParts parts = Card(grid, card.name, card.title, ModePicture(mode), {}, CardState::Open);
+        Badge(parts.button.Owner(), card.line, At(kBottom, {0, 64}, {300, 32}), theme::kRaised);
+        modes.modes.emplace_back(parts.button.Owner());
+        modes.selecter.emplace_back(parts.current);
+        switch (mode) {
+        case 2: parts.button.onClick.Add(modes, &ModeSelection::LoadOpenWorld); break;
+        case 4: parts.button.onClick.Add(modes, &ModeSelection::TopDownMode); break;
+        case 5: parts.button.onClick.Add(modes, &ModeSelection::PirsonModeLoad); break;
+        default: parts.button.onClick.Add(modes, &ModeSelection::LoadMode, mode);
+        }
+    }
+    modes.loading = LoadingScreen(modes.Owner());
+
+    // The level screens of the two modes that have no hub. Each card starts its level.
+    const auto levelScreen = [&](std::string name, SelectedMode mode, const char* key, int count) -> Object& {
+        std::vector<LevelCard> cards;
+        for (int level = 1; level <= count; ++level)
+            cards.push_back({fmt::format("Level {}", level), Sprite::Icon(kModeCards[std::size_t(mode)].icon)});
+        const LevelListParts list = LevelList(canvas, std::move(name), ModeTitle(mode), cards, {});
+        for (int level = 0; level < count; ++level) {
+            list.locks[std::size_t(level)]->SetActive(level > Prefs::GetInt(std::string(key) + "Unlock"));
+            list.buttons[std::size_t(level)]->onClick.Add([key, level, mode, loading = Ref<Object>(list.loading)] {
+                Prefs::SetInt(key, level);
+                StartMode(mode, *loading);
+            });
+        }
+        list.play.onClick.Add([mode, loading = Ref<Object>(list.loading)] { StartMode(mode, *loading); });
+        TranslateLoading(list.loading);
+        // It stands over the mode cards, which must not show through.
+        list.root.Require<Image>().color = theme::kNight.WithAlpha(0.94f);
+        return list.root;
+    };
+    modes.TopDownLevels = levelScreen("TopDownLevels", SelectedMode::TopDown, "TopDownLevels", 10);
+    modes.levelSelection = levelScreen("PrisonLevels", SelectedMode::Prison, "PrisonLevels", 8);
+}
+
+void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderParts& header) {
+    screens::SilverPill(header.right);
+    screens::CoinPill(header.right);
+    header.back->onClick.Add(hub, &GuildPanel::OnBackButtonClick);
+    Object& content = ContentOf(hub);
+
+    Object& levels = Group(content, "Levels", Inset(0, 0, 0, theme::kTouchSize + 24));
+    StoryPanel& story = levels.Add<StoryPanel>();
+    story.guidpanel = hub;
+    const ScrollParts list = ScrollList(levels, Fill(), true, 18);
+    hub.Horizontal = list.view;
+    HubForMode& forMode = hub.Owner().Add<HubForMode>();
+    forMode.title = header.title;
+    for (int level = 0; level < kMissionCards; ++level) {
+        const CardParts card = Card(list.content, fmt::format("OnClickMission:{}", level + 1),
+                                    fmt::format("Level {}", level + 1), LevelPicture(level), Sized(240, 0));
+        card.picture.fit = ImageFit::KeepAspect; // The cards are tall; the loot stays whole.
+        card.lock.Add<LevelsDisable>();
+        card.current.SetActive(false);
+        Badge(card.button.Owner(), std::to_string(level + 1), At(kTopLeft, {16, -16}, {52, 36}));
+        card.button.onClick.Add(story, &StoryPanel::OnClickMission, level + 1);
+        story.missions.emplace_back(card.button);
+        story.locks.emplace_back(card.lock);
+        forMode.cards.emplace_back(card.button.Owner());
+    }
+    story.selector = SelectionRim(list.content);
+
+    Object& footer = Row(content, BottomBand(0, theme::kTouchSize), 16, anchors::kLeft);
+    Button& skills = SecondaryButton(footer, "OnSkillsClick", "Skills", Sized(220, 0), icons::kTraining);
+    skills.onClick.Add(hub, &GuildPanel::OnSkillsClick);
+    hub.blackmarketButton = SecondaryButton(footer, "OpenBlackMarketPanel", "Market", Sized(220, 0), icons::kCart);
+    hub.blackmarketButton->onClick.Add([&handler] { handler.ActivatePanel("BlackMarketPanel"); });
+    hub.contractButton = SecondaryButton(footer, "OpenContractPanel", "Contracts", Sized(240, 0), icons::kContract);
+    hub.contractButton->onClick.Add([&handler] { handler.ActivatePanel("ContractPanel"); });
+    hub.nextButton = PrimaryButton(content, "loadMission", "Play", At(kBottomRight, {0, 0}, {260, 72}), icons::kPlay);
+    hub.nextButton->onClick.Add(story, &StoryPanel::loadMission);
+
+    story.loadingPanel = LoadingScreen(canvas);
+    story.onMissionReady.Add([&story] {
+        if (!LoadSceneIfPresent(PrepareStoryLevel(StoredMode(), story.level))) story.loadingPanel->SetActive(false);
+    });
+}
+
+void BuildControls(PanelBehaviour& page, UIHandler& handler, const HeaderParts& header) {
+    header.back->onClick.Add([&handler] { handler.ActivatePanel(MenuPanels::kMain); });
+    Object& sheet = Panel(ContentOf(page), "Sheet", At(kCenter, {0, 0}, {1000, 470}));
+    struct Line {
+        char32_t icon;
+        const char* what;
+        const char* touch;
+        const char* keys;
+    };
+    Object& table = Column(sheet, Inset(32, 24, 32, 24), 6, anchors::kTop);
+    const auto row = [&table](char32_t icon, const char* what, const char* touch, const char* keys, bool head) {
+        Object& line = Plate(table, "Line", Sized(0, 58), head ? theme::kControl : theme::kRaised);
+        if (icon) Icon(line, icon, At(kLeft, {16, 0}, {32, 32}), theme::kAction);
+        const auto cell = [&](const char* text, float from, float to) -> Text& {
+            Text& label = Label(line, text, Region({from, 0}, {to, 1}, 6), Align::Left);
+            if (head) label.color = theme::kMuted;
+            return label;
+        };
+        cell(what, 0.06f, 0.3f);
+        cell(touch, 0.32f, 0.64f);
+        cell(keys, 0.66f, 1);
+    };
+    row(0, "", "Touch", "Mouse and keyboard", true);
+    for (const Line& line : std::initializer_list<Line>{
+             {icons::kMove, "Move, drive", "Joystick, pedals", "WASD or the arrows"},
+             {icons::kEye, "Look", "Drag anywhere else", "Drag with the left button"},
+             {icons::kGrab, "Take, open", "The amber button", "F"},
+             {icons::kJump, "Jump", "Its button", "Space"},
+             {icons::kPause, "Back, pause", "Its button", "Escape"},
+             {icons::kPoint, "Menus", "Tap", "Click"},
+         })
+        row(line.icon, line.what, line.touch, line.keys, false);
+}
+
+} // namespace
+
+PanelMenuParts BuildPanelMenu(Object& canvas) {
+    PanelMenuParts menu{canvas.Add<MenuUIHandler>()};
+    UIHandler& handler = menu.handler;
+
+    MainPanel& main = Group(canvas, MenuPanels::kMain).Add<MainPanel>();
+    main.Owner().SetActive(false);
+    menu.mainPanel = main.Owner();
+
+    const Screen<ModeSelection> modes = MenuScreen<ModeSelection>(canvas, MenuPanels::kModes, "Modes", "onBack");
+    modes.header.back->onClick.Add(modes.panel, &ModeSelection::onBack);
+    main.mode_selection = modes.panel.Owner();
+    const Screen<GuildPanel> hub = MenuScreen<GuildPanel>(canvas, MenuPanels::kHub, "Stealth", "OnBackButtonClick");
+    const Screen<PanelBehaviour> controls =
+        MenuScreen<PanelBehaviour>(canvas, MenuPanels::kControls, "Controls", "Back");
+
+    SkillsPanel& skills = screens::Skills(canvas, handler);
+    const screens::Screen<BackMarketPanel> market = screens::MarketPanel(canvas, "Back");
+    market.back.onClick.Add([&handler] { handler.ActivatePanel(MenuPanels::kHub); });
+    BindBackKey(market.back);
+    const screens::OnwardScreen<ContractPanel> board = screens::ContractBoard(canvas, "Back", "StartContract");
+    board.back.onClick.Add([&handler] { handler.ActivatePanel(MenuPanels::kHub); });
+    BindBackKey(board.back);
+    board.next.onClick.Add(
+        [] { LoadSceneIfPresent(PrepareContract(ContractManager::instance->contract->locationID)); });
+
+    handler.panels = {main, modes.panel, hub.panel, controls.panel, skills, market.logic, board.logic};
+
+    BuildMain(menu, canvas, main);
+    BuildModes(canvas, modes.panel);
+    BuildHub(canvas, handler, hub.panel, hub.header);
+    BuildControls(controls.panel, handler, controls.header);
+    return menu;
+}
+
+} // namespace magpie::content::menu

@@ -1,0 +1,124 @@
+#include "content/menus/MainMenuScene.h"
+#include "engine/Core.h"
+#include "engine/Ui.h"
+#include "framework/state/DevGameConstants.h"
+#include "framework/state/PrefsHandler.h"
+#include "heist/flow/SelectedMode.h"
+#include "menus/guild/MainMenuManager.h"
+#include "menus/guild/TutorialManager.h"
+#include "menus/panels/GuildPanel.h"
+#include "menus/panels/MenuUIHandler.h"
+#include "menus/panels/StoryPanel.h"
+#include "support/EngineTest.h"
+
+namespace magpie {
+namespace {
+
+using DevArchitecture::MainMenuManager;
+using State = MainMenuManager::MenuState;
+
+class MainMenuTest : public EngineTest {
+protected:
+    MainMenuTest() : EngineTest({{"MainMenuScene", content::BuildMainMenuScene}}) { Prefs::SetInt("TermsShown", 1); }
+
+    MainMenuManager& Enter() {
+        Scenes::Load("MainMenuScene");
+        Frames(3);
+        return *MainMenuManager::instance;
+    }
+};
+
+TEST_F(MainMenuTest, ALevelsRequestForTheMarketOrTheContractsIsHonouredOnce) {
+    DevGameConstants::TO_SELL_IN_BLACKMARKET = true;
+    EXPECT_EQ(Enter().menuState, State::BlackMarket);
+    EXPECT_TRUE(MainMenuManager::instance->blackMarketPanel->ActiveSelf());
+    EXPECT_EQ(Enter().menuState, State::MainMenu);
+
+    DevGameConstants::TO_NEXT_LEVEL = DevGameConstants::TO_SELL_IN_BLACKMARKET = true;
+    EXPECT_EQ(Enter().menuState, State::Contracts);
+    EXPECT_EQ(Enter().menuState, State::MainMenu);
+}
+
+TEST_F(MainMenuTest, StartingAStoryWhoseSceneIsMissingKeepsThePlayerOnTheGuildScreen) {
+    MainMenuManager& menu = Enter();
+    menu.OpenThiefGuildPanel();
+    menu.LoadScene();
+    Frames(3);
+    EXPECT_EQ(Scenes::ActiveName(), "MainMenuScene");
+    EXPECT_TRUE(menu.thiefGuildPanel->ActiveSelf());
+    EXPECT_FALSE(menu.loadingPanel->ActiveSelf());
+    EXPECT_EQ(Logged("is not part of this build"), 1);
+}
+
+TEST_F(MainMenuTest, TheHubScrollsToTheOpenLevelsAndSelectsTheHighestOfThem) {
+    struct Case {
+        SelectedMode mode;
+        int count;
+        float scroll;
+        int selected;
+    };
+    for (const Case& test :
+         {Case{SelectedMode::Stealth, 2, 0, 2}, Case{SelectedMode::Stealth, 9, 0.2870004f, 9},
+          Case{SelectedMode::CrazyTheft, 10, 0.560266f, 10}, Case{SelectedMode::Stealth, 16, 0.8203087f, 16},
+          Case{SelectedMode::Stealth, 17, 1, 17}, Case{SelectedMode::OutdoorTheft, 12, 0.560266f, 9}}) {
+        Enter();
+        StoreMode(test.mode);
+        const PrefsHandler& prefs = PrefsHandler::GetInstance();
+        for (auto* number :
+             {&prefs.UNLOCKED_LEVELS_COUNT, &prefs.UNLOCKED_LEVELS_COUNT_TPS, &prefs.UNLOCKED_LEVELS_COUNT_NEW_MODE})
+            Prefs::SetInt(number->key, test.count);
+        MenuUIHandler::Instance()->ActivatePanel(MenuPanels::kHub);
+        Frames(2);
+        const GuildPanel& hub = *GuildPanel::instance;
+        EXPECT_FLOAT_EQ(hub.Horizontal->Value(), test.scroll) << test.count;
+        EXPECT_EQ(DevGameConstants::levelNumber, test.selected) << test.count;
+        const StoryPanel& list = *hub.Owner().GetInChildren<StoryPanel>();
+        EXPECT_EQ(list.selector->Parent(), &list.missions[std::size_t(test.selected)]->Owner()) << test.count;
+    }
+}
+
+TEST_F(MainMenuTest, TheMarketLessonOfTheHubStartsAtExactlyAHundredOpenLevels) {
+    using Highlighter = DevArchitecture::TutorialManager;
+    for (const auto& [count, shown] :
+         std::initializer_list<std::pair<int, bool>>{{99, false}, {101, false}, {100, true}}) {
+        Prefs::SetInt(PrefsHandler::GetInstance().UNLOCKED_LEVELS_COUNT.key, count);
+        StoreMode(SelectedMode::Stealth);
+        Enter();
+        MenuUIHandler::Instance()->ActivatePanel(MenuPanels::kHub);
+        RunFor(1.2f);
+        EXPECT_EQ(Highlighter::instance->tutorialPanel->ActiveSelf(), shown) << count;
+        if (shown) {
+            EXPECT_EQ(Highlighter::instance->tutorialText->text, "Tap to Open");
+        }
+    }
+}
+
+TEST_F(MainMenuTest, EachGuildLessonWaitsForTheOneBeforeItAndIsOfferedUntilItIsTapped) {
+    using Highlighter = DevArchitecture::TutorialManager;
+    constexpr const char* kStart = "+++ TUTORIAL: { Thief Guid Start Button Click }";
+    constexpr const char* kPerks = "+++ TUTORIAL: { Click Perks Button }";
+    constexpr const char* kMarket = "+++ TUTORIAL: {  Click Black Market }";
+    MainMenuManager& menu = Enter();
+    menu.OpenThiefGuildPanel();
+    menu.OpenContractsPanel();
+    EXPECT_EQ(Logged(kStart), 1);
+    EXPECT_EQ(Logged(kPerks), 0);
+    EXPECT_EQ(Logged(kMarket), 0);
+
+    menu.OpenMainMenuPanel();
+    menu.OpenThiefGuildPanel();
+    EXPECT_EQ(Logged(kStart), 2);
+    RunFor(1.1f);
+    ASSERT_TRUE(Highlighter::instance->tutorialPanel->ActiveSelf());
+    Highlighter::instance->tutorialImage->Owner().Require<Button>().onClick.Invoke();
+    EXPECT_TRUE(Highlighter::Done("thiefGuildStartButton"));
+    EXPECT_FALSE(Highlighter::instance->tutorialPanel->ActiveSelf());
+
+    menu.OpenMainMenuPanel();
+    menu.OpenThiefGuildPanel();
+    EXPECT_EQ(Logged(kStart), 2);
+    EXPECT_EQ(Logged(kPerks), 1);
+}
+
+} // namespace
+} // namespace magpie

@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "Pilot.h"
 #include "engine/Core.h"
+#include "topdown/TopDownBot.h"
 
 namespace magpie::playtest {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 const std::vector<GameMode>& AllModes() {
     static const std::vector<GameMode> modes = [] {
         std::vector<GameMode> all;
+        all.push_back(TopDownMode());
         return all;
     }();
     return modes;

@@ -4,6 +4,7 @@
 #include "content/economy/EconomyScreens.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/UiInspector.h"
+#include "topdown/TopDownBot.h"
 
 namespace magpie::playtest {
 
@@ -21,6 +22,7 @@ namespace {
 std::vector<SceneDefinition> PlaytestScenes() {
     std::vector<SceneDefinition> scenes = SceneCatalog();
     scenes.push_back({"EconomyScreens", screens::BuildScreensScene});
+    scenes.push_back({"TopDownSelection", BuildTopDownSelectionStage});
     return scenes;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+// The models of the top-down mode that the scenery library does not hold.
+
+#include "engine/core/Template.h"
+#include "engine/render/Mesh.h"
+
+namespace magpie::content::topdown {
+
+MeshPtr PistolMesh();
+MeshPtr RifleMesh();
+/// A glowing ring with a flag, standing on the origin.
+MeshPtr FinishMesh();
+/// An arrow on the floor that points along +Z.
+MeshPtr ChevronMesh();
+/// A laser post, its lens at `height` facing +Z.
+MeshPtr LaserPostMesh(float height);
+/// A beam along +Z, one metre long; scale it.
+MeshPtr BeamMesh();
+MeshPtr BombMesh();
+/// A thin bar with its left end at the origin, one metre long; for health bars.
+MeshPtr BarMesh(Color color);
+
+/// A burst of sparks where an item was picked.
+Template PickBurst();
+/// A short streak along +Z from the muzzle.
+Template Tracer();
+
+} // namespace magpie::content::topdown

@@ -56,8 +56,8 @@ MeshPtr LaserPostMesh(float height) {
 
 MeshPtr BeamMesh() {
     static const MeshPtr mesh = MeshBuilder::Deferred([](MeshBuilder& b) {
-        b.Glow(0xFF2A3A, 1).Box({0, 0, 0.5f}, {0.05f, 0.05f, 1});
-        b.Glow(0xFF6A74, 0.5f).Box({0, 0, 0.5f}, {0.02f, 0.16f, 1});
+        b.Glow(0xFF2A3A, 1).Box({0, 0, 0.5f}, {0.07f, 0.07f, 1});
+        b.Glow(0xFF6A74, 0.6f).Box({0, 0, 0.5f}, {0.03f, 0.22f, 1});
     });
     return mesh;
 }
@@ -95,11 +95,7 @@ Template PickBurst() {
 }
 
 Template Tracer() {
-    return {"Tracer", [](Object& root) {
-                ShowMesh(root, BeamMesh());
-                root.SetLocalScale({0.6f, 0.6f, 3});
-                root.Destroy(0.06f);
-            }};
+    return {"Tracer", [](Object& root) { ShowMesh(root, BeamMesh()); }};
 }
 
 } // namespace magpie::content::topdown

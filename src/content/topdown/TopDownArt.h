@@ -23,7 +23,7 @@ MeshPtr BarMesh(Color color);
 
 /// A burst of sparks where an item was picked.
 Template PickBurst();
-/// A short streak along +Z from the muzzle.
+/// A streak one metre along +Z: scale it to the length of the shot.
 Template Tracer();
 
 } // namespace magpie::content::topdown

@@ -56,6 +56,8 @@ public:
         Object* goal = manager && !manager->Ended() ? manager->CurrentGoal() : nullptr;
         const bool finish = goal && manager->Level() < std::ssize(manager->finishPoint) &&
                             goal == manager->finishPoint[manager->Level()].Get();
+        if (HudMarkers::instance && TopDownCharacter::ins)
+            HudMarkers::instance->player = TopDownCharacter::ins->Owner();
         if (goal == shown_.Get()) return;
         shown_ = goal;
         HudMarkers::Hide(0);
@@ -503,7 +505,8 @@ void BuildTopDownMode() {
     Hud hud{&canvas, &offers, &timer};
     uiManager.HUD = {healthPlate, objective, corner, weapon.Owner()};
 
-    Object& tutorial = Plate(canvas, "Tutorial", At(kCenter, {0, 150}, {560, 120}), theme::kPanel.WithAlpha(0.88f));
+    Object& tutorial = Plate(canvas, "Tutorial", At(kBottom, {0, theme::kBannerStrip + 90}, {560, 110}),
+                             theme::kPanel.WithAlpha(0.88f));
     Icon(tutorial, icons::kPoint, At(kLeft, {20, 0}, {64, 64}), theme::kAction);
     Heading(tutorial, "Touch the enemy to shoot him", Inset(100, 14, 20, 14), Align::Left);
     tutorial.Add<TweenAnimation>()

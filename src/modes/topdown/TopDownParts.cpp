@@ -183,8 +183,11 @@ void NewShootMechanics::ShootAt(Object& enemy) {
     if (auto* character = Owner().Get<TopDownCharacter>()) character->Face(enemy.Position());
     if (shotSound) AudioSource::PlayAt(shotSound, Owner().Position());
     if (tracer && shootOrigin) {
-        Object& shot = tracer.Instantiate(shootOrigin->Position());
-        shot.LookAt(enemy.Position() + kUp * 1.1f);
+        const Vec3 from = shootOrigin->Position(), to = enemy.Position() + kUp * 1.1f;
+        Object& shot = tracer.Instantiate(from);
+        shot.LookAt(to);
+        shot.SetLocalScale({1, 1, Distance(from, to)});
+        shot.Destroy(0.08f);
     }
     if (RotatingPlayer)
         if (auto* animator = RotatingPlayer->Get<Animator>()) {

@@ -407,7 +407,7 @@ void AddSkins(Object& canvas, Object& hudButtons, const std::vector<int>& thieve
         skins._CharacterAttributes.push_back(std::move(attribute));
     }
 
-    Object& drawer = Panel(holder, "SkinDrawer", At(anchors::kRight, {-theme::kMargin, 10}, {300, 540}));
+    Object& drawer = Panel(holder, "SkinDrawer", At(anchors::kRight, {-theme::kMargin, -40}, {300, 520}));
     drawer.SetActive(false);
     Heading(drawer, "Skins", TopBand(20, 44));
     CloseButton(drawer, "CloseSkins").onClick.Add(drawer, &Object::SetActive, false);
@@ -422,7 +422,7 @@ void AddSkins(Object& canvas, Object& hudButtons, const std::vector<int>& thieve
             }
             const std::string title = skin == 0 ? "Default" : fmt::format("Skin {}", skin + 1);
             const CardParts card = Card(column, fmt::format("UnlockSkinByVideo:{}", skin), title,
-                                        screens::SkinPicture(thieves[index], skin), Sized(0, 136));
+                                        screens::SkinPicture(thieves[index], skin), Sized(0, 200));
             if (skin > 0)
                 Icon(card.button.Owner(), icons::kVideo, At(kTopRight, {-12, -10}, {30, 30}), theme::kSuccess);
             card.button.onClick.Add(skins, &TopDownPlayerSkins::UnlockSkinByVideo, skin);

@@ -593,11 +593,11 @@ void BuildTopDownMode() {
     manager.FailPanel = fail.root;
 
     const LevelDialogParts complete =
-        AddDialog(dialogs, "CompletePanel", LevelNews::Complete, "Level complete", "On to the next one.");
-    Text& number = Heading(complete.body, "", At(kBottomLeft, {0, 0}, {200, 36}), Align::Left);
-    number.Owner().Add<sHOWlEVELNO>();
-    number.Owner().SetActive(false);
-    complete.message.text = fmt::format("Level {} done. On to the next one.", level + 1);
+        AddDialog(dialogs, "CompletePanel", LevelNews::Complete, "Level complete", "Done. On to the next one.");
+    complete.message.Owner().Require<UiRect>().Place(Inset(0, 52, 0, 0));
+    Muted(complete.body, "LEVEL", At(kTopLeft, {0, 0}, {90, 40}), Align::Left);
+    // The stored level has moved on by now: it reads as the number, from 1, of the level just played.
+    Badge(complete.body, "", At(kTopLeft, {92, 0}, {64, 40}), theme::kSuccess).Owner().Add<sHOWlEVELNO>();
     leaveButtons(complete.buttons, false);
     PrimaryButton(complete.buttons, "RestartClick", "Next", kDialogButton, icons::kNext)
         .onClick.Add(manager, &TopDownGameManager::RestartClick);

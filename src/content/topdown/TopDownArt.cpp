@@ -1,7 +1,9 @@
 #include "content/topdown/TopDownArt.h"
 
 #include "content/art/MeshBuilder.h"
+#include "content/sound/Sounds.h"
 #include "engine/Core.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleEmitter.h"
 
 namespace magpie::content::topdown {
@@ -91,6 +93,9 @@ Template PickBurst() {
                                         .endSize = 0.02f,
                                         .startColor = Color::Hex(0xFFD36A)};
                 root.AddChild("Sparks", kUp * 0.6f).Add<ParticleEmitter>(sparks);
+                auto& sound = root.Add<AudioSource>();
+                sound.clip = ClipOf(Sound::Pickup);
+                sound.playOnEnable = true;
             }};
 }
 

@@ -335,6 +335,7 @@ Object& Enemy(Object& parent, const world::Place& place, const Json& entry, int 
     auto& enemy = root.Add<SimpleEnemy>();
     enemy.sightRange = entry["sight"].Float(6);
     enemy.blowSound = ClipOf(Sound::Punch);
+    enemy.fallSound = ClipOf(Sound::Grunt);
     people::BuildPerson(root, people::Guard(variant));
     AddHealthBar(root, health, 2.15f);
     root.SetLayerRecursively(layers::kCharacter);

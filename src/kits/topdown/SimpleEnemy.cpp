@@ -67,6 +67,7 @@ void SimpleEnemy::Fall() {
     fallen_ = true;
     chasing_ = false;
     Owner().tag = "Untagged";
+    if (fallSound) AudioSource::PlayAt(fallSound, Owner().Position());
     if (controller_) controller_->SetEnabled(false);
     if (animator) {
         animator->SetBool("isPunching", false);

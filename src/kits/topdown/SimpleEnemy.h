@@ -23,6 +23,7 @@ public:
     float attackInterval = 1;
     Ref<Animator> animator; ///< When empty, the first on or below the object.
     AudioClipPtr blowSound;
+    AudioClipPtr fallSound;
 
     bool Chasing() const { return chasing_; }
 

@@ -15,7 +15,6 @@
 #include "kits/topdown/Health.h"
 #include "kits/topdown/SimpleEnemy.h"
 #include "modes/topdown/TopDownGameManager.h"
-#include "modes/topdown/TopDownMenus.h"
 #include "modes/topdown/TopDownParts.h"
 
 namespace magpie::playtest {
@@ -163,7 +162,6 @@ GameMode TopDownMode() {
                 Prefs::SetInt(TopDownGameManager::kLevelKey, index);
                 Prefs::SetInt(TopDownGameManager::kUnlockKey,
                               std::max(index, Prefs::GetInt(TopDownGameManager::kUnlockKey)));
-                Prefs::SetInt(TopDownLevelSelection::kStoryKey, 1);
                 return std::string{TopDownGameManager::kScene};
             },
             [] { return Scenes::ActiveName() == TopDownGameManager::kScene && TopDownGameManager::ins; }, Play};

@@ -1,10 +1,12 @@
 #include "content/topdown/TopDownArt.h"
 
 #include "content/art/MeshBuilder.h"
+#include "content/art/people/Person.h"
 #include "content/sound/Sounds.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/Stage.h"
 
 namespace magpie::content::topdown {
 
@@ -76,6 +78,16 @@ MeshPtr BombMesh() {
 
 MeshPtr BarMesh(Color color) {
     return MeshBuilder::Deferred([color](MeshBuilder& b) { b.Glow(color, 0.9f).Box({0.5f, 0, 0}, {1, 0.09f, 0.03f}); });
+}
+
+TexturePtr SkinPicture(int thief, int skin) {
+    return Texture::Picture({300, 220}, [thief, skin](Stage& stage) {
+        stage.Build([&](Object& root) {
+            root.SetLocalEuler({0, 200, 0});
+            people::BuildPerson(root, people::Thief(thief, skin));
+        });
+        stage.Look({0, 1.1f, -4.6f}, {0, 0.92f, 0});
+    });
 }
 
 Template PickBurst() {

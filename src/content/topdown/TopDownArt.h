@@ -4,6 +4,7 @@
 
 #include "engine/core/Template.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 
 namespace magpie::content::topdown {
 
@@ -20,6 +21,9 @@ MeshPtr BeamMesh();
 MeshPtr BombMesh();
 /// A thin bar with its left end at the origin, one metre long; for health bars.
 MeshPtr BarMesh(Color color);
+
+/// That thief in that skin, head to toe, for a wide card.
+TexturePtr SkinPicture(int thief, int skin);
 
 /// A burst of sparks where an item was picked.
 Template PickBurst();

@@ -2,7 +2,6 @@
 #include "content/art/MeshBuilder.h"
 #include "content/art/items/ItemModels.h"
 #include "content/art/people/Person.h"
-#include "content/economy/ShopPreview.h"
 #include "content/framework/FrameworkObjects.h"
 #include "content/topdown/TopDownArt.h"
 #include "content/topdown/TopDownScenes.h"
@@ -423,7 +422,7 @@ void AddSkins(Object& canvas, Object& hudButtons, const std::vector<int>& thieve
             }
             const std::string title = skin == 0 ? "Default" : fmt::format("Skin {}", skin + 1);
             const CardParts card = Card(column, fmt::format("UnlockSkinByVideo:{}", skin), title,
-                                        screens::SkinPicture(thieves[index], skin), Sized(0, 200));
+                                        td::SkinPicture(thieves[index], skin), Sized(0, 200));
             if (skin > 0)
                 Icon(card.button.Owner(), icons::kVideo, At(kTopRight, {-12, -10}, {30, 30}), theme::kSuccess);
             card.button.onClick.Add(skins, &TopDownPlayerSkins::UnlockSkinByVideo, skin);

@@ -6,12 +6,19 @@
 #include "modes/topdown/TopDownGameManager.h"
 #include "modes/topdown/TopDownMenus.h"
 #include "modes/topdown/TopDownParts.h"
+#include "services/SecondAnalytics.h"
 #include "support/EngineTest.h"
 
 namespace magpie {
 namespace {
 
 constexpr int kLevels = TopDownGameManager::kLevelCount;
+
+int Count(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
 
 Object& Hidden(std::string name, Object* parent = nullptr) {
     Object& object = parent ? parent->AddChild(std::move(name)) : Object::Create(std::move(name));
@@ -140,7 +147,8 @@ TEST_F(TopDownTest, TheFirstOutcomeStands) {
     EXPECT_FALSE(Shows(Manager().FailPanel));
 }
 
-TEST_F(TopDownTest, ALaserKillsOnlyWhenTheHealthRunsOut) {
+TEST_F(TopDownTest, ALaserKillsOnlyWhenTheHealthRunsOutAndTheDeathIsOneFailure) {
+    SecondAnalytics::Current().Initialize();
     Load(1);
     auto& laser = Object::Create("Laser").Add<LaserDamage>();
     laser.damagee = 0.4f;
@@ -154,6 +162,10 @@ TEST_F(TopDownTest, ALaserKillsOnlyWhenTheHealthRunsOut) {
     EXPECT_TRUE(PlayerHealth().IsDead());
     EXPECT_TRUE(Shows(Manager().FailPanel));
     EXPECT_GE(device.vibrations, 3);
+    RunFor(0.3f);
+    const std::string events = Files::Read(Application::DataPath("services/second-analytics.jsonl")).value_or("");
+    EXPECT_EQ(Count(events, "\"Failed\""), 1) << events;
+    EXPECT_EQ(Count(events, "\"Started\""), 1) << events;
 }
 
 TEST_F(TopDownTest, LeavingThePausePanelLeavesTimeRunning) {

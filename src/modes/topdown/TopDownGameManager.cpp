@@ -162,11 +162,11 @@ void TopDownGameManager::LevelComplete() {
     Prefs::Save();
 }
 
+// One death is one failure, however many lasers or blows go on landing on the body.
 void TopDownGameManager::LevelFailed() {
-    if (outcome_ == Outcome::Completed) return;
-    SendProgression(ProgressionType::Failed, level_);
-    if (outcome_ == Outcome::Failed) return;
+    if (Ended()) return;
     outcome_ = Outcome::Failed;
+    SendProgression(ProgressionType::Failed, level_);
     CancelScheduled("LevelComplete");
     if (UIManager::ins) UIManager::ins->HideControls();
     if (FailPanel) FailPanel->SetActive(true);

@@ -76,7 +76,7 @@ public:
     /// The finish point was reached: the controls go, and the level completes a moment later.
     void CharacterAnimation();
     void LevelComplete();
-    /// The player is dead: sends the failure and shows `FailPanel`, unless the level was already completed.
+    /// The player is dead: sends the failure and shows `FailPanel`, unless the level has already ended.
     void LevelFailed();
     /// Switches the pictures of the joystick and its knob; the joystick works either way.
     void ShowJoystickImages(bool shown);

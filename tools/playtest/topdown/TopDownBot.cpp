@@ -10,7 +10,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerHandler.h"
-#include "engine/ui/UiInspector.h"
 #include "heist/flow/SelectedMode.h"
 #include "kits/topdown/Health.h"
 #include "kits/topdown/SimpleEnemy.h"

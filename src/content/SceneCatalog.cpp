@@ -7,6 +7,7 @@
 #include "content/menus/MainMenuScene.h"
 #include "content/menus/TemplateScenes.h"
 #include "content/prison/PrisonScene.h"
+#include "content/topdown/TopDownScenes.h"
 
 namespace magpie {
 
@@ -23,6 +24,8 @@ std::vector<SceneDefinition> SceneCatalog() {
     scenes.push_back({"Store", content::BuildStoreScene});
     scenes.push_back({"Manu", content::BuildTemplateMenu});
     scenes.push_back({"GamePlay", content::BuildTemplateGame});
+    scenes.push_back({"TopDownMode", content::BuildTopDownMode});
+    scenes.push_back({"StoryScene", content::BuildStoryScene});
     return scenes;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Core.h"
 #include "heist/HeistModes.h"
 #include "prison/PrisonBot.h"
+#include "topdown/TopDownBot.h"
 
 namespace magpie::playtest {
 namespace {
@@ -19,6 +20,7 @@ const std::vector<GameMode>& AllModes() {
         all.push_back(CrazyMode());
         all.push_back(OutdoorMode());
         all.push_back(TemplateMode());
+        all.push_back(TopDownMode());
         return all;
     }();
     return modes;

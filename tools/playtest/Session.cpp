@@ -5,6 +5,7 @@
 #include "content/menus/MainMenuScene.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/UiInspector.h"
+#include "topdown/TopDownBot.h"
 
 namespace magpie::playtest {
 
@@ -23,6 +24,7 @@ std::vector<SceneDefinition> PlaytestScenes() {
     std::vector<SceneDefinition> scenes = SceneCatalog();
     scenes.push_back({"EconomyScreens", screens::BuildScreensScene});
     scenes.push_back({"FixedTexts", content::BuildFixedTextsScene});
+    scenes.push_back({"TopDownSelection", BuildTopDownSelectionStage});
     return scenes;
 }
 

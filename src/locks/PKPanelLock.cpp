@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventHandler.h"
 #include "framework/state/DevGameConstants.h"
@@ -116,6 +117,8 @@ void PKPanelLock::OnUpdate() {
     const bool touch = IsTouch(controlsType) && !touches.empty();
     const Vec2 at = touch ? touches[0].position : Input::PointerPosition();
     if (touch ? touches[0].phase != TouchPhase::Began : !TouchInput::Pressed("Fire1")) return;
+    // A tap on the overlay's buttons is not a tap on the board behind them.
+    if (touch ? Pointers::TouchOnUi(touches[0].id) : Pointers::OverUi(at)) return;
     const auto hit = Physics::Raycast(cameraObject->ScreenRay(at), 100, {hitLayer});
     if (!hit || hit->collider->Owner().tag != "PKslot") return;
     Object& slot = hit->collider->Owner();

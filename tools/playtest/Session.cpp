@@ -2,6 +2,7 @@
 
 #include "content/SceneCatalog.h"
 #include "content/economy/EconomyScreens.h"
+#include "content/locks/LockBench.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/UiInspector.h"
 
@@ -21,6 +22,8 @@ namespace {
 std::vector<SceneDefinition> PlaytestScenes() {
     std::vector<SceneDefinition> scenes = SceneCatalog();
     scenes.push_back({"EconomyScreens", screens::BuildScreensScene});
+    for (const lockables::BenchScene& bench : lockables::BenchScenes())
+        scenes.push_back({bench.name, [plan = bench.plan] { lockables::BuildLockBench(plan); }});
     return scenes;
 }
 

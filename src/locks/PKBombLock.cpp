@@ -97,9 +97,12 @@ void PKBombLock::OnUpdate() {
         if (timeLeft <= 10 && !failure) {
             beeperCount += dt * timerSpeedChange;
             float flash = 0;
-            if (beeperCount >= 1) flash = 0.2f;
-            else if (timeLeft <= 5 && beeperCount >= 0.5f) flash = 0.2f;
-            else if (timeLeft <= 2 && beeperCount >= 0) flash = 0.5f;
+            if (beeperCount >= 1)
+                flash = 0.2f;
+            else if (timeLeft <= 5 && beeperCount >= 0.5f)
+                flash = 0.2f;
+            else if (timeLeft <= 2 && beeperCount >= 0)
+                flash = 0.5f;
             if (flash > 0) {
                 HighlightObject(beeperObject, flash);
                 beeperCount = 0;
@@ -119,7 +122,8 @@ void PKBombLock::OnUpdate() {
         }
         if (!isCuttingWire && !failure && !success) {
             const auto* eye = cameraObject ? cameraObject->Get<Camera>() : nullptr;
-            const auto hit = eye ? Physics::Raycast(eye->ScreenRay(Input::PointerPosition()), 100, {kCloseUpLayer}) : std::nullopt;
+            const auto hit =
+                eye ? Physics::Raycast(eye->ScreenRay(Input::PointerPosition()), 100, {kCloseUpLayer}) : std::nullopt;
             if (hit && hit->collider->Owner().tag == "PKwire" && !currentWire) {
                 Object& wire = hit->collider->Owner();
                 currentWire = wire;

@@ -17,6 +17,8 @@ namespace magpie::PKToolkit {
 
 class PKBombLock : public LockKind {
 public:
+    PKBombLock() { requiredTool = "bomb defusal set"; }
+
     Ref<Object> cameraObject, cutterObject, timerObject, beeperObject;
     std::vector<Ref<Object>> wires;
     Ref<Object> currentWire;
@@ -77,7 +79,8 @@ private:
 template <class T>
 void PKBombLock::RandomizeBuiltinArray(std::vector<T>& items) {
     // Each entry is swapped with one before it, so every entry leaves its place.
-    for (int i = int(items.size()) - 1; i >= 1; --i) std::swap(items[std::size_t(i)], items[std::size_t(Random().Range(0, i))]);
+    for (int i = int(items.size()) - 1; i >= 1; --i)
+        std::swap(items[std::size_t(i)], items[std::size_t(Random().Range(0, i))]);
 }
 
 } // namespace magpie::PKToolkit

@@ -48,8 +48,8 @@ std::string RequiredToolOf(const Template& lock) {
 } // namespace
 
 void PKContainer::OnEnable() {
-    static const std::array<const char*, 7> kCaptions{"Locked Door",       "Puerta cerrada",  "Porte verrouillée",
-                                                      "Porta trancada",    "Pintu Terkunci",  "Verschlossene Tür",
+    static const std::array<const char*, 7> kCaptions{"Locked Door",    "Puerta cerrada", "Porte verrouillée",
+                                                      "Porta trancada", "Pintu Terkunci", "Verschlossene Tür",
                                                       "الباب مغلق"};
     const int language = Prefs::GetInt("languageindex");
     if (language >= 1 && language <= 7) lockedCaption = kCaptions[std::size_t(language - 1)];
@@ -311,8 +311,7 @@ void PKContainer::OnGui() {
         icon(lockedIcon);
         if (!lockedCaption.empty() && showUI) Gui::Label(upper, lockedCaption, guiSkin);
         if (CheckRequiredTool() || requiredTool.empty()) {
-            if (!activateButton.empty() && lockObj && showUI &&
-                Localization::Current().CurrentLanguage() == "English")
+            if (!activateButton.empty() && lockObj && showUI && Localization::Current().CurrentLanguage() == "English")
                 Gui::Label(lower, "Press Unlock Button", guiSkin);
         } else if (!activateButton.empty() && lockObj) {
             Gui::Label(lower, "You don't have " + requiredTool, guiSkin);

@@ -17,6 +17,8 @@ namespace magpie::PKToolkit {
 
 class PKLock : public LockKind {
 public:
+    PKLock() { requiredTool = "lockpicks"; }
+
     /// The layer of the on-lock "unLockButton"; locks stand on the close-up layer.
     static constexpr LayerMask kPKlayer = layers::Mask(layers::kCloseUp);
 

@@ -2,11 +2,11 @@
 
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/device/Screen.h"
 #include "framework/state/DevGameConstants.h"
 #include "heist/Switching.h"
 #include "kits/touch/TouchInput.h"

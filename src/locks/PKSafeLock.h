@@ -17,6 +17,8 @@ namespace magpie::PKToolkit {
 
 class PKSafeLock : public LockKind {
 public:
+    PKSafeLock() { requiredTool = "safecracking tools"; }
+
     std::vector<Ref<Object>> objectsToHide;
     Ref<Camera> cameraObject;
     Ref<Object> stethoscope, hotspotObject, dial;
@@ -52,7 +54,6 @@ public:
 
     /// Raised for each number that clicks, with the loudness at which it was heard.
     EventList<float> onClick;
-
 
     void SetRequiredToolIndex(int index) override { requiredToolIndex = index; }
     int RequiredToolIndex() const override { return requiredToolIndex; }

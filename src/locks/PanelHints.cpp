@@ -76,7 +76,9 @@ void PanelLockUIHandler::OnStart() {
     StartTutorial();
 }
 
-void PanelLockUIHandler::OnEnable() { EventHandler::OnLockPickReward.AddListener(*this, &PanelLockUIHandler::HintReward); }
+void PanelLockUIHandler::OnEnable() {
+    EventHandler::OnLockPickReward.AddListener(*this, &PanelLockUIHandler::HintReward);
+}
 
 void PanelLockUIHandler::OnDisable() {
     EventHandler::OnLockPickReward.RemoveListener(*this, &PanelLockUIHandler::HintReward);

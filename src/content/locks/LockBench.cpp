@@ -24,7 +24,9 @@ void BuildRoom(Object& root) {
     static const MeshPtr room = MeshBuilder::Deferred([](MeshBuilder& b) {
         b.Paint(0x8A7A66, Finish::Planks).Block({0, -0.1f, 0}, {8, 0.1f, 8});
         b.Paint(0x5A6478, Finish::Wallpaper).Box({0, 1.6f, 3.1f}, {8, 3.2f, 0.2f});
-        b.Paint(0x4A5266, Finish::Wallpaper).Box({-3.1f, 1.6f, 0}, {0.2f, 3.2f, 8}).Box({3.1f, 1.6f, 0}, {0.2f, 3.2f, 8});
+        b.Paint(0x4A5266, Finish::Wallpaper)
+            .Box({-3.1f, 1.6f, 0}, {0.2f, 3.2f, 8})
+            .Box({3.1f, 1.6f, 0}, {0.2f, 3.2f, 8});
         b.Paint(0x3A3226).Box({0, 0.06f, 3.0f}, {8, 0.12f, 0.04f});
     });
     Object& shell = root.AddChild("Room");
@@ -88,12 +90,9 @@ void BuildLockBench(LockPlan plan) {
 }
 
 std::vector<BenchScene> BenchScenes() {
-    return {{"LockBenchPin", {LockKind::Pin}},
-            {"LockBenchPanel", {LockKind::Panel, 1}},
-            {"LockBenchPanel2", {LockKind::Panel, 2}},
-            {"LockBenchPanel3", {LockKind::Panel, 3}},
-            {"LockBenchSafe", {LockKind::Safe}},
-            {"LockBenchBomb", {LockKind::Bomb}}};
+    return {{"LockBenchPin", {LockKind::Pin}},         {"LockBenchPanel", {LockKind::Panel, 1}},
+            {"LockBenchPanel2", {LockKind::Panel, 2}}, {"LockBenchPanel3", {LockKind::Panel, 3}},
+            {"LockBenchSafe", {LockKind::Safe}},       {"LockBenchBomb", {LockKind::Bomb}}};
 }
 
 } // namespace magpie::lockables

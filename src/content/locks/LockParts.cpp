@@ -2,11 +2,11 @@
 
 #include "ads/AdEnums.h"
 #include "ads/Tavrion.h"
+#include "content/ui/Theme.h"
 #include "engine/Core.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
-#include "content/ui/Theme.h"
 
 namespace magpie::lockables::stage {
 namespace {

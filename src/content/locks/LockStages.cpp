@@ -22,13 +22,13 @@ namespace magpie::lockables {
 namespace {
 
 using namespace stage;
+using PKToolkit::PanelLockUIHandler;
 using PKToolkit::PKBombLock;
 using PKToolkit::PKLock;
 using PKToolkit::PKPanelLock;
 using PKToolkit::PKPanelLockTutorial;
 using PKToolkit::PKPanelWire;
 using PKToolkit::PKSafeLock;
-using PKToolkit::PanelLockUIHandler;
 using PKToolkit::PlugTargetSlots;
 
 // Pin lock: a brass cylinder in a wooden door, a bobby pin in its keyway and a tension wrench below it.
@@ -189,12 +189,9 @@ void BuildPinLock(Object& root) {
     }
 
     auto& clips = root.Add<ClipPlayer>();
-    clips.AddClip(AnimationClip("Intro")
-                      .Position("LockCamera", {{0, {0, 0.06f, 1.4f}}, {0.7f, {0, -0.02f, 0.85f}}})
-                      .Share());
-    clips.AddClip(AnimationClip("Unlock")
-                      .Rotation("Cylinder", {{0, {0, 0, 0}}, {1, {0, 0, -90}}})
-                      .Share());
+    clips.AddClip(
+        AnimationClip("Intro").Position("LockCamera", {{0, {0, 0.06f, 1.4f}}, {0.7f, {0, -0.02f, 0.85f}}}).Share());
+    clips.AddClip(AnimationClip("Unlock").Rotation("Cylinder", {{0, {0, 0, 0}}, {1, {0, 0, -90}}}).Share());
 
     lock.mCamera = stage.camera;
     lock.breakSpeed = 40; // A jammed pick holds for two and a half seconds.
@@ -242,7 +239,9 @@ constexpr std::array<std::uint32_t, 3> kWireColours{0x4C8DFF, 0xFFD23F, 0x3DD68C
 constexpr float kSlotRow = -0.15f, kSocketRow = 0.16f, kBoardFront = 0.02f;
 
 float SlotX(int slot, int slots) { return (float(slot) - float(slots - 1) / 2) * (slots == 4 ? 0.18f : 0.15f); }
-float SocketX(int socket, int sockets) { return (float(socket) - float(sockets - 1) / 2) * (sockets == 2 ? 0.32f : 0.2f); }
+float SocketX(int socket, int sockets) {
+    return (float(socket) - float(sockets - 1) / 2) * (sockets == 2 ? 0.32f : 0.2f);
+}
 
 const MeshPtr& Cabinet() {
     static const MeshPtr mesh = MeshBuilder::Deferred([](MeshBuilder& b) {
@@ -250,7 +249,9 @@ const MeshPtr& Cabinet() {
         b.Paint(0x5E6B80).Box({0, 0, -0.02f}, {0.96f, 0.64f, 0.04f}, 0.01f);
         b.Paint(0x2A3142).Box({0, 0, 0.0f}, {0.9f, 0.58f, 0.012f});
         // The door frame around the board, and its hinge side.
-        b.Paint(0x4A5468).Box({0, 0.35f, 0}, {1.04f, 0.06f, 0.1f}, 0.01f).Box({0, -0.35f, 0}, {1.04f, 0.06f, 0.1f}, 0.01f);
+        b.Paint(0x4A5468)
+            .Box({0, 0.35f, 0}, {1.04f, 0.06f, 0.1f}, 0.01f)
+            .Box({0, -0.35f, 0}, {1.04f, 0.06f, 0.1f}, 0.01f);
         b.Box({-0.5f, 0, 0}, {0.06f, 0.76f, 0.1f}, 0.01f).Box({0.5f, 0, 0}, {0.06f, 0.76f, 0.1f}, 0.01f);
         // Breakers on a rail above the sockets, and a warning stripe.
         b.Paint(0x8E9AAC).Box({0, 0.255f, 0.01f}, {0.8f, 0.02f, 0.01f});
@@ -319,8 +320,9 @@ const MeshPtr& PlugMesh(std::uint32_t colour) {
 }
 
 const MeshPtr& CordMesh() {
-    static const MeshPtr mesh = MeshBuilder::Deferred(
-        [](MeshBuilder& b) { b.Paint(0xFFFFFF).Smooth().Rod({0, 0, 0}, {0, 0, 1}, 0.0065f, 8); });
+    static const MeshPtr mesh = MeshBuilder::Deferred([](MeshBuilder& b) {
+        b.Paint(0xFFFFFF).Smooth().Rod({0, 0, 0}, {0, 0, 1}, 0.0065f, 8);
+    });
     return mesh;
 }
 
@@ -432,8 +434,8 @@ void BuildPanel(Object& root, int number) {
     const int sockets = int(layout.start.size());
     for (int socket = 0; socket < sockets; ++socket) {
         const std::uint32_t colour = kWireColours[std::size_t(socket)];
-        Object& fixed = root.AddChild("Socket" + std::to_string(socket),
-                                      {SocketX(socket, sockets), kSocketRow, kBoardFront});
+        Object& fixed =
+            root.AddChild("Socket" + std::to_string(socket), {SocketX(socket, sockets), kSocketRow, kBoardFront});
         ShowMesh(fixed, SocketMesh());
         fixed.AddChild("Wire", {0, 0, 0.02f});
         Object& cap = fixed.AddChild("Cap", {0, 0.05f, 0.002f});
@@ -465,7 +467,8 @@ void BuildPanel(Object& root, int number) {
 
     // A lamp over the board that turns green when it opens.
     Object& lamp = root.AddChild("StatusLamp", {0.38f, 0.2f, 0.03f});
-    auto& bulb = lamp.Add<MeshRenderer>(MarkerMesh(), MakeMaterial({.shader = Shader::SelfLit, .color = theme::kDanger}));
+    auto& bulb =
+        lamp.Add<MeshRenderer>(MarkerMesh(), MakeMaterial({.shader = Shader::SelfLit, .color = theme::kDanger}));
     lamp.SetLocalScale(Vec3{0.4f});
     panel.onSuccess.Add(bulb, [&bulb] { bulb.OwnMaterial()->color = theme::kSuccess; });
 
@@ -510,7 +513,12 @@ const MeshPtr& SafeFront() {
         }
         {
             const auto wheel = b.At({-0.2f, -0.02f, kDoorFront + 0.035f});
-            b.Around(3, [&] { b.Rod({0, 0, 0}, {0, 0.13f, 0}, 0.009f, 6).Sphere({0, 0.13f, 0}, 0.018f, 8); }, kForward);
+            b.Around(
+                3,
+                [&] {
+                    b.Rod({0, 0, 0}, {0, 0.13f, 0}, 0.009f, 6).Sphere({0, 0.13f, 0}, 0.018f, 8);
+                },
+                kForward);
         }
         b.Smooth(false);
         // The mark above the dial, and the dial's recess.
@@ -569,7 +577,7 @@ void BuildSafeOverlay(Object& overlay, PKSafeLock& safe) {
     Slider& loudness = ProgressBar(ear, At(kBottomLeft, {20, 16}, {320, 24}), theme::kInfo);
     Text& clickText = Badge(overlay, "CLICK", At(kTopRight, {-124, -140}, {160, 56}), theme::kSuccess);
     Object& click = clickText.Owner().Parent() && clickText.Owner().Parent() != &overlay ? *clickText.Owner().Parent()
-                                                                                          : clickText.Owner();
+                                                                                         : clickText.Owner();
     click.SetActive(false);
 
     Object& dialZone = Group(overlay, "DialZone", At(kLeft, {24, -10}, {300, 120}));
@@ -587,8 +595,8 @@ void BuildSafeOverlay(Object& overlay, PKSafeLock& safe) {
         clickText.text = volume > 0.35f ? "CLICK" : "click";
     });
     Follow::On(overlay, [&safe, &numbers, &loudness, &click, flash, total] {
-        numbers.text = "Numbers found: " + std::to_string(std::min(safe.sequenceIndex, total)) + " of " +
-                       std::to_string(total);
+        numbers.text =
+            "Numbers found: " + std::to_string(std::min(safe.sequenceIndex, total)) + " of " + std::to_string(total);
         loudness.SetValue(safe.Volume());
         if (*flash > 0 && (*flash -= Time::Delta()) <= 0) click.SetActive(false);
     });
@@ -645,7 +653,9 @@ const MeshPtr& BombBody() {
             b.Paint(0xE8D8B0).Cylinder({0, 0.26f, 0}, 0.028f, 0.01f, 12);
         }
         b.Smooth(false);
-        b.Paint(0x8A8E96).Box({0, -0.105f, -0.06f}, {0.3f, 0.074f, 0.03f}).Box({0, -0.105f, 0.06f}, {0.3f, 0.074f, 0.03f});
+        b.Paint(0x8A8E96)
+            .Box({0, -0.105f, -0.06f}, {0.3f, 0.074f, 0.03f})
+            .Box({0, -0.105f, 0.06f}, {0.3f, 0.074f, 0.03f});
         // The clock module on top.
         b.Paint(0x1C1F26).Box({0, -0.03f, 0.0f}, {0.26f, 0.08f, 0.16f}, 0.01f);
         b.Paint(0x05070A).Box({0, -0.02f, 0.081f}, {0.18f, 0.05f, 0.004f});
@@ -666,16 +676,16 @@ std::vector<Vec3> WirePath(int index) {
     const Vec3 from{-0.09f + 0.06f * float(index), -0.07f, 0.11f};
     const Vec3 to{-0.105f + 0.07f * float(index), -0.105f, 0.16f};
     const float bulge = 0.05f + 0.012f * float(index % 2);
-    return {from, Lerp(from, to, 0.3f) + Vec3{0, -0.01f, bulge}, Lerp(from, to, 0.7f) + Vec3{0, -0.02f, bulge},
-            to};
+    return {from, Lerp(from, to, 0.3f) + Vec3{0, -0.01f, bulge}, Lerp(from, to, 0.7f) + Vec3{0, -0.02f, bulge}, to};
 }
 
 void BuildWire(Object& root, PKBombLock& bomb, int index) {
     const std::vector<Vec3> path = WirePath(index);
     Object& wire = root.AddChild("Wire" + std::to_string(index));
     wire.tag = "PKwire";
-    wire.Add<MeshRenderer>(MeshBuilder::Deferred([path](MeshBuilder& b) { b.Paint(0xFFFFFF).Smooth().Tube(path, 0.005f, 8); }),
-                           MakeMaterial({.color = Color::Hex(0xB0B0B0), .shine = 0.3f}));
+    wire.Add<MeshRenderer>(
+        MeshBuilder::Deferred([path](MeshBuilder& b) { b.Paint(0xFFFFFF).Smooth().Tube(path, 0.005f, 8); }),
+        MakeMaterial({.color = Color::Hex(0xB0B0B0), .shine = 0.3f}));
     const Vec3 middle = Lerp(path[1], path[2], 0.5f);
     wire.Add<BoxCollider>(Vec3{0.03f, 0.06f, 0.09f}, Lerp(path[0], path[3], 0.5f) + Vec3{0, 0, 0.03f});
     Object& cut = wire.AddChild("WireCut");
@@ -699,7 +709,9 @@ const MeshPtr& CutterMesh() {
     static const MeshPtr mesh = MeshBuilder::Deferred([](MeshBuilder& b) {
         b.Paint(0xE5484D).Smooth().Capsule({0.01f, 0, 0.05f}, {0.03f, 0, 0.16f}, 0.008f, 8);
         b.Capsule({-0.01f, 0, 0.05f}, {-0.03f, 0, 0.16f}, 0.008f, 8).Smooth(false);
-        b.Paint(kSteel).Beam({0.004f, 0, 0}, {0.008f, 0, 0.05f}, {0.006f, 0.008f}).Beam({-0.004f, 0, 0}, {-0.008f, 0, 0.05f}, {0.006f, 0.008f});
+        b.Paint(kSteel)
+            .Beam({0.004f, 0, 0}, {0.008f, 0, 0.05f}, {0.006f, 0.008f})
+            .Beam({-0.004f, 0, 0}, {-0.008f, 0, 0.05f}, {0.006f, 0.008f});
         b.Cylinder({0, -0.006f, 0.045f}, 0.008f, 0.012f, 8);
     });
     return mesh;
@@ -712,9 +724,7 @@ void BuildBombOverlay(Object& overlay, PKBombLock& bomb) {
     Heading(top, "Time bomb", At(kTopLeft, {80, -10}, {320, 40}), Align::Left);
     Text& clock = Muted(top, "", At(kBottomLeft, {80, 10}, {320, 36}), Align::Left);
     Object& help = Plate(overlay, "Instructions", BottomBand(76, 60, 160), theme::kPanel);
-    Label(help,
-          "Cut the wire whose terminal reads SAFE: point at it and hold. Two fingers turn the bomb.",
-          Fill(12));
+    Label(help, "Cut the wire whose terminal reads SAFE: point at it and hold. Two fingers turn the bomb.", Fill(12));
     Follow::On(overlay, [&bomb, &clock] {
         clock.text = bomb.failure ? "BOOM" : bomb.success ? "Disarmed" : "Time left " + bomb.ClockText();
     });
@@ -745,14 +755,12 @@ void StageBomb(Object& root) {
     Object& jaws = cutter.AddChild("Jaws");
     ShowMesh(jaws, CutterMesh());
     auto& snip = cutter.Add<ClipPlayer>();
-    snip.AddClip(AnimationClip("Snip")
-                     .Rotation("Jaws", {{0, {0, 0, 0}}, {0.5f, {0, 0, 25}}, {1, {0, 0, 0}}})
-                     .Share());
+    snip.AddClip(AnimationClip("Snip").Rotation("Jaws", {{0, {0, 0, 0}}, {0.5f, {0, 0, 25}}, {1, {0, 0, 0}}}).Share());
 
     // The terminal labels follow the roles that the bomb gave its wires when it started.
     for (int index = 0; index < 4; ++index) {
-        Object& tag = root.AddChild("Terminal" + std::to_string(index),
-                                    {-0.09f + 0.06f * float(index), -0.045f, 0.11f});
+        Object& tag =
+            root.AddChild("Terminal" + std::to_string(index), {-0.09f + 0.06f * float(index), -0.045f, 0.11f});
         tag.SetLocalEuler({0, 180, 0});
         tag.Add<WorldText>("", 0.012f).color = Color::Hex(0xF2F4FA);
     }

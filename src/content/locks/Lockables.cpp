@@ -53,7 +53,6 @@ const char* CaptionOf(LockKind kind) {
     return "Locked";
 }
 
-
 } // namespace
 
 LockPlan ReadLock(const Json& lock) {
@@ -137,7 +136,12 @@ Lockable BuildSafe(Object& parent, Vec3 position, float yaw, LockPlan plan) {
             const auto dial = b.At({0.3f, 0.05f, 0.06f}, {90, 0, 0});
             b.Cylinder({}, 0.1f, 0.03f, 24);
         }
-        b.Paint(0xB8C0CC).Around(3, [&] { b.Rod({0.62f, 0.0f, 0.1f}, {0.62f, 0.1f, 0.1f}, 0.012f, 6); }, kForward);
+        b.Paint(0xB8C0CC).Around(
+            3,
+            [&] {
+                b.Rod({0.62f, 0.0f, 0.1f}, {0.62f, 0.1f, 0.1f}, 0.012f, 6);
+            },
+            kForward);
         b.Smooth(false);
     });
     ShowMesh(root.AddChild("Body"), body);
@@ -167,7 +171,9 @@ Lockable BuildDrawerChest(Object& parent, Vec3 position, float yaw, LockPlan pla
     static const MeshPtr drawer = MeshBuilder::Deferred([](MeshBuilder& b) {
         b.Paint(0x7E5438).Box({0, 0, 0}, {1.1f, 0.24f, 0.03f}, 0.01f);
         b.Paint(0x4A2E1C).Box({0, -0.02f, -0.27f}, {1.04f, 0.18f, 0.52f});
-        b.Paint(kBrass).Box({0, 0, 0.025f}, {0.16f, 0.03f, 0.03f}, 0.006f).Box({0, 0.07f, 0.02f}, {0.04f, 0.05f, 0.01f});
+        b.Paint(kBrass)
+            .Box({0, 0, 0.025f}, {0.16f, 0.03f, 0.03f}, 0.006f)
+            .Box({0, 0.07f, 0.02f}, {0.04f, 0.05f, 0.01f});
     });
     ShowMesh(root.AddChild("Body"), body);
     root.Add<BoxCollider>(Vec3{1.2f, 0.9f, 0.6f}, Vec3{0, 0.45f, 0});
@@ -227,9 +233,9 @@ Lockable BuildBomb(Object& parent, Vec3 position, float yaw, LockPlan plan) {
     ShowMesh(root.AddChild("Crate"), crate);
     root.Add<BoxCollider>(Vec3{0.8f, 0.95f, 0.8f}, Vec3{0, 0.475f, 0});
     Object& lamp = root.AddChild("Beeper", {0.1f, 0.95f, 0.05f});
-    auto& bulb = lamp.Add<MeshRenderer>(
-        MeshBuilder::Deferred([](MeshBuilder& b) { b.Paint(0xFFFFFF).Sphere({}, 0.02f, 8); }),
-        MakeMaterial({.shader = Shader::SelfLit, .color = Color::Hex(0xE5484D)}));
+    auto& bulb =
+        lamp.Add<MeshRenderer>(MeshBuilder::Deferred([](MeshBuilder& b) { b.Paint(0xFFFFFF).Sphere({}, 0.02f, 8); }),
+                               MakeMaterial({.shader = Shader::SelfLit, .color = Color::Hex(0xE5484D)}));
     Lockable lock = MakeLockable(root, plan, "Armed bomb", {0, 1.3f, 0}, {1.0f, 1.0f});
     lock.container.Owner().Get<BoxCollider>()->center = {0, 1.2f - 1.3f, 0};
     lock.onOpened.Add(bulb, [&bulb] { bulb.OwnMaterial()->color = Color::Hex(0x3DD68C); });

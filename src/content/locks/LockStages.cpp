@@ -569,7 +569,7 @@ void BuildSafeOverlay(Object& overlay, PKSafeLock& safe) {
     Object& top = Plate(overlay, "Heading", At(kTopLeft, {24, -24}, {420, 96}), theme::kPanel);
     Icon(top, icons::kStethoscope, At(kLeft, {20, 0}, Vec2{44}), theme::kAction);
     Heading(top, "Dial safe", At(kTopLeft, {80, -10}, {320, 40}), Align::Left);
-    Text& numbers = Muted(top, "", At(kBottomLeft, {80, 10}, {320, 36}), Align::Left);
+    Muted(top, "Listen for the clicks", At(kBottomLeft, {80, 10}, {320, 36}), Align::Left);
 
     // What the stethoscope hears, for a player who cannot hear it.
     Object& ear = Plate(overlay, "Listening", At(kTopRight, {-24, -24}, {360, 96}), theme::kPanel);
@@ -578,6 +578,7 @@ void BuildSafeOverlay(Object& overlay, PKSafeLock& safe) {
     Text& clickText = Badge(overlay, "CLICK", At(kTopRight, {-124, -140}, {160, 56}), theme::kSuccess);
     Object& click = clickText.Owner().Parent() && clickText.Owner().Parent() != &overlay ? *clickText.Owner().Parent()
                                                                                          : clickText.Owner();
+    click.name = "ClickBadge";
     click.SetActive(false);
 
     Object& dialZone = Group(overlay, "DialZone", At(kLeft, {24, -10}, {300, 120}));
@@ -586,17 +587,16 @@ void BuildSafeOverlay(Object& overlay, PKSafeLock& safe) {
     Object& earZone = Group(overlay, "EarZone", At(anchors::kRight, {-24, -170}, {300, 100}));
     HudLabel(earZone, "Hold the stethoscope still on the door", At(kCenter, {0, 0}, {300, 90}));
 
-    const int total = int(safe.sequence.size());
     auto flash = std::make_shared<float>(0.f);
     safe.onClick.Add(safe, [flash, &click, &clickText](float volume) {
+        // Only what the stethoscope picks up is shown: a click far from the spot is as silent here as in the ear.
+        if (volume < 0.05f) return;
         *flash = 0.6f;
         click.SetActive(true);
         click.SetLocalScale(Vec3{0.6f + 0.6f * volume});
         clickText.text = volume > 0.35f ? "CLICK" : "click";
     });
-    Follow::On(overlay, [&safe, &numbers, &loudness, &click, flash, total] {
-        numbers.text =
-            "Numbers found: " + std::to_string(std::min(safe.sequenceIndex, total)) + " of " + std::to_string(total);
+    Follow::On(overlay, [&safe, &loudness, &click, flash] {
         loudness.SetValue(safe.Volume());
         if (*flash > 0 && (*flash -= Time::Delta()) <= 0) click.SetActive(false);
     });

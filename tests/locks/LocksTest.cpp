@@ -25,7 +25,7 @@ using namespace PKToolkit;
 std::vector<SceneDefinition> Benches() {
     std::vector<SceneDefinition> scenes{{"Empty", [] {}}};
     for (const lockables::BenchScene& bench : lockables::BenchScenes())
-        scenes.push_back({bench.name, [plan = bench.plan] { lockables::BuildLockBench(plan); }});
+        scenes.push_back({bench.name, [bench] { lockables::BuildLockBench(bench.plan, bench.tools); }});
     return scenes;
 }
 
@@ -161,6 +161,21 @@ TEST_F(LocksTest, ThePinLockReportsOnceWhenItsLastPickBreaks) {
     EXPECT_EQ(successes, 0);
     EXPECT_TRUE(container->locked);
     EXPECT_TRUE(player->ActiveInHierarchy());
+}
+
+TEST_F(LocksTest, ALevelThatFailsWhileALockIsOpenClosesItOnce) {
+    Open("LockBenchPanel");
+    Unlock();
+    auto* panel = Object::FindComponent<PKPanelLock>();
+    ASSERT_TRUE(panel);
+    int panelFails = 0;
+    panel->onFailure.Add([&] { ++panelFails; });
+    EventHandler::OnLevelFail.Send();
+    ASSERT_TRUE(RunUntil([&] { return LockGone(); }, 3));
+    EXPECT_EQ(panelFails, 1) << "the panel hears the failure that its own report raises, and lets it pass";
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(player->ActiveInHierarchy());
+    EXPECT_TRUE(Object::Find("Controls")->ActiveSelf());
 }
 
 TEST_F(LocksTest, AMissingToolIsRefusedAndTheControlsStay) {

@@ -179,9 +179,8 @@ void SolvePanel(Session& session, Ref<PKPanelLock> panel, Hands hands) {
         for (std::size_t index = 0; index < plugs.size() && !moved; ++index) {
             Object* at = SlotUnder(panel->Owner(), *plugs[index].second);
             if (at == target(index)) continue;
-            const auto spare = std::ranges::find_if(slots, [&](Object* slot) {
-                return empty(slot) && std::ranges::find(marked, slot) == marked.end();
-            });
+            const auto spare = std::ranges::find_if(
+                slots, [&](Object* slot) { return empty(slot) && std::ranges::find(marked, slot) == marked.end(); });
             if (spare == slots.end()) return;
             TapSlot(session, hands, *panel, *at);
             TapSlot(session, hands, *panel, **spare);
@@ -325,10 +324,14 @@ bool SolveLock(Session& session, Hands hands) {
     if (!lock) return false;
     Ref<PKContainer> container = lock->lockParent ? lock->lockParent->Get<PKContainer>() : nullptr;
     const bool within = session.Within(std::int64_t(kPatience * Session::kFramesPerSecond), [&] {
-        if (auto* pin = dynamic_cast<PKLock*>(lock.Get())) SolvePin(session, pin, hands);
-        else if (auto* panel = dynamic_cast<PKPanelLock*>(lock.Get())) SolvePanel(session, panel, hands);
-        else if (auto* safe = dynamic_cast<PKSafeLock*>(lock.Get())) SolveSafe(session, safe, hands);
-        else if (auto* bomb = dynamic_cast<PKBombLock*>(lock.Get())) SolveBomb(session, bomb, hands);
+        if (auto* pin = dynamic_cast<PKLock*>(lock.Get()))
+            SolvePin(session, pin, hands);
+        else if (auto* panel = dynamic_cast<PKPanelLock*>(lock.Get()))
+            SolvePanel(session, panel, hands);
+        else if (auto* safe = dynamic_cast<PKSafeLock*>(lock.Get()))
+            SolveSafe(session, safe, hands);
+        else if (auto* bomb = dynamic_cast<PKBombLock*>(lock.Get()))
+            SolveBomb(session, bomb, hands);
         session.RunUntil([&] { return Gone(lock); }, 5);
     });
     InputFeed::ReleaseAll();

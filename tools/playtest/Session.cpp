@@ -23,7 +23,7 @@ std::vector<SceneDefinition> PlaytestScenes() {
     std::vector<SceneDefinition> scenes = SceneCatalog();
     scenes.push_back({"EconomyScreens", screens::BuildScreensScene});
     for (const lockables::BenchScene& bench : lockables::BenchScenes())
-        scenes.push_back({bench.name, [plan = bench.plan] { lockables::BuildLockBench(plan); }});
+        scenes.push_back({bench.name, [bench] { lockables::BuildLockBench(bench.plan, bench.tools); }});
     return scenes;
 }
 

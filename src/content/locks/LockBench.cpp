@@ -37,13 +37,13 @@ void BuildRoom(Object& root) {
     lamp.halo = 0.2f;
 }
 
-Object& BuildThief(Object& root) {
+Object& BuildThief(Object& root, Toolkit tools) {
     Object& player = root.AddChild("Player", {0, 0, 0});
     player.tag = "Player";
     player.SetLayer(layers::kPlayer);
     player.Add<CharacterController>();
     people::BuildPerson(player.AddChild("Figure"), people::Thief(0));
-    GiveTools(player);
+    GiveTools(player, tools);
     auto& spawner = root.AddChild("Spawner").Add<DevArchitecture::PlayerSpawner>();
     spawner.playerObject = {player};
     spawner.testMode = true;
@@ -52,12 +52,12 @@ Object& BuildThief(Object& root) {
 
 } // namespace
 
-void BuildLockBench(LockPlan plan) {
+void BuildLockBench(LockPlan plan, Toolkit tools) {
     content::EnsureAds();
     AddSoundManager(nullptr);
     Object& root = Object::Create("LockBench");
     BuildRoom(root);
-    BuildThief(root);
+    BuildThief(root, tools);
     const Lockable lock = [&] {
         switch (plan.kind) {
         case LockKind::Panel: return BuildElectricalPanel(root, {0, 0, 1.5f}, 180, plan);
@@ -90,9 +90,14 @@ void BuildLockBench(LockPlan plan) {
 }
 
 std::vector<BenchScene> BenchScenes() {
-    return {{"LockBenchPin", {LockKind::Pin}},         {"LockBenchPanel", {LockKind::Panel, 1}},
-            {"LockBenchPanel2", {LockKind::Panel, 2}}, {"LockBenchPanel3", {LockKind::Panel, 3}},
-            {"LockBenchSafe", {LockKind::Safe}},       {"LockBenchBomb", {LockKind::Bomb}}};
+    return {{"LockBenchPin", {LockKind::Pin}},
+            {"LockBenchPanel", {LockKind::Panel, 1}},
+            {"LockBenchPanel2", {LockKind::Panel, 2}},
+            {"LockBenchPanel3", {LockKind::Panel, 3}},
+            {"LockBenchSafe", {LockKind::Safe}},
+            {"LockBenchBomb", {LockKind::Bomb}},
+            {"LockBenchLastPick", {LockKind::Pin}, {.picks = 1}},
+            {"LockBenchNoTools", {LockKind::Safe}, {.picks = 0, .safeTools = false, .bombTools = false}}};
 }
 
 } // namespace magpie::lockables

@@ -10,11 +10,12 @@
 namespace magpie::lockables {
 
 /// The bench for one kind of lock. Its scene names are "LockBench" followed by the kind: "LockBenchPin".
-void BuildLockBench(LockPlan plan);
+void BuildLockBench(LockPlan plan, Toolkit tools = {});
 
 struct BenchScene {
     std::string name;
     LockPlan plan;
+    Toolkit tools = {};
 };
 std::vector<BenchScene> BenchScenes();
 

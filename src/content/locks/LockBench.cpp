@@ -60,7 +60,16 @@ void BuildLockBench(LockPlan plan, Toolkit tools) {
     BuildThief(root, tools);
     const Lockable lock = [&] {
         switch (plan.kind) {
-        case LockKind::Panel: return BuildElectricalPanel(root, {0, 0, 1.5f}, 180, plan);
+        case LockKind::Panel: {
+            // A cabinet hangs on a wall: a pillar stands behind this one.
+            static const MeshPtr pillar = MeshBuilder::Deferred([](MeshBuilder& b) {
+                b.Paint(0x5A6478, Finish::Wallpaper).Block({}, {1.4f, 3.2f, 0.3f});
+            });
+            Object& wall = root.AddChild("Pillar", {0, 0, 1.85f});
+            ShowMesh(wall, pillar).isStatic = true;
+            wall.Add<BoxCollider>(Vec3{1.4f, 3.2f, 0.3f}, Vec3{0, 1.6f, 0});
+            return BuildElectricalPanel(root, {0, 0, 1.52f}, 180, plan);
+        }
         case LockKind::Safe: return BuildSafe(root, {0, 0, 1.5f}, 180, plan);
         case LockKind::Bomb: return BuildBomb(root, {0, 0, 1.3f}, 180, plan);
         case LockKind::Pin: break;
@@ -76,7 +85,7 @@ void BuildLockBench(LockPlan plan, Toolkit tools) {
         return pinned;
     }();
 
-    Object& eye = root.AddChild("Camera", {0.9f, 1.8f, -2.0f});
+    Object& eye = root.AddChild("Camera", {1.7f, 1.8f, -1.6f});
     eye.tag = std::string(Camera::kMainTag);
     eye.LookAt({0, 1.0f, 1.4f});
     eye.Add<Camera>().fieldOfView = 55;

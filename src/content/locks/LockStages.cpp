@@ -40,10 +40,10 @@ const MeshPtr& DoorFace() {
         b.Paint(0x6E4630, Finish::Planks).Box({0, 0, -0.05f}, {2.4f, 1.6f, 0.1f});
         b.Paint(0x5A3826).Box({-0.55f, 0, 0.005f}, {0.06f, 1.6f, 0.02f}).Box({0.55f, 0, 0.005f}, {0.06f, 1.6f, 0.02f});
         // The escutcheon and its screws.
-        b.Paint(0xA8843A).Box({0, -0.02f, 0.008f}, {0.16f, 0.34f, 0.016f}, 0.006f);
-        b.Paint(0x8E6E2E).Box({0, -0.02f, 0.017f}, {0.13f, 0.31f, 0.004f}, 0.002f);
+        b.Paint(0x94742F).Box({0, -0.02f, 0.008f}, {0.16f, 0.34f, 0.016f}, 0.006f);
+        b.Paint(0x7A5E26).Box({0, -0.02f, 0.017f}, {0.13f, 0.31f, 0.004f}, 0.002f);
         b.Paint(0x6E5424).Box({0, -0.02f, 0.0195f}, {0.11f, 0.29f, 0.001f});
-        b.Paint(0xA8843A).Box({0, -0.02f, 0.02f}, {0.104f, 0.284f, 0.001f});
+        b.Paint(0x94742F).Box({0, -0.02f, 0.02f}, {0.104f, 0.284f, 0.001f});
         b.Paint(0x8A6A2A);
         for (const float y : {0.12f, -0.16f}) {
             const auto screw = b.At({0, y, 0.016f}, {90, 0, 0});
@@ -611,7 +611,7 @@ void StageSafe(Object& root) {
     Object& dial = root.AddChild("Dial", {0.2f, -0.02f, kDoorFront});
     ShowMesh(dial, DialFace());
     Object& scope = root.AddChild("Stethoscope", {-0.2f, 0.1f, kDoorFront});
-    ShowMesh(scope, StethoscopeMesh());
+    ShowMesh(scope.AddChild("Model"), StethoscopeMesh()).Owner().SetLocalScale(Vec3{1.4f});
     Object& hotspot = root.AddChild("Hotspot", {0, 0, kDoorFront});
 
     safe.cameraObject = stage.camera;
@@ -636,8 +636,8 @@ void StageSafe(Object& root) {
     FinishStage(root);
 }
 
-// Time bomb: dynamite under a clock, with four wires from the clock's terminals to the caps. Each terminal is
-// labelled with what its wire does, for whoever follows the wire.
+// Time bomb: dynamite under a clock, with four wires from the clock's terminals to the caps. Each cap is labelled
+// with what its wire does, for whoever follows the wire.
 
 constexpr std::array<std::uint32_t, 4> kBombColours{0xE5484D, 0x4C8DFF, 0xFFD23F, 0x3DD68C};
 
@@ -663,20 +663,21 @@ const MeshPtr& BombBody() {
         b.Paint(kBrass);
         for (int terminal = 0; terminal < 4; ++terminal)
             b.Box({-0.09f + 0.06f * float(terminal), -0.066f, 0.106f}, {0.018f, 0.018f, 0.006f});
-        b.Paint(0x5C6270);
-        for (int cap = 0; cap < 4; ++cap) {
-            const auto capped = b.At({-0.105f + 0.07f * float(cap), -0.105f, 0.14f}, {90, 0, 0});
-            b.Cylinder({}, 0.012f, 0.02f, 8);
-        }
+        // The detonator strip in front of the sticks, with a cap for each wire.
+        b.Paint(0x5C6270).Box({0, -0.11f, 0.19f}, {0.3f, 0.05f, 0.05f}, 0.006f);
+        b.Paint(0xC8CDD6);
+        for (int cap = 0; cap < 4; ++cap) b.Cylinder({-0.105f + 0.07f * float(cap), -0.085f, 0.19f}, 0.01f, 0.012f, 8);
     });
     return mesh;
 }
 
 std::vector<Vec3> WirePath(int index) {
-    const Vec3 from{-0.09f + 0.06f * float(index), -0.07f, 0.11f};
-    const Vec3 to{-0.105f + 0.07f * float(index), -0.105f, 0.16f};
-    const float bulge = 0.05f + 0.012f * float(index % 2);
-    return {from, Lerp(from, to, 0.3f) + Vec3{0, -0.01f, bulge}, Lerp(from, to, 0.7f) + Vec3{0, -0.02f, bulge}, to};
+    // From a terminal under the clock, up in a loop and forward to a cap on the strip.
+    const Vec3 from{-0.09f + 0.06f * float(index), -0.066f, 0.112f};
+    const Vec3 to{-0.105f + 0.07f * float(index), -0.074f, 0.19f};
+    const float spread = (float(index) - 1.5f) * 0.012f;
+    return {from, from + Vec3{spread * 0.5f, 0.012f, 0.016f}, Lerp(from, to, 0.5f) + Vec3{spread, 0.028f, 0.012f},
+            to + Vec3{spread * 0.5f, 0.02f, -0.004f}, to};
 }
 
 void BuildWire(Object& root, PKBombLock& bomb, int index) {
@@ -686,20 +687,20 @@ void BuildWire(Object& root, PKBombLock& bomb, int index) {
     wire.Add<MeshRenderer>(
         MeshBuilder::Deferred([path](MeshBuilder& b) { b.Paint(0xFFFFFF).Smooth().Tube(path, 0.005f, 8); }),
         MakeMaterial({.color = Color::Hex(0xB0B0B0), .shine = 0.3f}));
-    const Vec3 middle = Lerp(path[1], path[2], 0.5f);
-    wire.Add<BoxCollider>(Vec3{0.03f, 0.06f, 0.09f}, Lerp(path[0], path[3], 0.5f) + Vec3{0, 0, 0.03f});
+    const Vec3 middle = path[2];
+    wire.Add<BoxCollider>(Vec3{0.026f, 0.05f, 0.06f}, Lerp(path[1], path[3], 0.5f) + Vec3{0, 0.01f, 0});
     Object& cut = wire.AddChild("WireCut");
-    const std::vector<Vec3> head{path[0], path[1], middle + Vec3{0, 0.006f, 0}};
-    const std::vector<Vec3> tail{middle - Vec3{0, 0.012f, 0}, path[2], path[3]};
+    const std::vector<Vec3> head{path[0], path[1], middle - Vec3{0, 0, 0.008f}};
+    const std::vector<Vec3> tail{middle + Vec3{0, -0.006f, 0.008f}, path[3], path[4]};
     cut.Add<MeshRenderer>(MeshBuilder::Deferred([head, tail](MeshBuilder& b) {
                               b.Paint(0xFFFFFF).Smooth().Tube(head, 0.005f, 8).Tube(tail, 0.005f, 8);
                               b.Paint(0xE8BC58).Sphere(head.back(), 0.003f, 4).Sphere(tail.front(), 0.003f, 4);
                           }),
                           MakeMaterial({.color = Color::Hex(0xB0B0B0), .shine = 0.3f}));
-    Object& icon = wire.AddChild("IconCut", middle + Vec3{0, 0, 0.01f});
+    Object& icon = wire.AddChild("IconCut", middle + Vec3{0, 0.012f, 0});
     icon.Add<MeshRenderer>(MeshBuilder::Deferred([](MeshBuilder& b) {
                                const auto facing = b.At({}, {90, 0, 0});
-                               b.Paint(0xFFFFFF).Torus({}, 0.012f, 0.002f, 16, 4);
+                               b.Paint(0xFFFFFF).Torus({}, 0.011f, 0.0018f, 16, 4);
                            }),
                            MakeMaterial({.shader = Shader::SelfLit, .color = Color::Hex(0xF2F4FA)}));
     bomb.wires.push_back(wire);
@@ -724,7 +725,7 @@ void BuildBombOverlay(Object& overlay, PKBombLock& bomb) {
     Heading(top, "Time bomb", At(kTopLeft, {80, -10}, {320, 40}), Align::Left);
     Text& clock = Muted(top, "", At(kBottomLeft, {80, 10}, {320, 36}), Align::Left);
     Object& help = Plate(overlay, "Instructions", BottomBand(76, 60, 160), theme::kPanel);
-    Label(help, "Cut the wire whose terminal reads SAFE: point at it and hold. Two fingers turn the bomb.", Fill(12));
+    Label(help, "Cut the wire whose cap reads SAFE: point at it and hold. Two fingers turn the bomb.", Fill(12));
     Follow::On(overlay, [&bomb, &clock] {
         clock.text = bomb.failure ? "BOOM" : bomb.success ? "Disarmed" : "Time left " + bomb.ClockText();
     });
@@ -734,7 +735,7 @@ void StageBomb(Object& root) {
     auto& bomb = root.Add<PKBombLock>();
     root.Add<AudioSource>();
     ShowMesh(root.AddChild("BombBody"), BombBody());
-    Stage stage = BuildStage(root, {0, 0.3f, 0.8f}, {0, -0.1f, 0.04f}, 36);
+    Stage stage = BuildStage(root, {0, 0.36f, 0.74f}, {0, -0.09f, 0.07f}, 36);
     bomb.cameraObject = stage.camera.Owner();
 
     // World texts read from behind; these are read from the front.
@@ -757,12 +758,12 @@ void StageBomb(Object& root) {
     auto& snip = cutter.Add<ClipPlayer>();
     snip.AddClip(AnimationClip("Snip").Rotation("Jaws", {{0, {0, 0, 0}}, {0.5f, {0, 0, 25}}, {1, {0, 0, 0}}}).Share());
 
-    // The terminal labels follow the roles that the bomb gave its wires when it started.
+    // The labels by the caps follow the roles that the bomb gave its wires when it started.
     for (int index = 0; index < 4; ++index) {
         Object& tag =
-            root.AddChild("Terminal" + std::to_string(index), {-0.09f + 0.06f * float(index), -0.045f, 0.11f});
+            root.AddChild("Terminal" + std::to_string(index), {-0.105f + 0.07f * float(index), -0.118f, 0.2165f});
         tag.SetLocalEuler({0, 180, 0});
-        tag.Add<WorldText>("", 0.012f).color = Color::Hex(0xF2F4FA);
+        tag.Add<WorldText>("", 0.017f).color = Color::Hex(0xF2F4FA);
     }
     std::vector<Ref<Object>> wires = bomb.wires;
     Follow::On(root, [&root, wires] {

@@ -136,12 +136,15 @@ Lockable BuildSafe(Object& parent, Vec3 position, float yaw, LockPlan plan) {
             const auto dial = b.At({0.3f, 0.05f, 0.06f}, {90, 0, 0});
             b.Cylinder({}, 0.1f, 0.03f, 24);
         }
-        b.Paint(0xB8C0CC).Around(
-            3,
-            [&] {
-                b.Rod({0.62f, 0.0f, 0.1f}, {0.62f, 0.1f, 0.1f}, 0.012f, 6);
-            },
-            kForward);
+        {
+            const auto wheel = b.At({0.62f, 0.0f, 0.1f});
+            b.Paint(0xB8C0CC).Around(
+                3,
+                [&] {
+                    b.Rod({}, {0, 0.1f, 0}, 0.012f, 6);
+                },
+                kForward);
+        }
         b.Smooth(false);
     });
     ShowMesh(root.AddChild("Body"), body);

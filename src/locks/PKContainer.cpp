@@ -34,15 +34,20 @@ void OfferButton(bool shown) {
     if (GamePlayManager::instance) GamePlayManager::instance->ChangeLockPickButtonState(shown);
 }
 
+struct TemplateKind {
+    std::string requiredTool;
+    bool panel = false;
+};
+
 /// What the template would make, read without waking it: a copy under a holder that is switched off runs no hook.
-std::string RequiredToolOf(const Template& lock) {
+TemplateKind KindOf(const Template& lock) {
     Object& holder = Object::Create("LockProbe");
     holder.SetActive(false);
     Object& copy = lock.Instantiate(&holder);
     const LockKind* kind = FirstLockKind(copy);
-    std::string tool = kind ? kind->requiredTool : std::string();
+    TemplateKind read{kind ? kind->requiredTool : std::string(), dynamic_cast<const PKPanelLock*>(kind) != nullptr};
     holder.Destroy();
-    return tool;
+    return read;
 }
 
 } // namespace
@@ -77,7 +82,11 @@ void PKContainer::OnStart() {
         }
     if (DevArchitecture::PlayerSpawner::ins)
         activator = EntryAt(DevArchitecture::PlayerSpawner::ins->playerObject, Prefs::GetInt("SelectedPlayer"));
-    if (lockObj) requiredTool = RequiredToolOf(lockObj);
+    if (lockObj) {
+        const TemplateKind kind = KindOf(lockObj);
+        requiredTool = kind.requiredTool;
+        panelTemplate_ = kind.panel;
+    }
 }
 
 void PKContainer::SetFrenselEffectActive(bool on) {
@@ -220,6 +229,7 @@ bool PKContainer::CheckRequiredTool() {
         const auto& entry = inventory->inventory[index];
         if (entry.tool == requiredTool && entry.count >= 1) {
             toolIndex_ = int(index);
+            if (panelTemplate_) Log::Info("ASDSAD");
             found = true;
         }
     }

@@ -101,6 +101,7 @@ private:
     void PlayOnce(const AudioClipPtr& clip);
 
     int toolIndex_ = 0;
+    bool panelTemplate_ = false;
     Ref<Object> openLock_;
 };
 

@@ -190,6 +190,15 @@ TEST_F(LocksTest, AMissingToolIsRefusedAndTheControlsStay) {
     EXPECT_EQ(Logged("You don't have any safecracking tools"), 1);
 }
 
+TEST_F(LocksTest, TheLockIsToldTheLastInventoryEntryOfItsTool) {
+    Open("LockBenchSafe");
+    Tools().inventory = {{"safecracking tools", 1}, {"lockpicks", 5}, {"safecracking tools", 1}};
+    Unlock();
+    auto* safe = Object::FindComponent<PKSafeLock>();
+    ASSERT_TRUE(safe);
+    EXPECT_EQ(safe->requiredToolIndex, 2);
+}
+
 TEST_F(LocksTest, SparePicksAreCollectedOnce) {
     Open("LockBenchPin");
     Object* picks = Object::Find("SparePicks");
@@ -210,6 +219,9 @@ TEST_F(LocksTest, TheFirstPanelLeadsThroughItsTutorialAndOpens) {
     ASSERT_TRUE(panel && hints);
     Frames(2);
     ASSERT_TRUE(hints->hintPanel->ActiveSelf());
+    // A panel switches off what stands around it while it is open, and exactly that on again after.
+    auto& floor = Object::Find("Room")->Require<BoxCollider>();
+    EXPECT_FALSE(floor.Enabled());
     Object* ok = Object::Find("_OkButtonClick");
     ASSERT_TRUE(ok);
     TapAt(Vec2(ok->Require<UiRect>().ScreenRect().Center()));
@@ -224,6 +236,7 @@ TEST_F(LocksTest, TheFirstPanelLeadsThroughItsTutorialAndOpens) {
     ASSERT_TRUE(RunUntil([&] { return LockGone(); }, 3));
     EXPECT_FALSE(container->locked);
     EXPECT_EQ(Prefs::GetInt("PKPANEL_COMPLETE"), 1);
+    EXPECT_TRUE(floor.Enabled());
 }
 
 TEST_F(LocksTest, AWireThatStillCrossesAnotherKeepsThePanelShut) {
@@ -332,6 +345,11 @@ TEST_P(BombTest, CuttingAWireByHoldingAFingerOnIt) {
     } else {
         EXPECT_TRUE(container->locked);
         EXPECT_EQ(failures, 1);
+        // A failed container cannot be tried again until a video gives the player another go.
+        auto& trigger = container->Owner().Require<BoxCollider>();
+        EXPECT_FALSE(trigger.Enabled());
+        EventHandler::OnLevelTimeUpReward.Send();
+        EXPECT_TRUE(trigger.Enabled());
     }
     EXPECT_TRUE(player->ActiveInHierarchy());
 }

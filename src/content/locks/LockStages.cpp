@@ -581,10 +581,11 @@ void BuildSafeOverlay(Object& overlay, PKSafeLock& safe) {
     click.name = "ClickBadge";
     click.SetActive(false);
 
-    Object& dialZone = Group(overlay, "DialZone", At(kLeft, {24, -10}, {300, 120}));
+    // The two zones' hints sit in the lower corners, above the description, clear of the door's parts.
+    Object& dialZone = Group(overlay, "DialZone", At(kBottomLeft, {24, 116}, {300, 120}));
     Icon(dialZone, icons::kRefresh, At(kTop, {0, 0}, Vec2{56}), theme::kText);
     HudLabel(dialZone, "Swipe here to turn the dial", At(kBottom, {0, 0}, {300, 56}));
-    Object& earZone = Group(overlay, "EarZone", At(anchors::kRight, {-24, -170}, {300, 100}));
+    Object& earZone = Group(overlay, "EarZone", At(kBottomRight, {-24, 116}, {300, 100}));
     HudLabel(earZone, "Hold the stethoscope still on the door", At(kCenter, {0, 0}, {300, 90}));
 
     auto flash = std::make_shared<float>(0.f);

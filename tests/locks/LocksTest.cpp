@@ -239,6 +239,21 @@ TEST_F(LocksTest, TheFirstPanelLeadsThroughItsTutorialAndOpens) {
     EXPECT_TRUE(floor.Enabled());
 }
 
+TEST_F(LocksTest, TheStartHintComesBackWhenItsToggleWasFlipped) {
+    Open("LockBenchPanel");
+    Unlock();
+    Frames(2);
+    const auto tapButton = [&](std::string_view name) {
+        Object* button = Object::Find(name);
+        ASSERT_TRUE(button);
+        TapAt(Vec2(button->Require<UiRect>().ScreenRect().Center()));
+    };
+    tapButton("_DontShowAgainToggle");
+    tapButton("_OkButtonClick");
+    EXPECT_EQ(Prefs::GetInt("showstarthint"), 0);
+    EXPECT_FALSE(Object::FindComponent<PanelLockUIHandler>()->hintPanel->ActiveSelf());
+}
+
 TEST_F(LocksTest, AWireThatStillCrossesAnotherKeepsThePanelShut) {
     Prefs::SetInt("PKPANEL_COMPLETE", 1);
     Prefs::SetInt("showstarthint", 1);

@@ -125,16 +125,20 @@ void BuildPinOverlay(Object& overlay, PKLock& lock) {
     Slider& health = ProgressBar(overlay, At(kTopLeft, {24, -132}, {420, 24}), theme::kSuccess);
 
     Object& help = Plate(overlay, "Instructions", BottomBand(70, 88, 160), theme::kPanel);
-    lock.tutorialText = Label(help, lock.descriptionMobile, Fill(14)).Owner();
+    Label(help, lock.descriptionMobile, Fill(14));
+    lock.tutorialText = help;
     Object& swipe = Group(overlay, "SwipeHint", At(kCenter, {-300, -40}, {160, 160}));
     Icon(swipe, icons::kSwipe, Fill(), theme::kText);
     lock.tutorialImage = swipe;
 
-    lock.unlockingSuccessProgressText =
-        HudLabel(overlay, "Turning the cylinder…", At(kTop, {0, -40}, {520, 56})).Owner();
-    Text& opened = HudLabel(overlay, "Unlocked!", At(kTop, {0, -40}, {520, 64}));
-    opened.color = theme::kSuccess;
-    lock.unlockingSuccessText = opened.Owner();
+    // What the lock is doing takes the instructions' place.
+    Object& turning = Plate(overlay, "Turning", BottomBand(70, 88, 360), theme::kPanel);
+    Heading(turning, "Turning the cylinder…", Fill(10));
+    lock.unlockingSuccessProgressText = turning;
+    Object& opened = Plate(overlay, "Opened", BottomBand(70, 88, 360), theme::kPanel);
+    Icon(opened, icons::kUnlock, At(kLeft, {28, 0}, Vec2{44}), theme::kSuccess);
+    Heading(opened, "Unlocked!", Fill(10)).color = theme::kSuccess;
+    lock.unlockingSuccessText = opened;
     lock.unlockingSuccessProgressText->SetActive(false);
     lock.unlockingSuccessText->SetActive(false);
 
@@ -374,8 +378,9 @@ void BuildPanelOverlay(Object& overlay, Object& root, PKPanelLock& panel, PanelL
     panel.movesLeftValueText = Label(overlay, "", At(kTopLeft, {24, -130}, {200, 40}), Align::Left);
 
     Object& help = Plate(overlay, "Instructions", BottomBand(70, 88, 160), theme::kPanel);
-    hints.tutorialText = Label(help, panel.descriptionMobile, Fill(14)).Owner();
-    hints.tutorialText->SetActive(false);
+    Label(help, panel.descriptionMobile, Fill(14));
+    help.SetActive(false);
+    hints.tutorialText = help;
     Object& pointer = Group(overlay, "Pointer", At(kCenter, {-40, -170}, {96, 96}));
     Icon(pointer, icons::kPoint, Fill(), theme::kAction);
     pointer.SetActive(false);

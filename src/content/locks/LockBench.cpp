@@ -20,6 +20,9 @@
 namespace magpie::lockables {
 namespace {
 
+// Benches of other furniture with the same locks, told apart by a difficulty that no lock has.
+constexpr int kDrawerBench = 11, kVaultBench = 12;
+
 void BuildRoom(Object& root) {
     static const MeshPtr room = MeshBuilder::Deferred([](MeshBuilder& b) {
         b.Paint(0x8A7A66, Finish::Planks).Block({0, -0.1f, 0}, {8, 0.1f, 8});
@@ -59,6 +62,18 @@ void BuildLockBench(LockPlan plan, Toolkit tools) {
     BuildRoom(root);
     BuildThief(root, tools);
     const Lockable lock = [&] {
+        if (plan.difficulty == kDrawerBench) return BuildDrawerChest(root, {0, 0, 1.4f}, 180, {LockKind::Pin});
+        if (plan.difficulty == kVaultBench) {
+            world::Doorway vault{.id = "vault", .position = {0, 0, 1.5f}, .yaw = 180, .width = 1.4f, .height = 2.3f};
+            vault.leaf = world::Leaf::Vault;
+            const world::Door door = world::BuildDoor(root, vault);
+            Lockable safe = LockDoor(door, {LockKind::Safe});
+            Ref<Object> hinge = door.hinge;
+            safe.onOpened.Add(root, [hinge] {
+                if (hinge) hinge->SetLocalEuler({0, world::Door::kOpenYaw, 0});
+            });
+            return safe;
+        }
         switch (plan.kind) {
         case LockKind::Panel: {
             // A cabinet hangs on a wall: a pillar stands behind this one.
@@ -105,6 +120,8 @@ std::vector<BenchScene> BenchScenes() {
             {"LockBenchPanel3", {LockKind::Panel, 3}},
             {"LockBenchSafe", {LockKind::Safe}},
             {"LockBenchBomb", {LockKind::Bomb}},
+            {"LockBenchDrawer", {LockKind::Pin, kDrawerBench}},
+            {"LockBenchVault", {LockKind::Safe, kVaultBench}},
             {"LockBenchLastPick", {LockKind::Pin}, {.picks = 1}},
             {"LockBenchNoTools", {LockKind::Safe}, {.picks = 0, .safeTools = false, .bombTools = false}}};
 }

@@ -114,7 +114,7 @@ Lockable MakeLockable(Object& object, LockPlan plan, std::string caption, Vec3 b
 Lockable LockDoor(const world::Door& door, LockPlan plan) {
     // The badge hangs by the handle; the trigger reaches through the door to both sides.
     Object& root = door.root;
-    const Vec3 handle{0.35f, 1.15f, 0.12f};
+    const Vec3 handle{0.35f, 1.15f, 0.2f};
     Lockable lock = MakeLockable(root, plan, "Locked Door", handle, {0.9f, 1.3f});
     lock.container.door = door.leaf;
     if (auto* box = lock.container.Owner().Get<BoxCollider>()) box->center = {-handle.x, 1.2f - handle.y, -handle.z};

@@ -337,7 +337,8 @@ TEST_F(LocksTest, TheSafeOpensByTouchAndAbortGivesTheControlsBack) {
 
 // The bomb
 
-class BombTest : public LocksTest, public ::testing::WithParamInterface<std::string> {};
+/// The wire to cut, and whether the mouse cuts it rather than a finger.
+class BombTest : public LocksTest, public ::testing::WithParamInterface<std::tuple<std::string, bool>> {};
 
 TEST_P(BombTest, CuttingAWireByHoldingAFingerOnIt) {
     Open("LockBenchBomb");
@@ -346,15 +347,22 @@ TEST_P(BombTest, CuttingAWireByHoldingAFingerOnIt) {
     ASSERT_TRUE(bomb);
     Frames(2);
     Object* wire = nullptr;
+    const auto& [role, mouse] = GetParam();
     for (const Ref<Object>& each : bomb->wires)
-        if (each && each->name == GetParam()) wire = each.Get();
+        if (each && each->name == role) wire = each.Get();
     ASSERT_TRUE(wire);
     const Vec2 at = OnScreen(bomb->cameraObject->Require<Camera>(), wire->FindChild("IconCut")->Position());
-    InputFeed::TouchDown(0, at);
+    const int finger = mouse ? Input::kMouseTouch : 0;
+    if (mouse) {
+        InputFeed::MouseHover(at);
+        Frames(1);
+        EXPECT_EQ(bomb->currentWire.Get(), wire) << "the wire under the pointer is the one to cut";
+    }
+    InputFeed::TouchDown(finger, at);
     RunFor(1.2f);
-    InputFeed::TouchUp(0, at);
+    InputFeed::TouchUp(finger, at);
     ASSERT_TRUE(RunUntil([&] { return LockGone(); }, 4));
-    if (GetParam() == "winWire") {
+    if (role == "winWire") {
         EXPECT_FALSE(container->locked);
         EXPECT_EQ(successes, 1);
     } else {
@@ -369,7 +377,29 @@ TEST_P(BombTest, CuttingAWireByHoldingAFingerOnIt) {
     EXPECT_TRUE(player->ActiveInHierarchy());
 }
 
-INSTANTIATE_TEST_SUITE_P(Wires, BombTest, ::testing::Values("winWire", "failWire"));
+INSTANTIATE_TEST_SUITE_P(Wires, BombTest,
+                         ::testing::Combine(::testing::Values("winWire", "failWire"), ::testing::Bool()));
+
+TEST_F(LocksTest, TheSafeOpensByKeysWithTheMouseOnTheDoor) {
+    Open("LockBenchSafe");
+    Unlock();
+    auto* safe = Object::FindComponent<PKSafeLock>();
+    ASSERT_TRUE(safe);
+    const Camera& camera = *safe->cameraObject;
+    InputFeed::MouseHover(OnScreen(camera, safe->hotspot));
+    RunFor(1.5f);
+    EXPECT_GT(safe->Volume(), 0.8f) << "a still stethoscope on the spot hears at full strength";
+    for (std::size_t index = 0; index < safe->sequence.size(); ++index) {
+        const Key turn = safe->direction == 1 ? Key::D : Key::A;
+        const int before = safe->sequenceIndex;
+        InputFeed::KeyDown(turn);
+        ASSERT_TRUE(RunUntil([&] { return safe->sequenceIndex > before; }, 8)) << "number " << index;
+        InputFeed::KeyUp(turn);
+        Frames(1);
+    }
+    ASSERT_TRUE(RunUntil([&] { return LockGone(); }, 4));
+    EXPECT_FALSE(container->locked);
+}
 
 TEST_F(LocksTest, TheBombGoesOffWhenTheClockRunsOut) {
     Open("LockBenchBomb");

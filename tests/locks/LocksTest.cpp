@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Json.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/WorldText.h"
 #include "framework/events/EventHandler.h"
@@ -75,6 +76,25 @@ protected:
     Object* player = nullptr;
     int successes = 0, failures = 0;
 };
+
+// What a level says about its locks
+
+TEST(ReadLock, KnowsTheFourKindsAndTheDifficultyOfEach) {
+    using lockables::LockKind;
+    const std::vector<std::tuple<std::string, LockKind, int>> good{
+        {R"("pin")", LockKind::Pin, 1},
+        {R"("safe")", LockKind::Safe, 1},
+        {R"({"kind": "panel", "difficulty": 3})", LockKind::Panel, 3},
+        {R"({"kind": "bomb"})", LockKind::Bomb, 1}};
+    for (const auto& [text, kind, difficulty] : good) {
+        const lockables::LockPlan plan = lockables::ReadLock(Json::Parse(text, "level.json"));
+        EXPECT_EQ(plan.kind, kind) << text;
+        EXPECT_EQ(plan.difficulty, difficulty) << text;
+    }
+    for (const std::string text :
+         {R"("padlock")", R"({"kind": "panel", "difficulty": 4})", R"({"kind": "pin", "difficuly": 2})", R"(3)"})
+        EXPECT_THROW(lockables::ReadLock(Json::Parse(text, "level.json")), DataError) << text;
+}
 
 // The pin lock
 

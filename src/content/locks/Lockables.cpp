@@ -65,6 +65,7 @@ LockPlan ReadLock(const Json& lock) {
     if (found == std::end(kKinds)) kind.Fail("a lock is \"pin\", \"panel\", \"safe\" or \"bomb\"");
     plan.kind = found->second;
     if (lock.IsRecord()) {
+        lock.AllowOnly({"kind", "difficulty"});
         const Json difficulty = lock["difficulty"];
         plan.difficulty = difficulty.Int(1);
         if (plan.difficulty < 1 || plan.difficulty > LockPlan::kHardest)

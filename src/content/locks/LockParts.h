@@ -1,6 +1,6 @@
 #pragma once
 
-// What the lock close-ups share: the stage with its camera, lamps and overlay, and small helpers for wiring it.
+// What the lock close-ups share: the stage with its camera, lamps and overlay, and small parts for wiring it.
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"

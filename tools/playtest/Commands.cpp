@@ -30,6 +30,7 @@ CommandTable AllCommands() {
     AddPlaceCommands(table);
     AddMonkeyCommand(table);
     AddBenchCommand(table);
+    AddLockCommands(table);
     return table;
 }
 

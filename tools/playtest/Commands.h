@@ -44,6 +44,7 @@ void AddAdCommands(CommandTable& table);
 void AddPlaceCommands(CommandTable& table);
 void AddMonkeyCommand(CommandTable& table);
 void AddBenchCommand(CommandTable& table);
+void AddLockCommands(CommandTable& table);
 
 /// Runs a line's command. The answer has `ok` first.
 Json Execute(Session& session, const Words& line);

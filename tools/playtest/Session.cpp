@@ -2,6 +2,7 @@
 
 #include "content/SceneCatalog.h"
 #include "content/economy/EconomyScreens.h"
+#include "content/locks/LockBench.h"
 #include "content/menus/MainMenuScene.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/UiInspector.h"
@@ -25,6 +26,8 @@ std::vector<SceneDefinition> PlaytestScenes() {
     scenes.push_back({"EconomyScreens", screens::BuildScreensScene});
     scenes.push_back({"FixedTexts", content::BuildFixedTextsScene});
     scenes.push_back({"TopDownSelection", BuildTopDownSelectionStage});
+    for (const lockables::BenchScene& bench : lockables::BenchScenes())
+        scenes.push_back({bench.name, [bench] { lockables::BuildLockBench(bench.plan, bench.tools); }});
     return scenes;
 }
 

@@ -18,7 +18,7 @@ std::shared_ptr<const SoundHandler> SoundAsset() {
     for (const Sound sound :
          {Sound::Button, Sound::LevelComplete, Sound::LevelFail, Sound::Checkpoint, Sound::GPHero, Sound::CoinCollect})
         asset->gameSoundsList.push_back(ClipOf(sound));
-    for (const Sound sound : {Sound::LockClick, Sound::LockClickLow, Sound::LockClickHigh})
+    for (const Sound sound : {Sound::LockClick, Sound::LockClickLow, Sound::LockClickHigh, Sound::LockSet})
         asset->lockPickClickSound.push_back(ClipOf(sound));
     return asset;
 }

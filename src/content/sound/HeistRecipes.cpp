@@ -65,6 +65,11 @@ void PinClick(Synth& s, float pitch) {
     Click(s, 0.03f, pitch * 0.7f, 0.45f);
 }
 
+void LockSet(Synth& s) {
+    PinClick(s, 2100);
+    s.Play(Tone{.at = 0.05f, .length = 0.22f, .pitch = Note(84), .gain = 0.18f, .wave = Wave::Bell});
+}
+
 void LockRattle(Synth& s) {
     for (float at = 0; at < s.Length(); at += s.Between(0.03f, 0.06f))
         Click(s, at, s.Between(1500, 2400), s.Between(0.5f, 1));
@@ -125,6 +130,7 @@ std::vector<Recipe> HeistRecipes() {
         {Sound::LockClick, "LockClick", 0.1f, 0.4f, [](Synth& s) { PinClick(s, 1900); }},
         {Sound::LockClickLow, "LockClickLow", 0.1f, 0.4f, [](Synth& s) { PinClick(s, 1400); }},
         {Sound::LockClickHigh, "LockClickHigh", 0.1f, 0.4f, [](Synth& s) { PinClick(s, 2500); }},
+        {Sound::LockSet, "LockSet", 0.3f, 0.4f, LockSet},
         {Sound::LockTick, "LockTick", 0.06f, 0.22f, [](Synth& s) { Click(s, 0, 2200); }},
         {Sound::LockRattle, "LockRattle", 0.8f, 0.3f, LockRattle, Playing::Looped},
         {Sound::LockTurn, "LockTurn", 1, 0.2f, LockTurn, Playing::Looped},

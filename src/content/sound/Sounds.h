@@ -46,6 +46,7 @@ enum class Sound {
     LockClick,
     LockClickLow,
     LockClickHigh,
+    LockSet, ///< The pick has found the spot where the pins set.
     LockTick,
     LockRattle, ///< A loop.
     LockTurn,   ///< A loop.

@@ -5,6 +5,7 @@
 #include "content/economy/EconomyScreens.h"
 #include "content/economy/ScreenParts.h"
 #include "content/framework/Popups.h"
+#include "content/heist/HeistScenes.h"
 #include "content/menus/MenuParts.h"
 #include "content/prison/PrisonLevelSelection.h"
 #include "content/topdown/TopDownLevelSelection.h"
@@ -77,7 +78,7 @@ public:
     void OnEnable() override {
         const SelectedMode mode = StoredMode();
         title->text = ModeTitle(mode);
-        const int count = StoryLevels::CountOf(mode);
+        const int count = HeistLevelSets().LevelCount(mode);
         for (int index = 0; index < std::ssize(cards); ++index) cards[index]->SetActive(index < count);
     }
 };
@@ -199,6 +200,7 @@ void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderP
 
     Object& levels = Group(content, "Levels", Inset(0, 0, 0, theme::kTouchSize + 24));
     StoryPanel& story = levels.Add<StoryPanel>();
+    story.sets = &HeistLevelSets();
     story.guidpanel = hub;
     const ScrollParts list = ScrollList(levels, Fill(), true, 18);
     hub.Horizontal = list.view;
@@ -230,7 +232,8 @@ void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderP
 
     story.loadingPanel = LoadingScreen(canvas);
     story.onMissionReady.Add([&story] {
-        if (!LoadSceneIfPresent(PrepareStoryLevel(StoredMode(), story.level))) story.loadingPanel->SetActive(false);
+        if (!LoadSceneIfPresent(PrepareStoryLevel(StoredMode(), story.level, *story.sets)))
+            story.loadingPanel->SetActive(false);
     });
 }
 

@@ -19,6 +19,7 @@
 #include "kits/characters/FirstPersonController.h"
 #include "kits/characters/FollowCamera.h"
 #include "kits/characters/ThirdPersonCharacter.h"
+#include "menus/panels/LevelStart.h"
 
 namespace magpie::content {
 namespace {
@@ -27,7 +28,6 @@ constexpr float kEyeHeight = 1.62f;
 // How far the reticle's ray reaches from the camera: past the thief's back, in third person.
 constexpr float kFirstPersonReach = 2.6f;
 constexpr float kThirdPersonReach = 6.2f;
-constexpr const char* kOutdoorScene = "GameplayNewTps";
 
 Object& BuildFirstPersonPlayer() {
     Object& player = Object::Create("Player");
@@ -80,15 +80,6 @@ void ShowOfficerWhenCaught(GamePlayManager& level, Object& player) {
     level.onRevived.Add([officer] { Switch(officer, false); });
 }
 
-std::string Prepare(SelectedMode mode, const LevelBook& book, int level) {
-    StoreMode(mode);
-    DevGameConstants::gamePlayMode = GamePlayMode::StoryMode;
-    DevGameConstants::levelNumber = book.FirstSet(std::clamp(level, 0, book.LevelCount() - 1));
-    Prefs::SetInt(StoryLevels::kCurrentKey, DevGameConstants::levelNumber);
-    if (mode == SelectedMode::OutdoorTheft) return kOutdoorScene;
-    return mode == SelectedMode::Stealth ? DevGameConstants::GAME_PLAY_SCENE : DevGameConstants::GAME_PLAY_TPS;
-}
-
 /// A heist scene with the player that `makePlayer` builds.
 GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(), float reach) {
     EnsureFramework();
@@ -122,9 +113,29 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
 
 } // namespace
 
-std::string PrepareStealthLevel(int level) { return Prepare(SelectedMode::Stealth, StealthLevels(), level); }
-std::string PrepareCrazyLevel(int level) { return Prepare(SelectedMode::CrazyTheft, CrazyLevels(), level); }
-std::string PrepareOutdoorLevel(int level) { return Prepare(SelectedMode::OutdoorTheft, OutdoorLevels(), level); }
+const LevelSets& HeistLevelSets() {
+    class Books final : public LevelSets {
+        int LevelCount(SelectedMode mode) const override { return BookOf(mode).LevelCount(); }
+        int FirstSet(SelectedMode mode, int level) const override {
+            const LevelBook& book = BookOf(mode);
+            return book.FirstSet(std::clamp(level, 0, book.LevelCount() - 1));
+        }
+        static const LevelBook& BookOf(SelectedMode mode) {
+            if (mode == SelectedMode::Stealth) return StealthLevels();
+            return mode == SelectedMode::OutdoorTheft ? OutdoorLevels() : CrazyLevels();
+        }
+    };
+    static const Books books;
+    return books;
+}
+
+std::string PrepareStealthLevel(int level) { return PrepareStoryLevel(SelectedMode::Stealth, level, HeistLevelSets()); }
+std::string PrepareCrazyLevel(int level) {
+    return PrepareStoryLevel(SelectedMode::CrazyTheft, level, HeistLevelSets());
+}
+std::string PrepareOutdoorLevel(int level) {
+    return PrepareStoryLevel(SelectedMode::OutdoorTheft, level, HeistLevelSets());
+}
 
 void BuildNightEnvironment() {
     GamePlayManager& level = BuildHeistScene(StealthLevels(), BuildFirstPersonPlayer, kFirstPersonReach);

@@ -4,7 +4,14 @@
 
 #include <string>
 
+namespace magpie {
+class LevelSets;
+}
+
 namespace magpie::content {
+
+/// The levels of the three story modes as their scenes play them, for the menus' level cards.
+const LevelSets& HeistLevelSets();
 
 /// Chooses first-person stealth level `level`, from 0, as the menus would, and returns the scene to load.
 std::string PrepareStealthLevel(int level);

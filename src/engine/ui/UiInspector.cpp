@@ -55,7 +55,23 @@ std::optional<Rect> FreePart(const UiSnapshot& ui, const UiNode& node) {
             const Vec2 corner = whole.Min() + whole.Size() * Vec2{x, y} / 3.f;
             if (const Rect part = Rect::Between(corner, corner + whole.Size() / 3.f); isFree(part)) return part;
         }
-    return {};
+    // A screen-wide pad can have something in every third of it (a banner at the bottom, a hint in the middle, the
+    // HUD at the edges) and still be free between them, so smaller pieces are tried too, the nearest to the middle
+    // first.
+    constexpr int kPieces = 6;
+    std::optional<Rect> nearest;
+    float nearestDistance = 0;
+    for (int y = 0; y < kPieces; ++y)
+        for (int x = 0; x < kPieces; ++x) {
+            const Vec2 corner = whole.Min() + whole.Size() * Vec2{float(x), float(y)} / float(kPieces);
+            const Rect part = Rect::Between(corner, corner + whole.Size() / float(kPieces));
+            const float distance = Length(part.Center() - whole.Center());
+            if ((!nearest || distance < nearestDistance) && isFree(part)) {
+                nearest = part;
+                nearestDistance = distance;
+            }
+        }
+    return nearest;
 }
 
 /// Whether some of `rect` is lost to the screen's edge or a clip, other than by being scrolled away.

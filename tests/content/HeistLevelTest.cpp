@@ -38,6 +38,11 @@ TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
         {R"("guards": [{"route": [[0, 5]], "speed": 0}])", "guards[0].speed: expected a number above 0"},
         {R"("guards": [{"route": [[0, 5]], "view": {"angle": 400}}])", "guards[0].view.angle: expected at most 360"},
         {R"("guards": [{"rout": [[0, 5]]}])", "guards[0]"},
+        {R"("cameras": [{"at": [0, 5], "view": {"angle": 200}}])", "cameras[0].view.angle: expected at most 180"},
+        {R"("cameras": [{"yaw": 90}])", "cameras[0].at"},
+        {R"("dogs": [{"at": [0, 5], "coat": 7}])", "dogs[0].coat: expected 0, 1 or 2"},
+        {R"("lasers": [{"from": [0, 5], "to": [2, 5], "off": 2}])", "lasers[0].on"},
+        {R"("lasers": [{"from": [0, 5], "to": [2, 5], "delay": -1}])", "lasers[0].delay: expected 0 or more"},
         {R"("time": 3)", "time"},
     };
     for (const auto& [fields, expected] : cases) EXPECT_THAT(ErrorOf(fields), testing::HasSubstr(expected)) << fields;

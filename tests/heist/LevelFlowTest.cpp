@@ -64,6 +64,7 @@ void BuildBareLevel() {
     level.levelFailPanel = Hidden("Fail").Add<PanelActive>("f").Owner();
     level.revivePanel = Hidden("Revive").Add<PanelActive>("r").Owner();
     level.controlCanvas = Object::Create("Controls");
+    level.alertMessage = Object::Create("Alert").Add<Text>();
     Object::Create("Tutorial").Add<ShortTutorial>().tutorialpref = "taught";
 
     Object& guard = Object::Create("Guard", {0, 0, 20});
@@ -119,6 +120,12 @@ TEST_F(LevelFlowTest, TheChainKeepsEarlierLootAndPaysOnceHoweverOftenItCompletes
     EXPECT_EQ(Stashed(kLooseItem), stashed + 1);
     EXPECT_EQ(Prefs::GetInt(StoryLevels::kCurrentKey), 2);
     EXPECT_EQ(Unlocked(), 2);
+}
+
+TEST_F(LevelFlowTest, EachAlertTellsTheObjectiveOfItsOwnSetFromTheFirstOn) {
+    EXPECT_EQ(Level().alertMessage->text, "Steal it");
+    Level().GetNextTarget();
+    EXPECT_EQ(Level().alertMessage->text, "Get out");
 }
 
 TEST_F(LevelFlowTest, TheDoubledRewardIsShownWhileTheCompletePanelHoldsTheGameStill) {

@@ -4,6 +4,7 @@
 
 #include "content/art/people/Person.h"
 #include "content/economy/EconomyObjects.h"
+#include "content/heist/HeistWatchers.h"
 #include "content/ui/Theme.h"
 #include "content/world/Place.h"
 #include "engine/Core.h"
@@ -100,6 +101,7 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     place.KeepClear(level.spawn, 1.2f);
     for (const LevelGuard& guard : level.guards)
         for (const Json& point : guard.route) place.KeepClear(point, 0.8f);
+    for (const LevelDog& dog : level.dogs) place.KeepClear(dog.at, 0.8f);
     for (const LevelObjective& objective : level.objectives)
         for (const LevelTarget& target : objective.targets)
             if (target.item == 0) place.KeepClear(target.at, std::max(target.size.x, target.size.y) / 2);
@@ -124,6 +126,11 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     }
     for (std::size_t guard = 0; guard < level.guards.size(); ++guard)
         built.guards.emplace_back(BuildGuard(place, level.guards[guard], int(guard)));
+    for (std::size_t camera = 0; camera < level.cameras.size(); ++camera)
+        BuildSecurityCamera(place, level.cameras[camera], int(camera));
+    for (std::size_t dog = 0; dog < level.dogs.size(); ++dog) BuildGuardDog(place, level.dogs[dog], int(dog));
+    for (std::size_t laser = 0; laser < level.lasers.size(); ++laser)
+        BuildLaser(place, level.lasers[laser], int(laser));
     return built;
 }
 

@@ -71,12 +71,58 @@ LevelGuard ReadGuard(const Json& guard) {
     return read;
 }
 
+float NotNegative(const Json& value, float fallback) {
+    const float number = value.Float(fallback);
+    if (number < 0) value.Fail("expected 0 or more");
+    return number;
+}
+
+LevelCamera ReadCamera(const Json& camera) {
+    camera.AllowOnly({"at", "height", "yaw", "sweep", "period", "view"});
+    LevelCamera read;
+    read.at = camera["at"].Required();
+    read.height = Positive(camera["height"], read.height);
+    read.yaw = camera["yaw"].Float(read.yaw);
+    read.sweep = NotNegative(camera["sweep"], read.sweep);
+    if (read.sweep > 340) camera["sweep"].Fail("expected at most 340 degrees");
+    read.period = Positive(camera["period"], read.period);
+    const Json view = camera["view"];
+    view.AllowOnly({"range", "angle"});
+    read.range = Positive(view["range"], read.range);
+    read.angle = Positive(view["angle"], read.angle);
+    if (read.angle > 180) view["angle"].Fail("expected at most 180 degrees");
+    return read;
+}
+
+LevelDog ReadDog(const Json& dog) {
+    dog.AllowOnly({"at", "yaw", "range", "coat"});
+    LevelDog read;
+    read.at = dog["at"].Required();
+    read.yaw = dog["yaw"].Float(read.yaw);
+    read.range = Positive(dog["range"], read.range);
+    read.coat = dog["coat"].Int(read.coat);
+    if (read.coat < 0 || read.coat > 2) dog["coat"].Fail("expected 0, 1 or 2");
+    return read;
+}
+
+LevelLaser ReadLaser(const Json& laser) {
+    laser.AllowOnly({"from", "to", "height", "on", "off", "delay"});
+    LevelLaser read;
+    read.from = laser["from"].Required();
+    read.to = laser["to"].Required();
+    read.height = Positive(laser["height"], read.height);
+    read.off = NotNegative(laser["off"], read.off);
+    read.on = read.off > 0 ? Positive(laser["on"].Required(), read.on) : NotNegative(laser["on"], read.on);
+    read.delay = NotNegative(laser["delay"], read.delay);
+    return read;
+}
+
 } // namespace
 
 HeistLevel ReadHeistLevel(const std::string& asset) { return ReadHeistLevel(Assets::ReadJson(asset), asset); }
 
 HeistLevel ReadHeistLevel(const Json& description, std::string source) {
-    description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards"});
+    description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards", "cameras", "dogs", "lasers"});
     HeistLevel level;
     level.source = std::move(source);
     level.title = description["title"].Required().String();
@@ -95,6 +141,9 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
         level.loot.push_back({ReadItem(loot["item"].Required(), false), loot["at"].Required(), loot["yaw"].Float(0)});
     }
     for (const Json& guard : description["guards"].Items()) level.guards.push_back(ReadGuard(guard));
+    for (const Json& camera : description["cameras"].Items()) level.cameras.push_back(ReadCamera(camera));
+    for (const Json& dog : description["dogs"].Items()) level.dogs.push_back(ReadDog(dog));
+    for (const Json& laser : description["lasers"].Items()) level.lasers.push_back(ReadLaser(laser));
     return level;
 }
 

@@ -42,6 +42,33 @@ struct LevelGuard {
     bool loop = false; ///< Round the route rather than there and back.
 };
 
+/// A camera on a wall that sweeps to and fro, and stops on a player that it sees.
+struct LevelCamera {
+    Json at;
+    float height = 2.6f;
+    float yaw = 0;    ///< The middle of the sweep.
+    float sweep = 70; ///< Degrees from one end to the other; 0 holds still.
+    float period = 8; ///< Seconds for a sweep there and back.
+    float range = 8;  ///< Of the view.
+    float angle = 50; ///< The view's whole width.
+};
+
+/// A guard dog, who runs at a player who comes within `range` and goes home otherwise.
+struct LevelDog {
+    Json at;
+    float yaw = 0;
+    float range = 5;
+    int coat = 0;
+};
+
+/// A beam across the way at `height`. One with an `off` time blinks: `on` seconds lit, `off` dark.
+struct LevelLaser {
+    Json from, to;
+    float height = 0.9f;
+    float on = 0, off = 0;
+    float delay = 0; ///< Seconds into its rhythm at the start.
+};
+
 struct HeistLevel {
     std::string source; ///< The asset's name.
     std::string title;
@@ -51,6 +78,9 @@ struct HeistLevel {
     std::vector<LevelObjective> objectives;
     std::vector<LevelLoot> loot;
     std::vector<LevelGuard> guards;
+    std::vector<LevelCamera> cameras;
+    std::vector<LevelDog> dogs;
+    std::vector<LevelLaser> lasers;
 };
 
 /// Reads and checks one level file, by asset name: "levels/stealth/01.json".

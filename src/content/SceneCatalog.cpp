@@ -19,6 +19,7 @@ std::vector<SceneDefinition> SceneCatalog() {
     scenes.push_back({"Night Environment", content::BuildNightEnvironment, {"GameplayScene"}});
     scenes.push_back({"GamePlayTPS", content::BuildGamePlayTps});
     scenes.push_back({"GameplayNewTps", content::BuildGameplayNewTps, {"GamePlayNewTps"}});
+    scenes.push_back({"BankScene", content::BuildBankScene});
     return scenes;
 }
 

@@ -43,6 +43,10 @@ TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
         {R"("dogs": [{"at": [0, 5], "coat": 7}])", "dogs[0].coat: expected 0, 1 or 2"},
         {R"("lasers": [{"from": [0, 5], "to": [2, 5], "off": 2}])", "lasers[0].on"},
         {R"("lasers": [{"from": [0, 5], "to": [2, 5], "delay": -1}])", "lasers[0].delay: expected 0 or more"},
+        {R"("contract": {"location": 4, "targets": [{"item": 53, "at": "hall"}]})",
+         "contract.targets[0].item: no contract asks for item 53 at location 4"},
+        {R"("contract": {"location": 4, "targets": [{"item": 52, "at": "hall"}]})",
+         "contract.targets: a contract may ask for item 59, which has no place here"},
         {R"("time": 3)", "time"},
     };
     for (const auto& [fields, expected] : cases) EXPECT_THAT(ErrorOf(fields), testing::HasSubstr(expected)) << fields;

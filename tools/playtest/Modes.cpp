@@ -18,6 +18,7 @@ const std::vector<GameMode>& AllModes() {
         all.push_back(StealthMode());
         all.push_back(CrazyMode());
         all.push_back(OutdoorMode());
+        all.push_back(ContractMode());
         return all;
     }();
     return modes;

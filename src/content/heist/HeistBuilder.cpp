@@ -7,9 +7,15 @@
 #include "content/heist/HeistWatchers.h"
 #include "content/ui/Theme.h"
 #include "content/world/Place.h"
+#include "economy/contracts/ContractHandler.h"
+#include "economy/contracts/ContractManager.h"
 #include "engine/Core.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Effect.h"
+#include "engine/ui/Text.h"
+#include "heist/flow/GamePlayManager.h"
+#include "heist/goals/FinishPointActivator.h"
+#include "heist/goals/GoalTriggers.h"
 #include "heist/watchers/EnemyController.h"
 #include "heist/watchers/ViewCone.h"
 #include "kits/waypoints/WaypointWalker.h"
@@ -94,6 +100,40 @@ EnemyController& BuildGuard(const world::Place& place, const LevelGuard& plan, i
     return enemy;
 }
 
+/// Tells the way out in the level's alert as soon as the finish shows.
+class EscapeAlert final : public Component {
+public:
+    std::string text;
+
+    void OnEnable() override {
+        if (const Ref<GamePlayManager> level = GamePlayManager::instance; level && level->alertMessage)
+            level->alertMessage->text = text;
+    }
+};
+
+Ref<Object> BuildContractGoals(const world::Place& place, const LevelContract& plan) {
+    auto& handler = Object::Create("Contract").Add<ContractHandler>();
+    const int wanted = ContractManager::instance ? ContractManager::instance->contract->itemToStole : 0;
+    for (const LevelLoot& target : plan.targets) {
+        Object& item = Object::Create(CatalogueItem(target.item).Name, place.Point(target.at));
+        item.SetEulerAngles({0, target.yaw, 0});
+        MakeStealable(item, target.item);
+        item.SetActive(false);
+        handler.contractItems.push_back({plan.location, target.item, item});
+        // The marker leads to the target itself, whatever kind of place holds it.
+        if (target.item == wanted)
+            handler.bankDoorLocation = handler.jewelShopDoorLocation = handler.watchShopDoorLocation = item;
+    }
+
+    Object& finish = BuildTarget(place, plan.finish, 0);
+    finish.name = "Getaway";
+    finish.Add<OnTriggerEnterAction>();
+    finish.Add<EscapeAlert>().text = plan.escape;
+    Object::Create("Goals").Add<StolableItemsList>().items = {finish};
+    Object::Create("Finish points").Add<FinishPointActivator>();
+    return finish;
+}
+
 } // namespace
 
 BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& sets, int firstSet) {
@@ -105,6 +145,10 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     for (const LevelObjective& objective : level.objectives)
         for (const LevelTarget& target : objective.targets)
             if (target.item == 0) place.KeepClear(target.at, std::max(target.size.x, target.size.y) / 2);
+    if (level.contract) {
+        const LevelTarget& finish = level.contract->finish;
+        place.KeepClear(finish.at, std::max(finish.size.x, finish.size.y) / 2);
+    }
     place.Build();
 
     BuiltLevel built;
@@ -131,6 +175,7 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     for (std::size_t dog = 0; dog < level.dogs.size(); ++dog) BuildGuardDog(place, level.dogs[dog], int(dog));
     for (std::size_t laser = 0; laser < level.lasers.size(); ++laser)
         BuildLaser(place, level.lasers[laser], int(laser));
+    if (level.contract) built.finish = BuildContractGoals(place, *level.contract);
     return built;
 }
 

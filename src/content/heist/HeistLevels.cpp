@@ -77,6 +77,32 @@ float NotNegative(const Json& value, float fallback) {
     return number;
 }
 
+LevelContract ReadContract(const Json& contract) {
+    contract.AllowOnly({"location", "targets", "finish", "escape"});
+    LevelContract read;
+    const Json location = contract["location"].Required();
+    read.location = location.Int();
+    std::vector<int> wanted;
+    for (const HouseContracts& entry : ContractTargets())
+        if (entry.houseID == read.location) wanted.push_back(entry.itemID);
+    if (wanted.empty()) location.Fail(fmt::format("no contract asks for anything at location {}", read.location));
+    for (const Json& target : contract["targets"].Required().Items()) {
+        target.AllowOnly({"item", "at", "yaw"});
+        const Json item = target["item"].Required();
+        read.targets.push_back({ReadItem(item, true), target["at"].Required(), target["yaw"].Float(0)});
+        if (std::ranges::count(wanted, read.targets.back().item) == 0)
+            item.Fail(
+                fmt::format("no contract asks for item {} at location {}", read.targets.back().item, read.location));
+    }
+    for (const int item : wanted)
+        if (std::ranges::count(read.targets, item, &LevelLoot::item) == 0)
+            contract["targets"].Fail(fmt::format("a contract may ask for item {}, which has no place here", item));
+    read.finish = ReadTarget(contract["finish"].Required());
+    if (read.finish.item != 0) contract["finish"].Fail("the finish is a \"place\"");
+    read.escape = contract["escape"].Required().String();
+    return read;
+}
+
 LevelCamera ReadCamera(const Json& camera) {
     camera.AllowOnly({"at", "height", "yaw", "sweep", "period", "view"});
     LevelCamera read;
@@ -122,7 +148,8 @@ LevelLaser ReadLaser(const Json& laser) {
 HeistLevel ReadHeistLevel(const std::string& asset) { return ReadHeistLevel(Assets::ReadJson(asset), asset); }
 
 HeistLevel ReadHeistLevel(const Json& description, std::string source) {
-    description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards", "cameras", "dogs", "lasers"});
+    description.AllowOnly(
+        {"title", "place", "spawn", "objectives", "loot", "guards", "cameras", "dogs", "lasers", "contract"});
     HeistLevel level;
     level.source = std::move(source);
     level.title = description["title"].Required().String();
@@ -133,9 +160,14 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
     level.spawn = spawn["at"].Required();
     level.spawnYaw = spawn["yaw"].Float(0);
 
-    for (const Json& objective : description["objectives"].Required().Items())
-        level.objectives.push_back(ReadObjective(objective));
-    if (level.objectives.empty()) description["objectives"].Fail("a level needs at least one objective");
+    if (description.Has("contract")) {
+        level.contract = ReadContract(description["contract"]);
+        if (description.Has("objectives")) description["objectives"].Fail("a contract's level has no objectives");
+    } else {
+        for (const Json& objective : description["objectives"].Required().Items())
+            level.objectives.push_back(ReadObjective(objective));
+        if (level.objectives.empty()) description["objectives"].Fail("a level needs at least one objective");
+    }
     for (const Json& loot : description["loot"].Items()) {
         loot.AllowOnly({"item", "at", "yaw"});
         level.loot.push_back({ReadItem(loot["item"].Required(), false), loot["at"].Required(), loot["yaw"].Float(0)});
@@ -174,6 +206,15 @@ const LevelBook& StealthLevels() {
 const LevelBook& CrazyLevels() {
     static const LevelBook book{"crazy"};
     return book;
+}
+
+std::optional<HeistLevel> ContractLevel(int location) {
+    const std::string file = fmt::format("levels/contract/{:02}.json", location);
+    if (!Assets::Exists(file)) return std::nullopt;
+    HeistLevel level = ReadHeistLevel(file);
+    if (!level.contract || level.contract->location != location)
+        throw DataError{fmt::format("{}: contract.location: expected {}", file, location)};
+    return level;
 }
 
 const LevelBook& OutdoorLevels() {

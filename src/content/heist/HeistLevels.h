@@ -7,6 +7,7 @@
 #include "engine/math/Math.h"
 #include "engine/storage/Json.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,14 @@ struct LevelLaser {
     float delay = 0; ///< Seconds into its rhythm at the start.
 };
 
+/// The job of a contract location: which of its targets the contract asks for is known only when it is played.
+struct LevelContract {
+    int location = 0;               ///< A `ContractLocation`.
+    std::vector<LevelLoot> targets; ///< One for each item that the location may be asked for.
+    LevelTarget finish;             ///< A place, revealed once the target is taken.
+    std::string escape;             ///< What the alert says then.
+};
+
 struct HeistLevel {
     std::string source; ///< The asset's name.
     std::string title;
@@ -81,6 +90,7 @@ struct HeistLevel {
     std::vector<LevelCamera> cameras;
     std::vector<LevelDog> dogs;
     std::vector<LevelLaser> lasers;
+    std::optional<LevelContract> contract; ///< A contract's level has this instead of objectives.
 };
 
 /// Reads and checks one level file, by asset name: "levels/stealth/01.json".
@@ -115,5 +125,8 @@ const LevelBook& StealthLevels();
 const LevelBook& CrazyLevels();
 /// The third-person outdoor-theft levels of "GameplayNewTps".
 const LevelBook& OutdoorLevels();
+/// The level of a contract location, from assets/levels/contract/NN.json by location number; none when the location
+/// has no level of its own.
+std::optional<HeistLevel> ContractLevel(int location);
 
 } // namespace magpie::content

@@ -7,6 +7,7 @@
 #include "content/framework/FrameworkObjects.h"
 #include "content/heist/HeistBuilder.h"
 #include "content/heist/HeistHud.h"
+#include "economy/contracts/ContractManager.h"
 #include "economy/experience/PlayerStatsHandler.h"
 #include "engine/Core.h"
 #include "engine/physics/CharacterController.h"
@@ -129,6 +130,41 @@ std::string PrepareOutdoorLevel(int level) { return Prepare(SelectedMode::Outdoo
 void BuildNightEnvironment() {
     GamePlayManager& level = BuildHeistScene(StealthLevels(), BuildFirstPersonPlayer, kFirstPersonReach);
     ShowOfficerWhenCaught(level, *level.playerTransform);
+}
+
+std::string PrepareContract(int location) {
+    EnsureEconomy();
+    ContractManager::instance->contract = BoardContract(location);
+    DevGameConstants::gamePlayMode = GamePlayMode::ContractMode;
+    return location <= ContractLocation::kLastHouse ? DevGameConstants::CONTRACTS_SCENE : DevGameConstants::BANK_SCENE;
+}
+
+void BuildBankScene() {
+    EnsureFramework();
+    EnsureEconomy();
+    EnsureAds();
+    AddSoundManager();
+    Object::Create("Level stats").Add<PlayerStatsHandler>();
+
+    // A contract for a place that has no level of its own yet is played at the bank.
+    const Contract& contract = *ContractManager::instance->contract;
+    std::optional<HeistLevel> plan = ContractLevel(contract.locationID);
+    if (!plan) {
+        ContractManager::instance->contract = BoardContract(ContractLocation::kBank);
+        plan = ContractLevel(ContractLocation::kBank);
+    }
+
+    auto& spawner = Object::Create("Player spawner").Add<PlayerSpawner>();
+    Object& player = BuildFirstPersonPlayer();
+    auto& manager = Object::Create("Level").Add<GamePlayManager>();
+    manager.gameObjectives.assign(1, {.isLastItem = true});
+    const BuiltLevel built = BuildHeistLevel(*plan, manager.gameObjectives, 0);
+    spawner.playerObject.assign(std::size_t(people::kThiefCount), player);
+    spawner.playerPositions = {{ContractManager::instance->contract->locationID, built.spawn}};
+    manager.playerTransform = player;
+    const std::string item = CatalogueItem(ContractManager::instance->contract->itemToStole).Name;
+    BuildHeistHud(manager, player, fmt::format("{}: steal the {}", plan->title, item), kFirstPersonReach);
+    ShowOfficerWhenCaught(manager, player);
 }
 
 void BuildGamePlayTps() { BuildHeistScene(CrazyLevels(), BuildThirdPersonPlayer, kThirdPersonReach); }

@@ -4,6 +4,7 @@
 #include "content/ads/SplashScene.h"
 #include "content/city/CityStreet.h"
 #include "content/heist/HeistScenes.h"
+#include "content/heist/StoryIntro.h"
 #include "content/menus/PlainMenu.h"
 #include "content/prison/PrisonScene.h"
 
@@ -20,6 +21,7 @@ std::vector<SceneDefinition> SceneCatalog() {
     scenes.push_back({"GamePlayTPS", content::BuildGamePlayTps});
     scenes.push_back({"GameplayNewTps", content::BuildGameplayNewTps, {"GamePlayNewTps"}});
     scenes.push_back({"BankScene", content::BuildBankScene});
+    scenes.push_back({"StoryScene", content::BuildStoryScene});
     return scenes;
 }
 

@@ -1,5 +1,8 @@
 #include "content/heist/HeistHud.h"
 
+#include "content/economy/EconomyScreens.h"
+#include "economy/backpack/InventoryUIManager.h"
+
 #include "content/ui/HudControls.h"
 #include "content/ui/LevelScreens.h"
 #include "content/ui/Parts.h"
@@ -42,6 +45,10 @@ Controls BuildControls(GamePlayManager& level) {
     Button& pause = IconButton(canvas, "Paused", icons::kPause,
                                At(kTopRight, {-theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize}));
     pause.onClick.Add(level, &GamePlayManager::Paused);
+    // Under the objective line, out of the way of both thumbs.
+    IconButton(canvas, "OpenInventoryPanel", icons::kBackpack,
+               At(kTopLeft, {theme::kMargin, -theme::kMargin - kTopBar - 16}, Vec2{theme::kTouchSize}))
+        .onClick.Add(level, &GamePlayManager::OpenInventoryPanel);
     level.controlCanvas = canvas;
     return {canvas, stick.Owner(), pad.Owner(), jump.Owner(), steal, pause};
 }
@@ -300,6 +307,9 @@ void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, fl
     BuildComplete(level, panels);
     BuildFail(level, panels);
     BuildObjectivePanel(level, panels, objective);
+    const screens::Screen<InventoryUIManager> loot = screens::Inventory(panels, "CloseInventoryPanel");
+    level.inventoryPanel = loot.logic.Owner();
+    loot.back.onClick.Add(level, &GamePlayManager::CloseInventoryPanel);
     BuildTutorial(hud, controls);
     Markers().player = player;
 }

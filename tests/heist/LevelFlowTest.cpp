@@ -166,6 +166,8 @@ TEST_F(LevelFlowTest, AFinishTriggerUnlocksOnlyFromTheHighestOpenLevel) {
         EventHandler::OnLevelComplete.Send();
         RunFor(3.1f);
         EXPECT_EQ(Unlocked(), openAfter) << played;
+        // The next level to play, as the objective chain would have stored it.
+        EXPECT_EQ(Prefs::GetInt(StoryLevels::kCurrentKey), std::min(played, 4) + 1) << played;
     }
 }
 

@@ -60,9 +60,13 @@ Object& BuildTarget(const world::Place& place, const LevelTarget& target, int in
     }
     Object& spot = Object::Create(fmt::format("Target {}: place", index + 1), Flat(at));
     spot.SetLayer(layers::kIgnoreRaycast);
+    // A finish keeps its trigger on a child, where the objective chain does not look for one.
+    Object& volume = target.finish ? spot.AddChild("Finish trigger") : spot;
+    volume.SetLayer(layers::kIgnoreRaycast);
     auto& trigger =
-        spot.Add<BoxCollider>(Vec3{target.size.x, kTriggerHeight, target.size.y}, Vec3{0, kTriggerHeight / 2, 0});
+        volume.Add<BoxCollider>(Vec3{target.size.x, kTriggerHeight, target.size.y}, Vec3{0, kTriggerHeight / 2, 0});
     trigger.isTrigger = true;
+    if (target.finish) volume.Add<OnTriggerEnterAction>();
     spot.Add<GoalRing>().size = target.size;
     spot.SetActive(false);
     return spot;

@@ -29,14 +29,16 @@ float Positive(const Json& value, float fallback) {
 }
 
 LevelTarget ReadTarget(const Json& target) {
-    target.AllowOnly({"item", "place", "at", "yaw", "size"});
+    target.AllowOnly({"item", "place", "finish", "at", "yaw", "size"});
     LevelTarget read;
-    if (target.Has("item") == target.Has("place")) target.Fail("a target is either an \"item\" or a \"place\"");
+    if (int(target.Has("item")) + int(target.Has("place")) + int(target.Has("finish")) != 1)
+        target.Fail("a target is an \"item\", a \"place\" or a \"finish\"");
     if (target.Has("item")) {
         read.item = ReadItem(target["item"], true);
         read.at = target["at"].Required();
     } else {
-        read.at = target["place"];
+        read.finish = target.Has("finish");
+        read.at = target[read.finish ? "finish" : "place"];
     }
     read.yaw = target["yaw"].Float(0);
     read.size = target["size"].ToVec2(read.size);
@@ -167,6 +169,13 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
         for (const Json& objective : description["objectives"].Required().Items())
             level.objectives.push_back(ReadObjective(objective));
         if (level.objectives.empty()) description["objectives"].Fail("a level needs at least one objective");
+        // Nothing can follow the end of the level.
+        for (std::size_t set = 0; set < level.objectives.size(); ++set)
+            for (std::size_t target = 0; target < level.objectives[set].targets.size(); ++target)
+                if (level.objectives[set].targets[target].finish &&
+                    (set + 1 < level.objectives.size() || target + 1 < level.objectives[set].targets.size()))
+                    description["objectives"][int(set)]["targets"][int(target)].Fail(
+                        "only the very last target may be a \"finish\"");
     }
     for (const Json& loot : description["loot"].Items()) {
         loot.AllowOnly({"item", "at", "yaw"});

@@ -19,6 +19,7 @@ struct LevelTarget {
     Json at;
     float yaw = 0;
     Vec2 size{3, 3}; ///< Of a place, over the ground.
+    bool finish = false; ///< A place whose own trigger ends the level, rather than the objective chain.
 };
 
 /// One objective set: its targets are reached in order, under one objective text.

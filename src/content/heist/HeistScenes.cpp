@@ -3,6 +3,7 @@
 #include "content/ads/AdObjects.h"
 #include "content/art/people/Person.h"
 #include "content/economy/EconomyObjects.h"
+#include "content/economy/EconomyScreens.h"
 #include "content/economy/Thieves.h"
 #include "content/framework/FrameworkObjects.h"
 #include "content/heist/HeistBuilder.h"
@@ -164,6 +165,8 @@ void BuildBankScene() {
     manager.playerTransform = player;
     const std::string item = CatalogueItem(ContractManager::instance->contract->itemToStole).Name;
     BuildHeistHud(manager, player, fmt::format("{}: steal the {}", plan->title, item), kFirstPersonReach);
+    // A picture of the target at the left edge, which can be enlarged.
+    screens::ContractTarget(*Object::Find("HUD"), *Object::Find("LevelPanels"));
     ShowOfficerWhenCaught(manager, player);
 }
 

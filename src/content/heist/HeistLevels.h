@@ -18,7 +18,7 @@ struct LevelTarget {
     int item = 0; ///< A catalogue id; 0 for a place.
     Json at;
     float yaw = 0;
-    Vec2 size{3, 3}; ///< Of a place, over the ground.
+    Vec2 size{3, 3};     ///< Of a place, over the ground.
     bool finish = false; ///< A place whose own trigger ends the level, rather than the objective chain.
 };
 

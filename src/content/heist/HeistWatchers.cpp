@@ -21,7 +21,7 @@ namespace magpie::content {
 namespace {
 
 constexpr const char* kSweep = "cameraanimationtest";
-const Color kCameraView{0.95f, 0.3f, 0.32f, 0.3f};
+const Color kCameraView{1, 0.36f, 0.36f, 0.42f};
 const Color kBeamColor{1, 0.16f, 0.12f, 1};
 
 // The bracket stays on the wall; the head turns on it. Both face +Z, out from the wall.

@@ -297,6 +297,15 @@ void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, fl
     BuildAlertBar(hud, player);
     BuildCountdown(hud);
     BuildReticle(level, hud, controls).rayCastRange = reach;
+    if (auto* meter = player.Get<PlayerDetectionCheck>(); meter && meter->flashLight) {
+        TouchButton& torch =
+            ActionButton(controls.canvas, "TorchTrigger", icons::kTorch, "Torch", ActionSlot(2), Key::T);
+        torch.onClick.Add(*meter, &PlayerDetectionCheck::TorchTrigger);
+        // The icon glows while the torch is on.
+        torch.onClick.Add([light = meter->flashLight, icon = Ref{IconOf(torch)}] {
+            icon->color = light->ActiveSelf() ? theme::kAction : theme::kText;
+        });
+    }
     Text& adTimer = HudLabel(hud, "", At(kTop, {0, -theme::kMargin - kTopBar - 8}, {420, 32}));
     adTimer.Owner().SetActive(false);
     level.adtimerText = adTimer;

@@ -13,6 +13,7 @@
 #include "engine/Core.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "framework/state/DevGameConstants.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/flow/SelectedMode.h"
@@ -31,6 +32,16 @@ constexpr float kFirstPersonReach = 2.6f;
 constexpr float kThirdPersonReach = 6.2f;
 constexpr const char* kOutdoorScene = "GameplayNewTps";
 
+/// A torch that shines where `holder` faces, off until the player switches it on.
+void AddTorch(Object& holder, Vec3 at, PlayerDetectionCheck& meter) {
+    Object& torch = holder.AddChild("Torch", at);
+    auto& beam = torch.Add<Light>(Color::Hex(0xFFF1D6), 16, 1.4f);
+    beam.type = LightType::Spot;
+    beam.spotAngle = 46;
+    beam.baked = false;
+    meter.flashLight = torch;
+}
+
 Object& BuildFirstPersonPlayer() {
     Object& player = Object::Create("Player");
     player.tag = DevGameConstants::PLAYER_TAG;
@@ -46,7 +57,7 @@ Object& BuildFirstPersonPlayer() {
     walker.footstepSounds = {ClipOf(Sound::Step), ClipOf(Sound::StepAlt)};
     walker.jumpSound = ClipOf(Sound::Jump);
     walker.landSound = ClipOf(Sound::Land);
-    player.Add<PlayerDetectionCheck>();
+    AddTorch(eyes, {0.15f, -0.2f, 0.1f}, player.Add<PlayerDetectionCheck>());
 
     // The officer who makes the arrest, standing behind the player, where the caught view turns to.
     Object& officer = player.AddChild("Officer", {0, 0, -1.1f});
@@ -67,7 +78,7 @@ Object& BuildThirdPersonPlayer() {
     walker.jumpSound = ClipOf(Sound::Jump);
     walker.landSound = ClipOf(Sound::Land);
     player.Add<ThirdPersonUserControl>();
-    player.Add<PlayerDetectionCheck>();
+    AddTorch(player, {0.25f, 1.25f, 0.35f}, player.Add<PlayerDetectionCheck>());
 
     Object& eye = Object::Create("Follow camera");
     eye.tag = Camera::kMainTag;

@@ -14,6 +14,7 @@
 #include "engine/render/Effect.h"
 #include "engine/ui/Text.h"
 #include "heist/flow/GamePlayManager.h"
+#include "heist/flow/PanelHooks.h"
 #include "heist/goals/FinishPointActivator.h"
 #include "heist/goals/GoalTriggers.h"
 #include "heist/watchers/EnemyController.h"
@@ -104,14 +105,17 @@ EnemyController& BuildGuard(const world::Place& place, const LevelGuard& plan, i
     return enemy;
 }
 
-/// Tells the way out in the level's alert as soon as the finish shows.
+/// Tells the way out, in the level's alert and its objective line, as soon as the finish shows.
 class EscapeAlert final : public Component {
 public:
     std::string text;
 
     void OnEnable() override {
-        if (const Ref<GamePlayManager> level = GamePlayManager::instance; level && level->alertMessage)
-            level->alertMessage->text = text;
+        const Ref<GamePlayManager> level = GamePlayManager::instance;
+        if (!level) return;
+        if (level->alertMessage) level->alertMessage->text = text;
+        if (auto* objective = level->objectivePanel ? level->objectivePanel->Get<Objective>() : nullptr)
+            objective->text->text = text;
     }
 };
 

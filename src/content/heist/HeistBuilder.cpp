@@ -5,11 +5,13 @@
 #include "content/art/people/Person.h"
 #include "content/economy/EconomyObjects.h"
 #include "content/heist/HeistWatchers.h"
+#include "content/sound/Sounds.h"
 #include "content/ui/Theme.h"
 #include "content/world/Place.h"
 #include "economy/contracts/ContractHandler.h"
 #include "economy/contracts/ContractManager.h"
 #include "engine/Core.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Effect.h"
 #include "engine/ui/Text.h"
@@ -119,6 +121,21 @@ public:
     }
 };
 
+AudioSource& BuildSleeper(const world::Place& place, const LevelSleeper& plan, int index) {
+    Object& sleeper = Object::Create(fmt::format("Sleeping guard {}", index + 1), Flat(place.Point(plan.at)));
+    // Lying on his back, his feet point the way that he would face standing.
+    sleeper.SetEulerAngles({0, plan.yaw + 180, 0});
+    sleeper.SetLayer(layers::kCharacter);
+    people::BuildPerson(sleeper, people::Guard(index + 1)).Always("Sleep");
+    sleeper.Add<BoxCollider>(Vec3{0.6f, 0.35f, 1.8f}, Vec3{0, 0.18f, -0.1f});
+    auto& snore = sleeper.Add<AudioSource>();
+    snore.clip = ClipOf(Sound::Snore);
+    snore.loop = true;
+    snore.positional = true;
+    snore.maxDistance = 8;
+    return snore;
+}
+
 Ref<Object> BuildContractGoals(const world::Place& place, const LevelContract& plan) {
     auto& handler = Object::Create("Contract").Add<ContractHandler>();
     const int wanted = ContractManager::instance ? ContractManager::instance->contract->itemToStole : 0;
@@ -150,6 +167,7 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     for (const LevelGuard& guard : level.guards)
         for (const Json& point : guard.route) place.KeepClear(point, 0.8f);
     for (const LevelDog& dog : level.dogs) place.KeepClear(dog.at, 0.8f);
+    for (const LevelSleeper& sleeper : level.sleepers) place.KeepClear(sleeper.at, 1.2f);
     for (const LevelObjective& objective : level.objectives)
         for (const LevelTarget& target : objective.targets)
             if (target.item == 0) place.KeepClear(target.at, std::max(target.size.x, target.size.y) / 2);
@@ -178,6 +196,10 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     }
     for (std::size_t guard = 0; guard < level.guards.size(); ++guard)
         built.guards.emplace_back(BuildGuard(place, level.guards[guard], int(guard)));
+    for (std::size_t sleeper = 0; sleeper < level.sleepers.size(); ++sleeper) {
+        AudioSource& snore = BuildSleeper(place, level.sleepers[sleeper], int(sleeper));
+        if (!built.snore) built.snore = snore;
+    }
     for (std::size_t camera = 0; camera < level.cameras.size(); ++camera)
         BuildSecurityCamera(place, level.cameras[camera], int(camera));
     for (std::size_t dog = 0; dog < level.dogs.size(); ++dog) BuildGuardDog(place, level.dogs[dog], int(dog));

@@ -4,15 +4,17 @@
 #include "heist/flow/GamePlayHandler.h"
 
 namespace magpie {
+class AudioSource;
 class EnemyController;
-}
+} // namespace magpie
 
 namespace magpie::content {
 
 struct BuiltLevel {
     Ref<Object> spawn; ///< Turned as the player should face.
     std::vector<Ref<EnemyController>> guards;
-    Ref<Object> finish; ///< Of a contract, hidden until its target is taken.
+    Ref<Object> finish;     ///< Of a contract, hidden until its target is taken.
+    Ref<AudioSource> snore; ///< Of the first guard asleep.
 };
 
 /// Builds the level's furnished, lit place with its colliders and navigation region, then its targets, loose loot,

@@ -150,8 +150,8 @@ LevelLaser ReadLaser(const Json& laser) {
 HeistLevel ReadHeistLevel(const std::string& asset) { return ReadHeistLevel(Assets::ReadJson(asset), asset); }
 
 HeistLevel ReadHeistLevel(const Json& description, std::string source) {
-    description.AllowOnly(
-        {"title", "place", "spawn", "objectives", "loot", "guards", "cameras", "dogs", "lasers", "contract"});
+    description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards", "sleepers", "cameras", "dogs",
+                           "lasers", "contract"});
     HeistLevel level;
     level.source = std::move(source);
     level.title = description["title"].Required().String();
@@ -182,6 +182,10 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
         level.loot.push_back({ReadItem(loot["item"].Required(), false), loot["at"].Required(), loot["yaw"].Float(0)});
     }
     for (const Json& guard : description["guards"].Items()) level.guards.push_back(ReadGuard(guard));
+    for (const Json& sleeper : description["sleepers"].Items()) {
+        sleeper.AllowOnly({"at", "yaw"});
+        level.sleepers.push_back({sleeper["at"].Required(), sleeper["yaw"].Float(0)});
+    }
     for (const Json& camera : description["cameras"].Items()) level.cameras.push_back(ReadCamera(camera));
     for (const Json& dog : description["dogs"].Items()) level.dogs.push_back(ReadDog(dog));
     for (const Json& laser : description["lasers"].Items()) level.lasers.push_back(ReadLaser(laser));

@@ -44,6 +44,12 @@ struct LevelGuard {
     bool loop = false; ///< Round the route rather than there and back.
 };
 
+/// A guard asleep on the floor, who snores when the player comes near and sees nothing.
+struct LevelSleeper {
+    Json at;
+    float yaw = 0; ///< Where his head points.
+};
+
 /// A camera on a wall that sweeps to and fro, and stops on a player that it sees.
 struct LevelCamera {
     Json at;
@@ -88,6 +94,7 @@ struct HeistLevel {
     std::vector<LevelObjective> objectives;
     std::vector<LevelLoot> loot;
     std::vector<LevelGuard> guards;
+    std::vector<LevelSleeper> sleepers;
     std::vector<LevelCamera> cameras;
     std::vector<LevelDog> dogs;
     std::vector<LevelLaser> lasers;

@@ -129,6 +129,7 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
     spawner.playerObject.assign(std::size_t(people::kThiefCount), player);
     spawner.playerPositions.assign(std::size_t(book.SetCount()), {1, built.spawn});
     manager.playerTransform = player;
+    manager.snoreSoundSource = built.snore;
     BuildHeistHud(manager, player, plan.title, reach);
     return manager;
 }

@@ -1,3 +1,4 @@
+#include "content/economy/EconomyObjects.h"
 #include "content/heist/HeistBuilder.h"
 #include "engine/navigation/NavMesh.h"
 #include "heist/watchers/EnemyController.h"
@@ -69,6 +70,29 @@ TEST_F(HeistLevelTest, APointThatThePlaceLacksFailsWhileBuilding) {
 TEST_F(HeistLevelTest, EveryTargetAndPatrolOfEveryLevelCanBeWalkedToFromTheSpawnPoint) {
     for (const LevelBook* mode : {&StealthLevels(), &CrazyLevels(), &OutdoorLevels()})
         for (int index = 0; index < mode->LevelCount(); ++index) CheckWalks(*mode, index);
+}
+
+TEST_F(HeistLevelTest, EveryContractTargetAndGetawayCanBeWalkedToFromTheSpawnPoint) {
+    int levels = 0;
+    for (int location = ContractLocation::kFirstHouse; location <= ContractLocation::kLast; ++location) {
+        const std::optional<HeistLevel> level = ContractLevel(location);
+        if (!level) continue;
+        SCOPED_TRACE(level->source);
+        ++levels;
+        Restart();
+        std::vector<Objectives> sets(1);
+        const BuiltLevel built = BuildHeistLevel(*level, sets, 0);
+        Frames();
+        const Vec3 start = built.spawn->Position();
+        std::vector<Vec3> goals{built.finish->Position()};
+        for (const LevelLoot& target : level->contract->targets)
+            goals.push_back(Object::Find(CatalogueItem(target.item).Name, Search::IncludeInactive)->Position());
+        for (const Vec3 goal : goals) {
+            const NavPath path = NavMesh::FindPath(start, goal);
+            EXPECT_TRUE(path.Complete() && Distance(Flat(path.corners.back()), Flat(goal)) <= 1.5f) << goal.x;
+        }
+    }
+    EXPECT_GE(levels, 2);
 }
 
 void HeistLevelTest::CheckWalks(const LevelBook& book, int index) {

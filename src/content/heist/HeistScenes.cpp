@@ -3,14 +3,17 @@
 #include "content/ads/AdObjects.h"
 #include "content/art/people/Person.h"
 #include "content/economy/EconomyObjects.h"
+#include "content/economy/EconomyScreens.h"
 #include "content/economy/Thieves.h"
 #include "content/framework/FrameworkObjects.h"
 #include "content/heist/HeistBuilder.h"
 #include "content/heist/HeistHud.h"
+#include "economy/contracts/ContractManager.h"
 #include "economy/experience/PlayerStatsHandler.h"
 #include "engine/Core.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "framework/state/DevGameConstants.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/flow/SelectedMode.h"
@@ -29,6 +32,16 @@ constexpr float kEyeHeight = 1.62f;
 constexpr float kFirstPersonReach = 2.6f;
 constexpr float kThirdPersonReach = 6.2f;
 
+/// A torch that shines where `holder` faces, off until the player switches it on.
+void AddTorch(Object& holder, Vec3 at, PlayerDetectionCheck& meter) {
+    Object& torch = holder.AddChild("Torch", at);
+    auto& beam = torch.Add<Light>(Color::Hex(0xFFF1D6), 16, 1.4f);
+    beam.type = LightType::Spot;
+    beam.spotAngle = 46;
+    beam.baked = false;
+    meter.flashLight = torch;
+}
+
 Object& BuildFirstPersonPlayer() {
     Object& player = Object::Create("Player");
     player.tag = DevGameConstants::PLAYER_TAG;
@@ -44,7 +57,7 @@ Object& BuildFirstPersonPlayer() {
     walker.footstepSounds = {ClipOf(Sound::Step), ClipOf(Sound::StepAlt)};
     walker.jumpSound = ClipOf(Sound::Jump);
     walker.landSound = ClipOf(Sound::Land);
-    player.Add<PlayerDetectionCheck>();
+    AddTorch(eyes, {0.15f, -0.2f, 0.1f}, player.Add<PlayerDetectionCheck>());
 
     // The officer who makes the arrest, standing behind the player, where the caught view turns to.
     Object& officer = player.AddChild("Officer", {0, 0, -1.1f});
@@ -65,7 +78,7 @@ Object& BuildThirdPersonPlayer() {
     walker.jumpSound = ClipOf(Sound::Jump);
     walker.landSound = ClipOf(Sound::Land);
     player.Add<ThirdPersonUserControl>();
-    player.Add<PlayerDetectionCheck>();
+    AddTorch(player, {0.25f, 1.25f, 0.35f}, player.Add<PlayerDetectionCheck>());
 
     Object& eye = Object::Create("Follow camera");
     eye.tag = Camera::kMainTag;
@@ -107,6 +120,7 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
     spawner.playerObject.assign(std::size_t(people::kThiefCount), player);
     spawner.playerPositions.assign(std::size_t(book.SetCount()), {1, built.spawn});
     manager.playerTransform = player;
+    manager.snoreSoundSource = built.snore;
     BuildHeistHud(manager, player, plan.title, reach);
     return manager;
 }
@@ -140,6 +154,43 @@ std::string PrepareOutdoorLevel(int level) {
 void BuildNightEnvironment() {
     GamePlayManager& level = BuildHeistScene(StealthLevels(), BuildFirstPersonPlayer, kFirstPersonReach);
     ShowOfficerWhenCaught(level, *level.playerTransform);
+}
+
+std::string PrepareContract(int location) {
+    EnsureEconomy();
+    ContractManager::instance->contract = BoardContract(location);
+    DevGameConstants::gamePlayMode = GamePlayMode::ContractMode;
+    return location <= ContractLocation::kLastHouse ? DevGameConstants::CONTRACTS_SCENE : DevGameConstants::BANK_SCENE;
+}
+
+void BuildBankScene() {
+    EnsureFramework();
+    EnsureEconomy();
+    EnsureAds();
+    AddSoundManager();
+    Object::Create("Level stats").Add<PlayerStatsHandler>();
+
+    // A contract for a place that has no level of its own yet is played at the bank.
+    const Contract& contract = *ContractManager::instance->contract;
+    std::optional<HeistLevel> plan = ContractLevel(contract.locationID);
+    if (!plan) {
+        ContractManager::instance->contract = BoardContract(ContractLocation::kBank);
+        plan = ContractLevel(ContractLocation::kBank);
+    }
+
+    auto& spawner = Object::Create("Player spawner").Add<PlayerSpawner>();
+    Object& player = BuildFirstPersonPlayer();
+    auto& manager = Object::Create("Level").Add<GamePlayManager>();
+    manager.gameObjectives.assign(1, {.isLastItem = true});
+    const BuiltLevel built = BuildHeistLevel(*plan, manager.gameObjectives, 0);
+    spawner.playerObject.assign(std::size_t(people::kThiefCount), player);
+    spawner.playerPositions = {{ContractManager::instance->contract->locationID, built.spawn}};
+    manager.playerTransform = player;
+    const std::string item = CatalogueItem(ContractManager::instance->contract->itemToStole).Name;
+    BuildHeistHud(manager, player, fmt::format("{}: steal the {}", plan->title, item), kFirstPersonReach);
+    // A picture of the target at the left edge, which can be enlarged.
+    screens::ContractTarget(*Object::Find("HUD"), *Object::Find("LevelPanels"));
+    ShowOfficerWhenCaught(manager, player);
 }
 
 void BuildGamePlayTps() { BuildHeistScene(CrazyLevels(), BuildThirdPersonPlayer, kThirdPersonReach); }

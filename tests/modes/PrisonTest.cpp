@@ -105,10 +105,18 @@ TEST_F(PrisonTest, AHomingShotThatEmptiesTheHealthFailsTheLevel) {
     EXPECT_TRUE(Showing("Failed"));
 }
 
-TEST_F(PrisonTest, OnlyThePlayerIsHurtByAHomingShot) {
-    Object& wall = Object::Create("Wall", {0, 1, 5});
-    wall.Add<BoxCollider>(Vec3{4, 4, 0.5f});
+TEST_F(PrisonTest, AHomingShotStopsAtAWallAndHurtsOnlyThePlayer) {
+    // As thin as the levels' walls, and far thinner than a shot's stride in one step.
+    Object& wall = Object::Create("Wall", {0, 1, 5.5f});
+    wall.Add<BoxCollider>(Vec3{4, 4, 0.3f});
     Shoot({0, 1, 10});
+    RunFor(1);
+    EXPECT_FLOAT_EQ(Manager().playerHealth->Value(), 2);
+    EXPECT_FALSE(Showing("Shot"));
+    Object& guard = Object::Create("Guard", {0, 0, -4});
+    guard.Add<CapsuleCollider>(0.4f, 1.8f, Vec3{0, 0.9f, 0});
+    guard.SetLayerRecursively(layers::kCharacter);
+    Shoot({0, 1, -10});
     RunFor(1);
     EXPECT_FLOAT_EQ(Manager().playerHealth->Value(), 2);
 }

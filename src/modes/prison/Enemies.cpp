@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/state/DevGameConstants.h"
@@ -19,6 +20,9 @@ namespace magpie {
 namespace {
 
 PrisonGameManager* Manager() { return PrisonGameManager::ins.Get(); }
+
+/// How wide a homing shot is when it meets a wall.
+constexpr float kShotRadius = 0.12f;
 
 bool IsPlayerObject(const Object& object) { return object.tag == DevGameConstants::PLAYER_TAG; }
 
@@ -222,7 +226,23 @@ void AddForce::OnPhysicsStep() {
     if (spent_ || !player || !player->ActiveInHierarchy()) return;
     const Vec3 here = Owner().Position(), aim = player->Position() + offset;
     const Vec3 way = aim - here;
-    Owner().SetPosition(Length(way) <= 1 ? aim : here + Normalized(way));
+    const float stride = std::min(Length(way), 1.f);
+    if (stride <= 0) return;
+    // A metre a step is more than a wall is thick, so the overlap at the end of the step alone would let the shot
+    // through: the stride is swept against the scenery first.
+    static constexpr QueryFilter kWalls{layers::kRaycastDefault & ~layers::Mask(layers::kPlayer, layers::kCharacter,
+                                                                                 layers::kVehicle),
+                                        Triggers::Ignore};
+    QueryFilter filter = kWalls;
+    filter.ignore = &Owner();
+    const auto hit = Physics::SphereCast({here, way}, kShotRadius, stride, filter);
+    if (hit && !IsPlayerObject(hit->collider->Owner())) {
+        Owner().SetPosition(here + Normalized(way) * hit->distance);
+        spent_ = true;
+        Owner().Destroy(0.15f);
+        return;
+    }
+    Owner().SetPosition(here + Normalized(way) * stride);
 }
 
 void AddForce::OnTriggerEnter(Collider& other) {

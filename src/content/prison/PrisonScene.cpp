@@ -54,10 +54,30 @@ void KeepClear(world::Place& place, const Json& level) {
     if (level["lasers"].Present()) place.KeepClear(At(level["lasers"]["switch"]), 1.4f);
 }
 
+/// Switches a power's hint on where the player stands once the objective and the camera lessons are over, so that
+/// the hints follow them in order and come before the first guard is in reach. A trigger switched on around the
+/// player is entered afresh.
+class HintArming : public Component {
+public:
+    void OnUpdate() override {
+        const PrisonGameManager* manager = PrisonGameManager::ins.Get();
+        if (!manager || !manager->okayBtnPressed || manager->OutcomeDecided()) return;
+        const PowerupsUnlockManager* unlocks = PowerupsUnlockManager::instance.Get();
+        for (const Ref<Object>& lesson : {unlocks ? unlocks->JoystickTutorial : Ref<Object>{},
+                                          unlocks ? unlocks->SwipeTutorial : Ref<Object>{}})
+            if (lesson && lesson->ActiveInHierarchy()) return;
+        if (BoxCollider* box = Owner().Get<BoxCollider>()) box->SetEnabled(true);
+        SetEnabled(false);
+    }
+};
+
 template <class T>
 T& AddHint(Object& parent, Vec3 at) {
     Object& trigger = parent.AddChild("Hint", at);
-    trigger.Add<BoxCollider>(Vec3{3, 2, 3}, Vec3{0, 1, 0}).isTrigger = true;
+    // Wide enough to hold a player who has wandered while learning to walk and look.
+    trigger.Add<BoxCollider>(Vec3{8, 2, 8}, Vec3{0, 1, 0}).isTrigger = true;
+    trigger.Get<BoxCollider>()->SetEnabled(false);
+    trigger.Add<HintArming>();
     return trigger.Add<T>();
 }
 
@@ -79,7 +99,7 @@ void FillLevel(Object& root, LevelController& controller, const Json& level, int
     Object& spawn = root.AddChild("Spawn", At(level["spawn"]));
     spawn.SetLocalEuler({0, level["yaw"].Float(0), 0});
     controller.levelSpawn = spawn;
-    AddLevelHint(root, index, At(level["hint"]));
+    AddLevelHint(root, index, At(level["spawn"]));
 
     Object& markers = root.AddChild("Markers");
     for (const Json& point : level["markers"].Items())

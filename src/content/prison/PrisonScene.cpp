@@ -9,6 +9,7 @@
 #include "content/ui/HudControls.h"
 #include "content/ui/Theme.h"
 #include "content/world/Place.h"
+#include "content/world/Plane.h"
 #include "engine/Core.h"
 #include "engine/animation/Timeline.h"
 #include "engine/audio/AudioSource.h"
@@ -200,6 +201,28 @@ void FillLevel(Object& root, LevelController& controller, const Json& level, int
     (void)manager;
 }
 
+/// The room of the level that holds a point, shrunk so that a camera in it stays clear of the walls; the level's
+/// bounds when no room holds it, as in the yard.
+Rect RoomAround(const Json& level, Vec3 point) {
+    const Vec2 flat{point.x, point.z};
+    for (const Json& building : level["place"]["buildings"].Items())
+        for (const Json& room : building["rooms"].Items()) {
+            const Json rect = room["rect"];
+            const Rect area{rect[0].Float(), rect[1].Float(), rect[2].Float(), rect[3].Float()};
+            if (area.Contains(flat)) return world::Grown(area, -0.5f);
+        }
+    const Json bounds = level["place"]["bounds"];
+    return world::Grown(Rect{bounds[0].Float(), bounds[1].Float(), bounds[2].Float(), bounds[3].Float()}, -1.5f);
+}
+
+/// A camera `away` metres from what it looks at, towards `from`, kept inside that thing's room.
+Vec3 CameraFor(const Json& level, Vec3 target, Vec3 from, float away, float height) {
+    const Vec3 towards = Length(Flat(from - target)) > 0.1f ? Normalized(Flat(from - target)) : Vec3{0, 0, -1};
+    const Rect room = RoomAround(level, target);
+    const Vec2 at = glm::clamp(Vec2{target.x + towards.x * away, target.z + towards.z * away}, room.Min(), room.Max());
+    return {at.x, height, at.y};
+}
+
 void BuildCutScene(Object& parent, Object& camera, const Json& level, int index, PrisonGameManager& manager,
                    Object& caption) {
     Object& root = parent.AddChild("CutScene" + std::to_string(index + 1));
@@ -208,15 +231,30 @@ void BuildCutScene(Object& parent, Object& camera, const Json& level, int index,
     Object& figure = root.AddChild("Prisoner", spawn);
     const people::Person person = people::BuildPerson(figure, people::JailedThief(0));
     person.Always("Talk");
-    figure.SetLocalEuler({0, level["yaw"].Float(0), 0});
+    const float yaw = level["yaw"].Float(0);
+    figure.SetLocalEuler({0, yaw, 0});
     root.Add<CutSceneCleanup>();
+
+    // Who waits in the level, standing where the fight will find them: the boss when there is one.
+    Vec3 threat = At(level["markers"][0]);
+    int variant = 0;
+    for (const Json& enemy : level["enemies"].Items()) {
+        const bool boss = enemy["boss"].Present();
+        const Vec3 at = At(enemy["at"]);
+        Object& guard = root.AddChild("Waiting", at);
+        people::BuildPerson(guard, boss ? people::Boss(enemy["boss"].Int()) : people::PrisonGuard(variant++));
+        guard.SetLocalEuler({0, glm::degrees(std::atan2(spawn.x - at.x, spawn.z - at.z)), 0});
+        if (boss || variant == 1) threat = at;
+    }
+
+    const Vec3 facing{std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))};
+    const Vec3 look = threat + Vec3{0, 1.2f, 0}, face = spawn + Vec3{0, 1.5f, 0};
     auto& timeline = root.Add<Timeline>();
-    const Vec3 centre = At(level["markers"][0]);
     timeline
-        .Shot(camera, 0, 2.6f, {centre + Vec3{-3, 2.8f, -3}, centre + Vec3{0, 1, 0}},
-              {centre + Vec3{3, 2.6f, -3}, centre + Vec3{0, 1, 0}})
-        .Shot(camera, 2.6f, 5, {spawn + Vec3{2.5f, 2.2f, 3}, spawn + Vec3{0, 1.4f, 0}},
-              {spawn + Vec3{1.5f, 1.8f, 2}, spawn + Vec3{0, 1.5f, 0}})
+        .Shot(camera, 0, 2.6f, {CameraFor(level, threat, spawn, 5.5f, 2.8f), look},
+              {CameraFor(level, threat, spawn, 4, 2.2f), look})
+        .Shot(camera, 2.6f, 5, {CameraFor(level, spawn, spawn + facing, 2.8f, 2), face},
+              {CameraFor(level, spawn, spawn + facing, 2, 1.8f), face})
         .Activate(caption, 0, 5);
     timeline.onFinished.Add(manager, &PrisonGameManager::GameplayLevels);
     manager.cutScenes.emplace_back(&caption);

@@ -57,6 +57,32 @@ AudioSource& Sfx(Object& on, Sound sound, bool loop = false) {
     return source;
 }
 
+/// The seconds left before a power can be used again, large over its dimmed button, while it cools down.
+class CooldownCount : public Component {
+public:
+    std::function<int()> secondsLeft;
+    Ref<Object> face;
+    Ref<Text> count;
+
+    void OnUpdate() override {
+        const int left = secondsLeft ? secondsLeft() : 0;
+        if (face) face->SetActive(left > 0);
+        if (left > 0 && count) count->text = std::to_string(left);
+    }
+};
+
+/// Shows the count over `button`; `counter` runs down from `saved` while the power cools, and equals it at rest.
+void AddCooldownCount(Object& button, const int& counter, const int& saved) {
+    Object& face = Group(button, "CooldownCount", Fill());
+    face.Add<Image>(theme::kNight.WithAlpha(0.72f), Sprite::Rounded(48));
+    Text& count = Title(face, "", Fill(6));
+    face.SetActive(false);
+    auto& display = button.Add<CooldownCount>();
+    display.secondsLeft = [&counter, &saved] { return saved > 0 && counter < saved ? counter : 0; };
+    display.face = face;
+    display.count = count;
+}
+
 Image& FillBar(Object& button) {
     Image& bar =
         Group(button, "Cooldown", At(kBottom, {0, -14}, {80, 10})).Add<Image>(theme::kAction, Sprite::Rounded(5));
@@ -128,6 +154,9 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     manager.fireFillBar = FillBar(buttons[3]->Owner());
     manager.clapFillBar = FillBar(buttons[4]->Owner());
     manager.jumpFillBar = FillBar(buttons[5]->Owner());
+    AddCooldownCount(buttons[3]->Owner(), manager.fireAttackTimer, manager.tempFireAttack);
+    AddCooldownCount(buttons[4]->Owner(), manager.clapAttackTimer, manager.tempClapAttack);
+    AddCooldownCount(buttons[5]->Owner(), manager.jumpAttackTimer, manager.tempJumpTimer);
     TouchButton& run = ActionButton(powers, "Run", icons::kRun, "Run", ActionSlot(8), Key::Shift);
     manager.runButton = run;
     run.onPress.Add([&chooser] { chooser.RunGen(true); });

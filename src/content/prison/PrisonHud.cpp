@@ -64,7 +64,8 @@ public:
     Ref<Object> face;
     Ref<Text> count;
 
-    void OnUpdate() override {
+    // Late, after the cooldown's tick of this frame, so that the count and the button's state always agree.
+    void OnLateUpdate() override {
         const int left = secondsLeft ? secondsLeft() : 0;
         if (face) face->SetActive(left > 0);
         if (left > 0 && count) count->text = std::to_string(left);

@@ -3,6 +3,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Slider.h"
+#include "framework/state/DevGameConstants.h"
 #include "modes/prison/Enemies.h"
 #include "modes/prison/LevelController.h"
 #include "modes/prison/PrisonGameManager.h"
@@ -52,7 +53,7 @@ void BuildBarePrison() {
 }
 
 struct PrisonTest : EngineTest {
-    PrisonTest() : EngineTest({{"Prison", BuildBarePrison}}) { Load(0); }
+    PrisonTest() : EngineTest({{"Prison", BuildBarePrison}, {prison::kHeistScene, [] {}}}) { Load(0); }
 
     void Load(int level) {
         Prefs::SetInt(prison::kLevelKey, level);
@@ -92,6 +93,21 @@ TEST_F(PrisonTest, TheFirstOutcomeStands) {
     EXPECT_EQ(Prefs::GetInt(prison::kLevelKey), 1);
     EXPECT_TRUE(Showing("Failed"));
     EXPECT_FALSE(Showing("Complete"));
+}
+
+TEST_F(PrisonTest, TheLastLevelHandsOverToTheHeist) {
+    Load(kLevels - 1);
+    Manager().LevelComplete();
+    RunFor(4);
+    EXPECT_TRUE(Manager().isModeComplete);
+    EXPECT_EQ(Prefs::GetInt(prison::kLevelKey), kLevels - 1);
+    DevGameConstants::levelNumber = 4;
+    Manager().ReloadScene();
+    Frames(3);
+    EXPECT_EQ(Scenes::ActiveName(), prison::kHeistScene);
+    EXPECT_EQ(Prefs::GetInt(DevGameConstants::selectedMode), 0);
+    EXPECT_EQ(Prefs::GetInt(prison::kFinishedKey), 1);
+    EXPECT_EQ(DevGameConstants::levelNumber, 0);
 }
 
 TEST_F(PrisonTest, AHomingShotThatEmptiesTheHealthFailsTheLevel) {

@@ -72,6 +72,31 @@ public:
     }
 };
 
+/// Says on the failed screen what brought the player down.
+class FailedMessage : public Component {
+public:
+    Ref<Text> title, message;
+
+    void OnEnable() override {
+        const PrisonGameManager* manager = PrisonGameManager::ins.Get();
+        if (!manager || !title || !message) return;
+        switch (manager->lastHurt) {
+        case PrisonGameManager::Hurt::Guard:
+            title->text = "Caught";
+            message->text = "The guards got the better of you.";
+            break;
+        case PrisonGameManager::Hurt::Laser:
+            title->text = "Burnt";
+            message->text = "The lasers stopped you. Find their switch first.";
+            break;
+        case PrisonGameManager::Hurt::Shot:
+            title->text = "Shot down";
+            message->text = "The boss's shots follow you. Close in and strike.";
+            break;
+        }
+    }
+};
+
 /// Shows the count over `button`; `counter` runs down from `saved` while the power cools, and equals it at rest.
 void AddCooldownCount(Object& button, const int& counter, const int& saved) {
     Object& face = Group(button, "CooldownCount", Fill());
@@ -304,6 +329,9 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     SecondaryButton(failed.buttons, "HomeScene", "Home", kDialogButton, icons::kHome)
         .onClick.Add(manager, &PrisonGameManager::HomeScene);
     manager.LevelFailedCanvas = failed.root;
+    auto& failedMessage = failed.root.Add<FailedMessage>();
+    failedMessage.title = failed.title;
+    failedMessage.message = failed.message;
     const LevelDialogParts paused = LevelDialog(dialogs, "LevelPaused", LevelNews::Paused, "Paused", "Take a breath.");
     PrimaryButton(paused.buttons, "PauseResume:0", "Resume", kDialogButton, icons::kPlay)
         .onClick.Add(manager, &PrisonGameManager::PauseResume, false);

@@ -117,7 +117,13 @@ void FillLevel(Object& root, LevelController& controller, const Json& level, int
     Object* lasers = nullptr;
     if (const Json laserData = level["lasers"]; laserData.Present()) {
         lasers = &root.AddChild("Lasers");
-        for (const Json& beam : laserData["beams"].Items()) BuildLaser(*lasers, At(beam), 3.6f, 3);
+        int beams = 0;
+        for (const Json& beam : laserData["beams"].Items()) {
+            Object& laser = BuildLaser(*lasers, At(beam), 3.6f, 3);
+            laser.name = "Laser" + std::to_string(++beams);
+            // Across the way, from wall to wall.
+            laser.SetLocalEuler({0, laserData["yaw"].Float(0), 0});
+        }
         Object& spot = BuildSpotRing(root, "LaserSwitch", At(laserData["switch"]), theme::kInfo);
         auto& laserSwitch = spot.Add<DeactivateLasers>();
         laserSwitch.disableLaserBtn = hud.disableLaser->Owner();

@@ -27,9 +27,10 @@ constexpr float kShotRadius = 0.12f;
 bool IsPlayerObject(const Object& object) { return object.tag == DevGameConstants::PLAYER_TAG; }
 
 /// Takes health from the player; true when none is left.
-bool CostHealth(float amount) {
+bool CostHealth(float amount, PrisonGameManager::Hurt by) {
     PrisonGameManager* manager = Manager();
     if (!manager || !manager->playerHealth) return false;
+    manager->lastHurt = by;
     Slider& health = *manager->playerHealth;
     health.SetValue(health.Value() - amount);
     return health.Value() <= 0;
@@ -90,7 +91,7 @@ void EnemyAI::OnUpdate() {
         if (!Guns.empty()) shooting = true;
         if (!isHit && !manager->OutcomeDecided()) {
             Switch(manager->hitEffect, true);
-            if (CostHealth(1)) manager->LevelFailed();
+            if (CostHealth(1, PrisonGameManager::Hurt::Guard)) manager->LevelFailed();
             isHit = true;
             Recover();
         }
@@ -211,7 +212,7 @@ void LaserDamagePrison::OnTriggerEnter(Collider& other) {
     if (!manager || !manager->playerHealth || manager->OutcomeDecided()) return;
     Device::Current().Vibrate();
     if (manager->playerHealth->Value() == 0) return;
-    const bool dead = CostHealth(damagee);
+    const bool dead = CostHealth(damagee, PrisonGameManager::Hurt::Laser);
     SetAnimatorBool(Ref{other.Owner()}, "hit", true);
     // A death by laser is an outcome like any other, so nothing can complete the level after it.
     if (dead) manager->LevelFailed();
@@ -254,7 +255,7 @@ void AddForce::OnTriggerEnter(Collider& other) {
     PrisonGameManager* manager = Manager();
     if (!manager || manager->OutcomeDecided()) return;
     SetAnimatorBool(Ref{other.Owner()}, "hit", true);
-    if (CostHealth(1)) manager->LevelFailed();
+    if (CostHealth(1, PrisonGameManager::Hurt::Shot)) manager->LevelFailed();
 }
 
 void EnemyReward::OnUpdate() { Owner().Rotate({0, 120 * Time::Delta(), 0}); }

@@ -1,5 +1,5 @@
-#include "engine/physics/Collider.h"
 #include "kits/weapons/WeaponLauncher.h"
+#include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
 
 namespace magpie {

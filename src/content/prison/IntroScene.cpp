@@ -27,11 +27,11 @@ struct Line {
     Speaker speaker;
     const char* text;
 };
-constexpr std::array<Line, 4> kLines{{{0.5f, 3.5f, Speaker::Guard, "Lights out, number four. Nobody leaves this block."},
-                                      {3.7f, 6.5f, Speaker::Thief, "That's what they said about the bank vault."},
-                                      {6.7f, 9.5f, Speaker::Thief, "The lock on cell three is loose. Time to go."},
-                                      {9.7f, 12, Speaker::Narrator,
-                                       "Break out, level by level. Fight the guards with your powers."}}};
+constexpr std::array<Line, 4> kLines{
+    {{0.5f, 3.5f, Speaker::Guard, "Lights out, number four. Nobody leaves this block."},
+     {3.7f, 6.5f, Speaker::Thief, "That's what they said about the bank vault."},
+     {6.7f, 9.5f, Speaker::Thief, "The lock on cell three is loose. Time to go."},
+     {9.7f, 12, Speaker::Narrator, "Break out, level by level. Fight the guards with your powers."}}};
 
 std::string Subtitle(const Line& line) {
     switch (line.speaker) {

@@ -64,8 +64,8 @@ public:
         const PrisonGameManager* manager = PrisonGameManager::ins.Get();
         if (!manager || !manager->okayBtnPressed || manager->OutcomeDecided()) return;
         const PowerupsUnlockManager* unlocks = PowerupsUnlockManager::instance.Get();
-        for (const Ref<Object>& lesson : {unlocks ? unlocks->JoystickTutorial : Ref<Object>{},
-                                          unlocks ? unlocks->SwipeTutorial : Ref<Object>{}})
+        for (const Ref<Object>& lesson :
+             {unlocks ? unlocks->JoystickTutorial : Ref<Object>{}, unlocks ? unlocks->SwipeTutorial : Ref<Object>{}})
             if (lesson && lesson->ActiveInHierarchy()) return;
         if (BoxCollider* box = Owner().Get<BoxCollider>()) box->SetEnabled(true);
         SetEnabled(false);

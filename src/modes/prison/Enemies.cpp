@@ -231,8 +231,8 @@ void AddForce::OnPhysicsStep() {
     if (stride <= 0) return;
     // A metre a step is more than a wall is thick, so the overlap at the end of the step alone would let the shot
     // through: the stride is swept against the scenery first.
-    static constexpr QueryFilter kWalls{layers::kRaycastDefault & ~layers::Mask(layers::kPlayer, layers::kCharacter,
-                                                                                 layers::kVehicle),
+    static constexpr QueryFilter kWalls{layers::kRaycastDefault &
+                                            ~layers::Mask(layers::kPlayer, layers::kCharacter, layers::kVehicle),
                                         Triggers::Ignore};
     QueryFilter filter = kWalls;
     filter.ignore = &Owner();

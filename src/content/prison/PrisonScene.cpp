@@ -56,8 +56,8 @@ void KeepClear(world::Place& place, const Json& level) {
 }
 
 /// Switches a power's hint on where the player stands once the objective and the camera lessons are over, so that
-/// the hints follow them in order and come before the first guard is in reach. A trigger switched on around the
-/// player is entered afresh.
+/// the hint follows them in order, as soon as the player can act, whichever way the player then goes. A trigger
+/// switched on around the player is entered afresh.
 class HintArming : public Component {
 public:
     void OnUpdate() override {

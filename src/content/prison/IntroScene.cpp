@@ -77,7 +77,7 @@ void BuildIntroScene() {
     music.loop = true;
     auto& timeline = director.Add<Timeline>();
     timeline.Shot(camera, 0, 4, {{-6, 3.2f, -3}, {0, 1.2f, 5}}, {{-2, 2.6f, 1.5f}, {0.5f, 1.5f, 6}})
-        .Shot(camera, 4, 8, {{1.8f, 1.8f, 3.2f}, {0.5f, 1.5f, 6.2f}}, {{1.2f, 1.7f, 4}, {0.5f, 1.5f, 6.2f}})
+        .Shot(camera, 4, 8, {{1.9f, 1.8f, 4.4f}, {0.5f, 1.5f, 6.2f}}, {{1.2f, 1.7f, 4.6f}, {0.5f, 1.5f, 6.2f}})
         .Shot(camera, 8, 12, {{4, 4, -4}, {-2, 1, 2}}, {{-8, 5, -6}, {0, 1, 2}})
         .Travel(guard, 0.5f, 9, {-4, 0, 2.5f}, {8, 0, -2});
     for (std::size_t i = 0; i < kLines.size(); ++i) {

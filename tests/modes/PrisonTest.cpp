@@ -3,6 +3,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Slider.h"
+#include "framework/state/DevGameConstants.h"
 #include "modes/prison/Enemies.h"
 #include "modes/prison/LevelController.h"
 #include "modes/prison/PrisonGameManager.h"
@@ -52,7 +53,7 @@ void BuildBarePrison() {
 }
 
 struct PrisonTest : EngineTest {
-    PrisonTest() : EngineTest({{"Prison", BuildBarePrison}}) { Load(0); }
+    PrisonTest() : EngineTest({{"Prison", BuildBarePrison}, {prison::kHeistScene, [] {}}}) { Load(0); }
 
     void Load(int level) {
         Prefs::SetInt(prison::kLevelKey, level);
@@ -94,6 +95,21 @@ TEST_F(PrisonTest, TheFirstOutcomeStands) {
     EXPECT_FALSE(Showing("Complete"));
 }
 
+TEST_F(PrisonTest, TheLastLevelHandsOverToTheHeist) {
+    Load(kLevels - 1);
+    Manager().LevelComplete();
+    RunFor(4);
+    EXPECT_TRUE(Manager().isModeComplete);
+    EXPECT_EQ(Prefs::GetInt(prison::kLevelKey), kLevels - 1);
+    DevGameConstants::levelNumber = 4;
+    Manager().ReloadScene();
+    Frames(3);
+    EXPECT_EQ(Scenes::ActiveName(), prison::kHeistScene);
+    EXPECT_EQ(Prefs::GetInt(DevGameConstants::selectedMode), 0);
+    EXPECT_EQ(Prefs::GetInt(prison::kFinishedKey), 1);
+    EXPECT_EQ(DevGameConstants::levelNumber, 0);
+}
+
 TEST_F(PrisonTest, AHomingShotThatEmptiesTheHealthFailsTheLevel) {
     Object* player = Object::Find("Player");
     Shoot({0, 1, 10});
@@ -105,10 +121,18 @@ TEST_F(PrisonTest, AHomingShotThatEmptiesTheHealthFailsTheLevel) {
     EXPECT_TRUE(Showing("Failed"));
 }
 
-TEST_F(PrisonTest, OnlyThePlayerIsHurtByAHomingShot) {
-    Object& wall = Object::Create("Wall", {0, 1, 5});
-    wall.Add<BoxCollider>(Vec3{4, 4, 0.5f});
+TEST_F(PrisonTest, AHomingShotStopsAtAWallAndHurtsOnlyThePlayer) {
+    // As thin as the levels' walls, and far thinner than a shot's stride in one step.
+    Object& wall = Object::Create("Wall", {0, 1, 5.5f});
+    wall.Add<BoxCollider>(Vec3{4, 4, 0.3f});
     Shoot({0, 1, 10});
+    RunFor(1);
+    EXPECT_FLOAT_EQ(Manager().playerHealth->Value(), 2);
+    EXPECT_FALSE(Showing("Shot"));
+    Object& guard = Object::Create("Guard", {0, 0, -4});
+    guard.Add<CapsuleCollider>(0.4f, 1.8f, Vec3{0, 0.9f, 0});
+    guard.SetLayerRecursively(layers::kCharacter);
+    Shoot({0, 1, -10});
     RunFor(1);
     EXPECT_FLOAT_EQ(Manager().playerHealth->Value(), 2);
 }

@@ -28,7 +28,7 @@ Json Pref(Session&, const Words& words) {
     return Json::Record({{"value", StoredPref(key)}});
 }
 
-/// `[no] scene|text|button WHAT`
+/// `[no] scene|text|button|object WHAT`
 struct Condition {
     bool wanted;
     Words words;
@@ -36,11 +36,13 @@ struct Condition {
     explicit Condition(const Words& all) : wanted(all.Text(0) != "no"), words(wanted ? all : all.Rest()) {}
 
     bool Holds() const {
-        const int kind = words.Choice(0, {"scene", "text", "button"});
+        const int kind = words.Choice(0, {"scene", "text", "button", "object"});
         const std::string& what = words.Text(1);
+        const Object* object = kind == 3 ? Object::Find(what) : nullptr;
         const bool shows = kind == 0   ? Scenes::ActiveName() == what
                            : kind == 1 ? UiInspector::ShowsText(what)
-                                       : UiInspector::FindButton(what).has_value();
+                           : kind == 2 ? UiInspector::FindButton(what).has_value()
+                                       : object && object->ActiveInHierarchy();
         return shows == wanted;
     }
 

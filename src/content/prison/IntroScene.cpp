@@ -10,6 +10,7 @@
 #include "engine/Core.h"
 #include "engine/animation/Timeline.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Speech.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Assets.h"
 #include "modes/prison/LevelSelection.h"
@@ -19,14 +20,30 @@ namespace {
 
 using namespace ui;
 
+enum class Speaker { Guard, Thief, Narrator };
+
 struct Line {
     float from, until;
+    Speaker speaker;
     const char* text;
 };
-constexpr std::array<Line, 4> kLines{{{0.5f, 3.5f, "Guard: Lights out, number four. Nobody leaves this block."},
-                                      {3.7f, 6.5f, "Thief: That's what they said about the bank vault."},
-                                      {6.7f, 9.5f, "Thief: The lock on cell three is loose. Time to go."},
-                                      {9.7f, 12, "Break out, level by level. Fight the guards with your powers."}}};
+constexpr std::array<Line, 4> kLines{
+    {{0.5f, 3.5f, Speaker::Guard, "Lights out, number four. Nobody leaves this block."},
+     {3.7f, 6.5f, Speaker::Thief, "That's what they said about the bank vault."},
+     {6.7f, 9.5f, Speaker::Thief, "The lock on cell three is loose. Time to go."},
+     {9.7f, 12, Speaker::Narrator, "Break out, level by level. Fight the guards with your powers."}}};
+
+std::string Subtitle(const Line& line) {
+    switch (line.speaker) {
+    case Speaker::Guard: return fmt::format("Guard: {}", line.text);
+    case Speaker::Thief: return fmt::format("Thief: {}", line.text);
+    case Speaker::Narrator: break;
+    }
+    return line.text;
+}
+
+/// The guard has the deep voice; the thief, who also tells the player what comes next, the bright one.
+SpeechVoice VoiceOf(Speaker speaker) { return speaker == Speaker::Guard ? SpeechVoice::Deep : SpeechVoice::Bright; }
 
 } // namespace
 
@@ -56,14 +73,27 @@ void BuildIntroScene() {
     auto& music = director.Add<AudioSource>();
     music.clip = ClipOf(Sound::Whistle);
     music.playOnEnable = true;
+    // The guard whistles all the way, so that the sound toggle always has something to silence.
+    music.loop = true;
     auto& timeline = director.Add<Timeline>();
     timeline.Shot(camera, 0, 4, {{-6, 3.2f, -3}, {0, 1.2f, 5}}, {{-2, 2.6f, 1.5f}, {0.5f, 1.5f, 6}})
-        .Shot(camera, 4, 8, {{1.8f, 1.8f, 3.2f}, {0.5f, 1.5f, 6.2f}}, {{1.2f, 1.7f, 4}, {0.5f, 1.5f, 6.2f}})
+        .Shot(camera, 4, 8, {{1.9f, 1.8f, 4.4f}, {0.5f, 1.5f, 6.2f}}, {{1.2f, 1.7f, 4.6f}, {0.5f, 1.5f, 6.2f}})
         .Shot(camera, 8, 12, {{4, 4, -4}, {-2, 1, 2}}, {{-8, 5, -6}, {0, 1, 2}})
         .Travel(guard, 0.5f, 9, {-4, 0, 2.5f}, {8, 0, -2});
-    for (const Line& line : kLines)
-        timeline.During(line.from, line.until,
-                        [&subtitle, text = std::string{line.text}](float) { subtitle.text = text; });
+    for (std::size_t i = 0; i < kLines.size(); ++i) {
+        const Line& line = kLines[i];
+        Object& speech = director.AddChild(fmt::format("Line{}", i + 1));
+        auto& voice = speech.Add<AudioSource>();
+        voice.clip = Speak(line.text, VoiceOf(line.speaker), line.until - line.from);
+        voice.playOnEnable = true;
+        speech.SetActive(false);
+        timeline.Activate(speech, line.from, line.until);
+        // The voices are quiet whenever the sound toggle has silenced the cut-scene.
+        timeline.During(line.from, line.until, [&subtitle, &voice, &music, text = Subtitle(line)](float) {
+            subtitle.text = text;
+            voice.volume = music.volume;
+        });
+    }
 
     auto& cutScene = director.Add<PrisonCutScene>();
     timeline.onFinished.Add(cutScene, &PrisonCutScene::LoadGamePlay);

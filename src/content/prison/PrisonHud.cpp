@@ -57,6 +57,58 @@ AudioSource& Sfx(Object& on, Sound sound, bool loop = false) {
     return source;
 }
 
+/// The seconds left before a power can be used again, large over its dimmed button, while it cools down.
+class CooldownCount : public Component {
+public:
+    std::function<int()> secondsLeft;
+    Ref<Object> face;
+    Ref<Text> count;
+
+    // Late, after the cooldown's tick of this frame, so that the count and the button's state always agree.
+    void OnLateUpdate() override {
+        const int left = secondsLeft ? secondsLeft() : 0;
+        if (face) face->SetActive(left > 0);
+        if (left > 0 && count) count->text = std::to_string(left);
+    }
+};
+
+/// Says on the failed screen what brought the player down.
+class FailedMessage : public Component {
+public:
+    Ref<Text> title, message;
+
+    void OnEnable() override {
+        const PrisonGameManager* manager = PrisonGameManager::ins.Get();
+        if (!manager || !title || !message) return;
+        switch (manager->lastHurt) {
+        case PrisonGameManager::Hurt::Guard:
+            title->text = "Caught";
+            message->text = "The guards got the better of you.";
+            break;
+        case PrisonGameManager::Hurt::Laser:
+            title->text = "Burnt";
+            message->text = "The lasers stopped you. Find their switch first.";
+            break;
+        case PrisonGameManager::Hurt::Shot:
+            title->text = "Shot down";
+            message->text = "The boss's shots follow you. Close in and strike.";
+            break;
+        }
+    }
+};
+
+/// Shows the count over `button`; `counter` runs down from `saved` while the power cools, and equals it at rest.
+void AddCooldownCount(Object& button, const int& counter, const int& saved) {
+    Object& face = Group(button, "CooldownCount", Fill());
+    face.Add<Image>(theme::kNight.WithAlpha(0.72f), Sprite::Rounded(48));
+    Text& count = Title(face, "", Fill(6));
+    face.SetActive(false);
+    auto& display = button.Add<CooldownCount>();
+    display.secondsLeft = [&counter, &saved] { return saved > 0 && counter < saved ? counter : 0; };
+    display.face = face;
+    display.count = count;
+}
+
 Image& FillBar(Object& button) {
     Image& bar =
         Group(button, "Cooldown", At(kBottom, {0, -14}, {80, 10})).Add<Image>(theme::kAction, Sprite::Rounded(5));
@@ -128,6 +180,9 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     manager.fireFillBar = FillBar(buttons[3]->Owner());
     manager.clapFillBar = FillBar(buttons[4]->Owner());
     manager.jumpFillBar = FillBar(buttons[5]->Owner());
+    AddCooldownCount(buttons[3]->Owner(), manager.fireAttackTimer, manager.tempFireAttack);
+    AddCooldownCount(buttons[4]->Owner(), manager.clapAttackTimer, manager.tempClapAttack);
+    AddCooldownCount(buttons[5]->Owner(), manager.jumpAttackTimer, manager.tempJumpTimer);
     TouchButton& run = ActionButton(powers, "Run", icons::kRun, "Run", ActionSlot(8), Key::Shift);
     manager.runButton = run;
     run.onPress.Add([&chooser] { chooser.RunGen(true); });
@@ -274,6 +329,9 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     SecondaryButton(failed.buttons, "HomeScene", "Home", kDialogButton, icons::kHome)
         .onClick.Add(manager, &PrisonGameManager::HomeScene);
     manager.LevelFailedCanvas = failed.root;
+    auto& failedMessage = failed.root.Add<FailedMessage>();
+    failedMessage.title = failed.title;
+    failedMessage.message = failed.message;
     const LevelDialogParts paused = LevelDialog(dialogs, "LevelPaused", LevelNews::Paused, "Paused", "Take a breath.");
     PrimaryButton(paused.buttons, "PauseResume:0", "Resume", kDialogButton, icons::kPlay)
         .onClick.Add(manager, &PrisonGameManager::PauseResume, false);

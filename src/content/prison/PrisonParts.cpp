@@ -50,6 +50,8 @@ Template OneShot(std::string name, ParticleSettings settings, Sound sound, float
                             lamp.color = lightColor;
                             lamp.range = light;
                             lamp.intensity = 2;
+                            // A flash: baking it would light the room afresh twice for a moment's glow.
+                            lamp.baked = false;
                         }
                     }};
 }
@@ -106,6 +108,64 @@ Template Pickup(bool health) {
                     }};
 }
 
+/// Shows a part of an effect some time after the effect was made.
+class ShowAfter : public Component {
+public:
+    float seconds = 0;
+    Ref<Object> part;
+
+    void OnStart() override {
+        Schedule("Show", seconds, [this] {
+            if (part) part->SetActive(true);
+        });
+    }
+};
+
+/// The clap: light gathers between the hands while they come together, then a ring of force rolls out when they
+/// meet, at the moment the guards around fall.
+Template ClapWave() {
+    return Template{"Shockwave", [](Object& root) {
+                        Burst(root, {.rate = 70,
+                                     .duration = 1.4f,
+                                     .loop = false,
+                                     .lifetime = 0.4f,
+                                     .speed = 0.6f,
+                                     .spread = 180,
+                                     .radius = 0.5f,
+                                     .gravity = -1,
+                                     .startSize = 0.14f,
+                                     .endSize = 0.02f,
+                                     .startColor = Tint(0xBFE6FF)});
+                        Object& wave = root.AddChild("Wave");
+                        Burst(wave, {.rate = 0,
+                                     .burst = 60,
+                                     .duration = 0.1f,
+                                     .loop = false,
+                                     .lifetime = 0.7f,
+                                     .speed = 9,
+                                     .spread = 90,
+                                     .radius = 0.4f,
+                                     .drag = 2,
+                                     .startSize = 0.25f,
+                                     .endSize = 0.5f,
+                                     .startColor = Tint(0x5FB8FF, 0.55f),
+                                     .endColor = Tint(0x3A6CFF, 0)});
+                        auto& whoosh = wave.Add<AudioSource>();
+                        whoosh.clip = ClipOf(Sound::Whoosh);
+                        whoosh.playOnEnable = true;
+                        auto& flash = wave.AddChild("Flash", {0, 0.5f, 0}).Add<Light>();
+                        flash.color = Tint(0x7FC8FF);
+                        flash.range = 10;
+                        flash.intensity = 2;
+                        flash.baked = false;
+                        wave.SetActive(false);
+                        // As long as the clap takes to land its blow.
+                        auto& later = root.Add<ShowAfter>();
+                        later.seconds = 1.5f;
+                        later.part = wave;
+                    }};
+}
+
 } // namespace
 
 Color Tint(std::uint32_t rgb, float alpha) { return Color::Hex(rgb, alpha); }
@@ -129,21 +189,7 @@ const PowerEffects& Effects() {
                  .endColor = Tint(0x8A7E6A, 0),
                  .blend = Blend::Transparent},
                 Sound::Slam, 9, Tint(0xFFD9A0)),
-        OneShot("Shockwave",
-                {.rate = 0,
-                 .burst = 80,
-                 .duration = 0.1f,
-                 .loop = false,
-                 .lifetime = 0.8f,
-                 .speed = 8,
-                 .spread = 90,
-                 .radius = 0.3f,
-                 .drag = 2,
-                 .startSize = 0.35f,
-                 .endSize = 0.8f,
-                 .startColor = Tint(0x7FD3FF),
-                 .endColor = Tint(0x3A6CFF, 0)},
-                Sound::Whoosh, 10, Tint(0x7FC8FF)),
+        ClapWave(),
         Template{"Fireball",
                  [](Object& root) {
                      ShowMesh(root, FireballMesh());
@@ -159,6 +205,7 @@ const PowerEffects& Effects() {
                      lamp.color = Tint(0xFF9A4A);
                      lamp.range = 6;
                      lamp.intensity = 1.5f;
+                     lamp.baked = false; // It flies.
                  }},
         OneShot("FireballImpact",
                 {.rate = 0,

@@ -9,6 +9,7 @@
 #include "content/ui/HudControls.h"
 #include "content/ui/Theme.h"
 #include "content/world/Place.h"
+#include "content/world/Plane.h"
 #include "engine/Core.h"
 #include "engine/animation/Timeline.h"
 #include "engine/audio/AudioSource.h"
@@ -54,10 +55,30 @@ void KeepClear(world::Place& place, const Json& level) {
     if (level["lasers"].Present()) place.KeepClear(At(level["lasers"]["switch"]), 1.4f);
 }
 
+/// Switches a power's hint on where the player stands once the objective and the camera lessons are over, so that
+/// the hint follows them in order, as soon as the player can act, whichever way the player then goes. A trigger
+/// switched on around the player is entered afresh.
+class HintArming : public Component {
+public:
+    void OnUpdate() override {
+        const PrisonGameManager* manager = PrisonGameManager::ins.Get();
+        if (!manager || !manager->okayBtnPressed || manager->OutcomeDecided()) return;
+        const PowerupsUnlockManager* unlocks = PowerupsUnlockManager::instance.Get();
+        for (const Ref<Object>& lesson :
+             {unlocks ? unlocks->JoystickTutorial : Ref<Object>{}, unlocks ? unlocks->SwipeTutorial : Ref<Object>{}})
+            if (lesson && lesson->ActiveInHierarchy()) return;
+        if (BoxCollider* box = Owner().Get<BoxCollider>()) box->SetEnabled(true);
+        SetEnabled(false);
+    }
+};
+
 template <class T>
 T& AddHint(Object& parent, Vec3 at) {
     Object& trigger = parent.AddChild("Hint", at);
-    trigger.Add<BoxCollider>(Vec3{3, 2, 3}, Vec3{0, 1, 0}).isTrigger = true;
+    // Wide enough to hold a player who has wandered while learning to walk and look.
+    trigger.Add<BoxCollider>(Vec3{8, 2, 8}, Vec3{0, 1, 0}).isTrigger = true;
+    trigger.Get<BoxCollider>()->SetEnabled(false);
+    trigger.Add<HintArming>();
     return trigger.Add<T>();
 }
 
@@ -79,7 +100,7 @@ void FillLevel(Object& root, LevelController& controller, const Json& level, int
     Object& spawn = root.AddChild("Spawn", At(level["spawn"]));
     spawn.SetLocalEuler({0, level["yaw"].Float(0), 0});
     controller.levelSpawn = spawn;
-    AddLevelHint(root, index, At(level["hint"]));
+    AddLevelHint(root, index, At(level["spawn"]));
 
     Object& markers = root.AddChild("Markers");
     for (const Json& point : level["markers"].Items())
@@ -96,7 +117,13 @@ void FillLevel(Object& root, LevelController& controller, const Json& level, int
     Object* lasers = nullptr;
     if (const Json laserData = level["lasers"]; laserData.Present()) {
         lasers = &root.AddChild("Lasers");
-        for (const Json& beam : laserData["beams"].Items()) BuildLaser(*lasers, At(beam), 3.6f, 3);
+        int beams = 0;
+        for (const Json& beam : laserData["beams"].Items()) {
+            Object& laser = BuildLaser(*lasers, At(beam), 3.6f, 3);
+            laser.name = "Laser" + std::to_string(++beams);
+            // Across the way, from wall to wall.
+            laser.SetLocalEuler({0, laserData["yaw"].Float(0), 0});
+        }
         Object& spot = BuildSpotRing(root, "LaserSwitch", At(laserData["switch"]), theme::kInfo);
         auto& laserSwitch = spot.Add<DeactivateLasers>();
         laserSwitch.disableLaserBtn = hud.disableLaser->Owner();
@@ -180,6 +207,28 @@ void FillLevel(Object& root, LevelController& controller, const Json& level, int
     (void)manager;
 }
 
+/// The room of the level that holds a point, shrunk so that a camera in it stays clear of the walls; the level's
+/// bounds when no room holds it, as in the yard.
+Rect RoomAround(const Json& level, Vec3 point) {
+    const Vec2 flat{point.x, point.z};
+    for (const Json& building : level["place"]["buildings"].Items())
+        for (const Json& room : building["rooms"].Items()) {
+            const Json rect = room["rect"];
+            const Rect area{rect[0].Float(), rect[1].Float(), rect[2].Float(), rect[3].Float()};
+            if (area.Contains(flat)) return world::Grown(area, -0.5f);
+        }
+    const Json bounds = level["place"]["bounds"];
+    return world::Grown(Rect{bounds[0].Float(), bounds[1].Float(), bounds[2].Float(), bounds[3].Float()}, -1.5f);
+}
+
+/// A camera `away` metres from what it looks at, towards `from`, kept inside that thing's room.
+Vec3 CameraFor(const Json& level, Vec3 target, Vec3 from, float away, float height) {
+    const Vec3 towards = Length(Flat(from - target)) > 0.1f ? Normalized(Flat(from - target)) : Vec3{0, 0, -1};
+    const Rect room = RoomAround(level, target);
+    const Vec2 at = glm::clamp(Vec2{target.x + towards.x * away, target.z + towards.z * away}, room.Min(), room.Max());
+    return {at.x, height, at.y};
+}
+
 void BuildCutScene(Object& parent, Object& camera, const Json& level, int index, PrisonGameManager& manager,
                    Object& caption) {
     Object& root = parent.AddChild("CutScene" + std::to_string(index + 1));
@@ -188,15 +237,30 @@ void BuildCutScene(Object& parent, Object& camera, const Json& level, int index,
     Object& figure = root.AddChild("Prisoner", spawn);
     const people::Person person = people::BuildPerson(figure, people::JailedThief(0));
     person.Always("Talk");
-    figure.SetLocalEuler({0, level["yaw"].Float(0), 0});
+    const float yaw = level["yaw"].Float(0);
+    figure.SetLocalEuler({0, yaw, 0});
     root.Add<CutSceneCleanup>();
+
+    // Who waits in the level, standing where the fight will find them: the boss when there is one.
+    Vec3 threat = At(level["markers"][0]);
+    int variant = 0;
+    for (const Json& enemy : level["enemies"].Items()) {
+        const bool boss = enemy["boss"].Present();
+        const Vec3 at = At(enemy["at"]);
+        Object& guard = root.AddChild("Waiting", at);
+        people::BuildPerson(guard, boss ? people::Boss(enemy["boss"].Int()) : people::PrisonGuard(variant++));
+        guard.SetLocalEuler({0, glm::degrees(std::atan2(spawn.x - at.x, spawn.z - at.z)), 0});
+        if (boss || variant == 1) threat = at;
+    }
+
+    const Vec3 facing{std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))};
+    const Vec3 look = threat + Vec3{0, 1.2f, 0}, face = spawn + Vec3{0, 1.5f, 0};
     auto& timeline = root.Add<Timeline>();
-    const Vec3 centre = At(level["markers"][0]);
     timeline
-        .Shot(camera, 0, 2.6f, {centre + Vec3{-3, 2.8f, -3}, centre + Vec3{0, 1, 0}},
-              {centre + Vec3{3, 2.6f, -3}, centre + Vec3{0, 1, 0}})
-        .Shot(camera, 2.6f, 5, {spawn + Vec3{2.5f, 2.2f, 3}, spawn + Vec3{0, 1.4f, 0}},
-              {spawn + Vec3{1.5f, 1.8f, 2}, spawn + Vec3{0, 1.5f, 0}})
+        .Shot(camera, 0, 2.6f, {CameraFor(level, threat, spawn, 5.5f, 2.8f), look},
+              {CameraFor(level, threat, spawn, 4, 2.2f), look})
+        .Shot(camera, 2.6f, 5, {CameraFor(level, spawn, spawn + facing, 2.8f, 2), face},
+              {CameraFor(level, spawn, spawn + facing, 2, 1.8f), face})
         .Activate(caption, 0, 5);
     timeline.onFinished.Add(manager, &PrisonGameManager::GameplayLevels);
     manager.cutScenes.emplace_back(&caption);

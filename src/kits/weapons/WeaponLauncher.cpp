@@ -48,6 +48,10 @@ void LaunchedShot::OnPhysicsStep() {
     const float step = Length(velocity) * Time::kPhysicsStep;
     const Vec3 here = Owner().Position();
     const QueryFilter filter{layers::kRaycastDefault, Triggers::Ignore, shooter ? shooter.Get() : nullptr};
+    // A cast misses what it starts inside, such as a foe at arm's length: the shot meets that at once.
+    if (flown_ == 0)
+        if (const std::vector<Collider*> inside = Physics::OverlapSphere(here, radius, filter); !inside.empty())
+            return Hit(inside.front()->Owner(), here);
     if (const auto hit = Physics::SphereCast({here, velocity}, radius, step, filter))
         return Hit(hit->collider->Owner(), hit->point);
     Owner().SetPosition(here + Normalized(velocity) * step);

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/state/DevGameConstants.h"
@@ -20,12 +21,16 @@ namespace {
 
 PrisonGameManager* Manager() { return PrisonGameManager::ins.Get(); }
 
+/// How wide a homing shot is when it meets a wall.
+constexpr float kShotRadius = 0.12f;
+
 bool IsPlayerObject(const Object& object) { return object.tag == DevGameConstants::PLAYER_TAG; }
 
 /// Takes health from the player; true when none is left.
-bool CostHealth(float amount) {
+bool CostHealth(float amount, PrisonGameManager::Hurt by) {
     PrisonGameManager* manager = Manager();
     if (!manager || !manager->playerHealth) return false;
+    manager->lastHurt = by;
     Slider& health = *manager->playerHealth;
     health.SetValue(health.Value() - amount);
     return health.Value() <= 0;
@@ -86,7 +91,7 @@ void EnemyAI::OnUpdate() {
         if (!Guns.empty()) shooting = true;
         if (!isHit && !manager->OutcomeDecided()) {
             Switch(manager->hitEffect, true);
-            if (CostHealth(1)) manager->LevelFailed();
+            if (CostHealth(1, PrisonGameManager::Hurt::Guard)) manager->LevelFailed();
             isHit = true;
             Recover();
         }
@@ -207,7 +212,7 @@ void LaserDamagePrison::OnTriggerEnter(Collider& other) {
     if (!manager || !manager->playerHealth || manager->OutcomeDecided()) return;
     Device::Current().Vibrate();
     if (manager->playerHealth->Value() == 0) return;
-    const bool dead = CostHealth(damagee);
+    const bool dead = CostHealth(damagee, PrisonGameManager::Hurt::Laser);
     SetAnimatorBool(Ref{other.Owner()}, "hit", true);
     // A death by laser is an outcome like any other, so nothing can complete the level after it.
     if (dead) manager->LevelFailed();
@@ -222,7 +227,23 @@ void AddForce::OnPhysicsStep() {
     if (spent_ || !player || !player->ActiveInHierarchy()) return;
     const Vec3 here = Owner().Position(), aim = player->Position() + offset;
     const Vec3 way = aim - here;
-    Owner().SetPosition(Length(way) <= 1 ? aim : here + Normalized(way));
+    const float stride = std::min(Length(way), 1.f);
+    if (stride <= 0) return;
+    // A metre a step is more than a wall is thick, so the overlap at the end of the step alone would let the shot
+    // through: the stride is swept against the scenery first.
+    static constexpr QueryFilter kWalls{layers::kRaycastDefault &
+                                            ~layers::Mask(layers::kPlayer, layers::kCharacter, layers::kVehicle),
+                                        Triggers::Ignore};
+    QueryFilter filter = kWalls;
+    filter.ignore = &Owner();
+    const auto hit = Physics::SphereCast({here, way}, kShotRadius, stride, filter);
+    if (hit && !IsPlayerObject(hit->collider->Owner())) {
+        Owner().SetPosition(here + Normalized(way) * hit->distance);
+        spent_ = true;
+        Owner().Destroy(0.15f);
+        return;
+    }
+    Owner().SetPosition(here + Normalized(way) * stride);
 }
 
 void AddForce::OnTriggerEnter(Collider& other) {
@@ -234,7 +255,7 @@ void AddForce::OnTriggerEnter(Collider& other) {
     PrisonGameManager* manager = Manager();
     if (!manager || manager->OutcomeDecided()) return;
     SetAnimatorBool(Ref{other.Owner()}, "hit", true);
-    if (CostHealth(1)) manager->LevelFailed();
+    if (CostHealth(1, PrisonGameManager::Hurt::Shot)) manager->LevelFailed();
 }
 
 void EnemyReward::OnUpdate() { Owner().Rotate({0, 120 * Time::Delta(), 0}); }

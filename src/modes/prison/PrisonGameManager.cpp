@@ -193,8 +193,9 @@ void PrisonGameManager::ReloadScene() {
             Time::SetScale(1);
             Prefs::SetInt(DevGameConstants::selectedMode, 0);
             DevGameConstants::levelNumber = 0;
-            Scenes::Load(prison::kHeistScene);
+            // Recorded before the load is asked for, so that the escape counts even should the load fail.
             Prefs::SetInt(prison::kFinishedKey, 1);
+            Scenes::Load(prison::kHeistScene);
         });
         return;
     }

@@ -80,6 +80,9 @@ public:
     bool okayBtnPressed = false;
     bool isModeComplete = false;
     int tempJumpTimer = 0, tempClapAttack = 0, tempFireAttack = 0;
+    /// What took the player's health last, for the failed screen to tell.
+    enum class Hurt { Guard, Laser, Shot };
+    Hurt lastHurt = Hurt::Guard;
 
     /// The level being played, 0-based.
     int Level() const { return level_; }

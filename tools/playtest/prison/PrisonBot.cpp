@@ -79,11 +79,23 @@ Outcome Play(Session& session) {
     pilot.dismiss = {"DialogCancel", "EnableEnemies"};
     pilot.interrupted = [] { return Shown("LevelComplete") || Shown("LevelFailed") || Shown("TutorialPanel"); };
     int idle = 0;
+    // The result of a level that has already ended, still on screen while the next one loads, is no outcome of this
+    // play: it counts only once a level has been seen running.
+    bool running = false;
     while (true) {
+        const PrisonGameManager* manager = PrisonGameManager::ins.Get();
+        const bool playing = manager && manager->gameplayUI && manager->gameplayUI->ActiveSelf();
+        if (!running) {
+            running = playing && !manager->OutcomeDecided() && !Shown("LevelComplete") && !Shown("LevelFailed");
+            if (!running) {
+                if (!CloseAd(session)) pilot.Wait(0.25f);
+                if (++idle > 4 * 120) return Outcome::Stuck;
+                continue;
+            }
+        }
         if (Shown("LevelComplete")) return Outcome::Complete;
         if (Shown("LevelFailed")) return Outcome::Failed;
-        const PrisonGameManager* manager = PrisonGameManager::ins.Get();
-        if (!manager || !manager->gameplayUI || !manager->gameplayUI->ActiveSelf()) {
+        if (!playing) {
             pilot.Wait(0.25f);
             if (++idle > 4 * 120) return Outcome::Stuck;
             continue;

@@ -185,8 +185,8 @@ ClipPtr JumpAttack() {
                                     {0.45f, coil},
                                     {0.55f, coil},
                                     {0.75f, flying(0.9f, 0.02f)},
-                                    {1.12f, flying(1.8f, 0.34f)},
-                                    {1.36f, flying(1.1f, 0.1f)},
+                                    {1.12f, flying(1.35f, 0.34f)},
+                                    {1.36f, flying(0.85f, 0.1f)},
                                     {1.5f, slam},
                                     {2.1f, slam},
                                     {2.8f, kGuard}})

@@ -13,6 +13,8 @@
 #include "kits/tween/TweenAnimation.h"
 #include "kits/tween/Tweens.h"
 #include "kits/tween/UiTweens.h"
+#include "menus/panels/LevelLists.h"
+#include "menus/tutorials/Help.h"
 
 namespace magpie::content {
 
@@ -36,6 +38,7 @@ Controls BuildControls(GamePlayManager& level) {
     Object& canvas = ScreenCanvas("Controls", theme::order::kControls);
     LookPad& pad = LookArea(canvas);
     Joystick& stick = MoveStick(canvas);
+    stick.reportsUse = JoystickLessonPending;
     TouchButton& jump = JumpButton(canvas);
     TouchButton& steal = OfferButton(canvas, "PickItem", icons::kGrab, "Steal");
     steal.Owner().SetActive(false);
@@ -302,6 +305,28 @@ void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, fl
     BuildObjectivePanel(level, panels, objective);
     BuildTutorial(hud, controls);
     Markers().player = player;
+}
+
+void BuildGuardHelp(Vec3 at) {
+    constexpr float kReach = 14;
+    Object& canvas = ScreenCanvas("Help", theme::order::kHud);
+    // Under the objective's echo, and through to the look pad: it explains, it does not stop the player.
+    Object& panel = Panel(canvas, "GuardHelp", At(kTop, {0, -theme::kMargin - kTopBar - 96}, {600, 110}), kGlass);
+    SetTakesTouches(panel.Require<Image>(), false);
+    Emblem(panel, icons::kEye, At(kLeft, {14, 0}, {64, 64}));
+    Label(panel, "A guard walks here. Wait in the dark until he turns away.", Inset(92, 8, 16, 38), Align::Left);
+    auto& help = panel.Add<HelpPanel>();
+    help.hideDelay = 6;
+    help.uiText = Label(panel, "", At(kBottomLeft, {92, 8}, {300, 28}), Align::Left);
+    panel.SetActive(false);
+
+    Object& zone = Object::Create("Guard help", Flat(at));
+    zone.SetLayer(layers::kIgnoreRaycast);
+    zone.Add<BoxCollider>(Vec3{kReach, 3, kReach}, Vec3{0, 1.5f, 0}).isTrigger = true;
+    auto& trigger = zone.Add<HelpTrigger>();
+    trigger.onLevelNo = {0};
+    trigger.isInfinite = false;
+    trigger.helpObjects = {panel};
 }
 
 } // namespace magpie::content

@@ -15,6 +15,7 @@
 #include "heist/flow/GamePlayManager.h"
 #include "heist/flow/SelectedMode.h"
 #include "heist/player/PlayerSpawner.h"
+#include "heist/watchers/EnemyController.h"
 #include "heist/watchers/PlayerDetectionCheck.h"
 #include "kits/characters/FirstPersonController.h"
 #include "kits/characters/FollowCamera.h"
@@ -108,6 +109,7 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
     spawner.playerPositions.assign(std::size_t(book.SetCount()), {1, built.spawn});
     manager.playerTransform = player;
     BuildHeistHud(manager, player, plan.title, reach);
+    if (!built.guards.empty()) BuildGuardHelp(built.guards.front()->Owner().Position());
     return manager;
 }
 

@@ -32,6 +32,8 @@ namespace {
 
 constexpr Placement kShared = Sized(0, theme::kTouchSize);
 constexpr int kMissionCards = 20;
+/// The mode screen opens over the main screen, which stays; its veil keeps the main screen from reading through.
+constexpr float kOverMainScreen = 0.9f;
 
 template <class Panel>
 struct Screen {
@@ -41,8 +43,9 @@ struct Screen {
 
 /// A panel of the menu: a veil over the street with a header.
 template <class Panel>
-Screen<Panel> MenuScreen(Object& canvas, std::string name, std::string title, std::string backName) {
-    Object& root = Dimmer(canvas, std::move(name), 0.55f);
+Screen<Panel> MenuScreen(Object& canvas, std::string name, std::string title, std::string backName,
+                         float veil = 0.55f) {
+    Object& root = Dimmer(canvas, std::move(name), veil);
     root.SetActive(false);
     Panel& panel = root.Add<Panel>();
     return {panel, Header(root, std::move(title), std::move(backName))};
@@ -281,7 +284,8 @@ PanelMenuParts BuildPanelMenu(Object& canvas) {
     main.Owner().SetActive(false);
     menu.mainPanel = main.Owner();
 
-    const Screen<ModeSelection> modes = MenuScreen<ModeSelection>(canvas, MenuPanels::kModes, "Modes", "onBack");
+    const Screen<ModeSelection> modes =
+        MenuScreen<ModeSelection>(canvas, MenuPanels::kModes, "Modes", "onBack", kOverMainScreen);
     modes.header.back->onClick.Add(modes.panel, &ModeSelection::onBack);
     main.mode_selection = modes.panel.Owner();
     const Screen<GuildPanel> hub = MenuScreen<GuildPanel>(canvas, MenuPanels::kHub, "Stealth", "OnBackButtonClick");

@@ -122,6 +122,7 @@ const LevelSets& HeistLevelSets() {
             const LevelBook& book = BookOf(mode);
             return book.FirstSet(std::clamp(level, 0, book.LevelCount() - 1));
         }
+        int LevelOfSet(SelectedMode mode, int set) const override { return BookOf(mode).LevelOfSet(set); }
         static const LevelBook& BookOf(SelectedMode mode) {
             if (mode == SelectedMode::Stealth) return StealthLevels();
             return mode == SelectedMode::OutdoorTheft ? OutdoorLevels() : CrazyLevels();

@@ -72,6 +72,20 @@ constexpr std::array<ModeCard, 6> kModeCards{{
 
 const char* ModeTitle(SelectedMode mode) { return kModeCards[std::size_t(mode)].title; }
 
+/// Hides `hidden` while its own object shows.
+class HidesWhileShown final : public Component {
+public:
+    Ref<Object> hidden;
+
+    void OnEnable() override { Switch(false); }
+    void OnDisable() override { Switch(true); }
+
+private:
+    void Switch(bool shown) {
+        if (hidden) hidden->SetActive(shown);
+    }
+};
+
 /// Sets the hub for the stored mode: its title, and as many cards as it has levels.
 class HubForMode final : public Component {
 public:
@@ -182,9 +196,10 @@ void BuildModes(Object& canvas, ModeSelection& modes) {
     modes.loading = LoadingScreen(modes.Owner());
 
     // The two modes without a hub have level screens of their own, over the mode cards; back returns to the cards.
-    const auto mount = [](Object& screen, Object& loading) {
+    const auto mount = [&content](Object& screen, Object& loading) {
         // The mode cards must not show through.
         screen.Require<Image>().color = theme::kNight.WithAlpha(0.97f);
+        screen.Add<HidesWhileShown>().hidden = content;
         TranslateLoading(loading);
     };
     Object& topDown = BuildTopDownLevelSelection(canvas, {});

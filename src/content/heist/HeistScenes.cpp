@@ -113,6 +113,11 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
     return manager;
 }
 
+const LevelBook& BookOf(SelectedMode mode) {
+    if (mode == SelectedMode::Stealth) return StealthLevels();
+    return mode == SelectedMode::OutdoorTheft ? OutdoorLevels() : CrazyLevels();
+}
+
 } // namespace
 
 const LevelSets& HeistLevelSets() {
@@ -123,13 +128,14 @@ const LevelSets& HeistLevelSets() {
             return book.FirstSet(std::clamp(level, 0, book.LevelCount() - 1));
         }
         int LevelOfSet(SelectedMode mode, int set) const override { return BookOf(mode).LevelOfSet(set); }
-        static const LevelBook& BookOf(SelectedMode mode) {
-            if (mode == SelectedMode::Stealth) return StealthLevels();
-            return mode == SelectedMode::OutdoorTheft ? OutdoorLevels() : CrazyLevels();
-        }
     };
     static const Books books;
     return books;
+}
+
+std::string HeistLevelTitle(SelectedMode mode, int level) {
+    const LevelBook& book = BookOf(mode);
+    return book.Read(std::clamp(level, 0, book.LevelCount() - 1)).title;
 }
 
 std::string PrepareStealthLevel(int level) { return PrepareStoryLevel(SelectedMode::Stealth, level, HeistLevelSets()); }

@@ -91,12 +91,16 @@ class HubForMode final : public Component {
 public:
     Ref<Text> title;
     std::vector<Ref<Object>> cards;
+    std::vector<Ref<Text>> names; ///< Of the cards.
 
     void OnEnable() override {
         const SelectedMode mode = StoredMode();
         title->text = ModeTitle(mode);
         const int count = HeistLevelSets().LevelCount(mode);
-        for (int index = 0; index < std::ssize(cards); ++index) cards[index]->SetActive(index < count);
+        for (int index = 0; index < std::ssize(cards); ++index) {
+            cards[index]->SetActive(index < count);
+            if (index < count) names[index]->text = HeistLevelTitle(mode, index);
+        }
     }
 };
 
@@ -235,6 +239,7 @@ void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderP
         story.missions.emplace_back(card.button);
         story.locks.emplace_back(card.lock);
         forMode.cards.emplace_back(card.button.Owner());
+        forMode.names.emplace_back(card.title);
     }
     story.selector = SelectionRim(list.content);
 

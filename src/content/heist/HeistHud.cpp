@@ -4,6 +4,9 @@
 #include "content/ui/LevelScreens.h"
 #include "content/ui/Parts.h"
 #include "engine/Core.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorGraph.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/flow/PanelHooks.h"
 #include "heist/goals/Countdowns.h"
@@ -251,6 +254,43 @@ void BuildFade(GamePlayManager& level, Object& canvas) {
     level.fadeInPanel = fade;
 }
 
+/// On the very first story level, once: a word on what the job is, beside the steps of the tutorial. It goes by
+/// itself, and it can be closed as soon as it has been seen.
+void BuildGuidance(Object& canvas) {
+    constexpr float kSkipAfter = 1.5f, kShownFor = 9;
+    Object& guidance = Group(canvas, "Guidance", Fill());
+    auto& manager = guidance.Add<GuidanceManager>();
+
+    Object& plate = Panel(guidance, "Mission1", At(anchors::kRight, {-theme::kMargin, -60}, {440, 160}), kGlass);
+    SetTakesTouches(plate.Require<Image>(), false);
+    Label(plate, "Your first job: do what the top line asks, out of the guards' light.",
+          Inset(92, 10, 16, 16 + theme::kTouchSize), Align::Left);
+    Object& house = Emblem(plate, icons::kHome, At(kTopLeft, {14, -12}, {64, 64})).Owner();
+    house.SetActive(false);
+    Button& skip = PrimaryButton(plate, "GuidanceSkip", "Got it", At(kBottomRight, {-12, 8}, {180, theme::kTouchSize}),
+                                 icons::kCheck);
+    skip.onClick.Add(manager, &GuidanceManager::_SkipButtonPressed);
+    plate.SetActive(false);
+    manager.missionArray = {plate};
+    manager.house = house;
+    manager.skipButton1 = skip.Owner();
+    skip.Owner().SetActive(false);
+
+    const auto guide = [](Object& root) -> GuidanceManager& { return root.Require<GuidanceManager>(); };
+    ClipPtr clip = AnimationClip("anim1")
+                       .Call(kSkipAfter, [guide](Object& root) { guide(root)._SetSkipButtonEnabled(true); })
+                       .Call(kShownFor,
+                             [guide](Object& root) {
+                                 GuidanceManager& seen = guide(root);
+                                 seen._SetSkipButtonEnabled(false);
+                                 Switch(EntryAt(seen.missionArray, 0), false);
+                             })
+                       .Share();
+    AnimatorGraph graph;
+    graph.Base().State("Idle").State("anim1", clip);
+    guidance.Add<Animator>(graph.Share());
+}
+
 /// Three steps on the first play: move, look, then what stealing and being seen look like.
 void BuildTutorial(Object& canvas, Controls& controls) {
     auto& tutorial = Object::Create("Tutorial").Add<ShortTutorial>();
@@ -304,6 +344,7 @@ void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, fl
     BuildFail(level, panels);
     BuildObjectivePanel(level, panels, objective);
     BuildTutorial(hud, controls);
+    BuildGuidance(hud);
     Markers().player = player;
 }
 

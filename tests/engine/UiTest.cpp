@@ -216,6 +216,27 @@ TEST_F(UiTest, TheInspectorReportsWhatAPlayerCouldNotReadOrHit) {
     EXPECT_EQ(named, "Canvas/Cramped Canvas/Tiny Canvas/Outside Canvas/Small ");
 }
 
+TEST_F(UiTest, ADragAreaCoveredInEveryThirdIsStillFoundWhereItIsFree) {
+    struct Pad final : PointerHandler {
+        bool Drags() const override { return true; }
+    };
+    Object& pad = UiRect::Create(canvas, "Pad").Owner();
+    pad.Add<Pad>();
+    // A screen-wide pad under a banner at the bottom, a hint in the middle and controls in the corners.
+    const Rect covers[]{{0, 0, 430, 240},     {408, 0, 464, 60},  {850, 0, 430, 240},
+                        {410, 430, 460, 100}, {0, 480, 430, 240}, {850, 480, 430, 240}};
+    for (const Rect& cover : covers)
+        UiRect::Create(canvas, "Cover", Box(cover.Min(), cover.Size())).Owner().Add<Image>().blocksTouches = true;
+
+    const auto areas = UiInspector::DragAreas();
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas.front().object, Ref{pad});
+    const Rect found = areas.front().rect;
+    EXPECT_FALSE(found.Empty());
+    for (const Rect& cover : covers) EXPECT_FALSE(found.Overlaps(cover)) << cover.x << " " << cover.y;
+    EXPECT_LT(Distance(found.Center(), Vec2{640, 360}), 200.f);
+}
+
 TEST_F(UiTest, FilledImagesCoverTheirShareOfTheRectangle) {
     Image& image = UiRect::Create(canvas, "Fill", Box({0, 0}, {100, 100})).Owner().Add<Image>();
     struct Case {

@@ -7,6 +7,9 @@
 #include "content/ui/LevelScreens.h"
 #include "content/ui/Parts.h"
 #include "engine/Core.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorGraph.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/flow/PanelHooks.h"
 #include "heist/goals/Countdowns.h"
@@ -16,6 +19,8 @@
 #include "kits/tween/TweenAnimation.h"
 #include "kits/tween/Tweens.h"
 #include "kits/tween/UiTweens.h"
+#include "menus/panels/LevelLists.h"
+#include "menus/tutorials/Help.h"
 
 namespace magpie::content {
 
@@ -39,6 +44,7 @@ Controls BuildControls(GamePlayManager& level) {
     Object& canvas = ScreenCanvas("Controls", theme::order::kControls);
     LookPad& pad = LookArea(canvas);
     Joystick& stick = MoveStick(canvas);
+    stick.reportsUse = JoystickLessonPending;
     TouchButton& jump = JumpButton(canvas);
     TouchButton& steal = OfferButton(canvas, "PickItem", icons::kGrab, "Steal");
     steal.Owner().SetActive(false);
@@ -255,6 +261,43 @@ void BuildFade(GamePlayManager& level, Object& canvas) {
     level.fadeInPanel = fade;
 }
 
+/// On the very first story level, once: a word on what the job is, beside the steps of the tutorial. It goes by
+/// itself, and it can be closed as soon as it has been seen.
+void BuildGuidance(Object& canvas) {
+    constexpr float kSkipAfter = 1.5f, kShownFor = 9;
+    Object& guidance = Group(canvas, "Guidance", Fill());
+    auto& manager = guidance.Add<GuidanceManager>();
+
+    Object& plate = Panel(guidance, "Mission1", At(anchors::kRight, {-theme::kMargin, -60}, {440, 160}), kGlass);
+    SetTakesTouches(plate.Require<Image>(), false);
+    Label(plate, "Your first job: do what the top line asks, out of the guards' light.",
+          Inset(92, 10, 16, 16 + theme::kTouchSize), Align::Left);
+    Object& house = Emblem(plate, icons::kHome, At(kTopLeft, {14, -12}, {64, 64})).Owner();
+    house.SetActive(false);
+    Button& skip = PrimaryButton(plate, "GuidanceSkip", "Got it", At(kBottomRight, {-12, 8}, {180, theme::kTouchSize}),
+                                 icons::kCheck);
+    skip.onClick.Add(manager, &GuidanceManager::_SkipButtonPressed);
+    plate.SetActive(false);
+    manager.missionArray = {plate};
+    manager.house = house;
+    manager.skipButton1 = skip.Owner();
+    skip.Owner().SetActive(false);
+
+    const auto guide = [](Object& root) -> GuidanceManager& { return root.Require<GuidanceManager>(); };
+    ClipPtr clip = AnimationClip("anim1")
+                       .Call(kSkipAfter, [guide](Object& root) { guide(root)._SetSkipButtonEnabled(true); })
+                       .Call(kShownFor,
+                             [guide](Object& root) {
+                                 GuidanceManager& seen = guide(root);
+                                 seen._SetSkipButtonEnabled(false);
+                                 Switch(EntryAt(seen.missionArray, 0), false);
+                             })
+                       .Share();
+    AnimatorGraph graph;
+    graph.Base().State("Idle").State("anim1", clip);
+    guidance.Add<Animator>(graph.Share());
+}
+
 /// Three steps on the first play: move, look, then what stealing and being seen look like.
 void BuildTutorial(Object& canvas, Controls& controls) {
     auto& tutorial = Object::Create("Tutorial").Add<ShortTutorial>();
@@ -320,7 +363,30 @@ void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, fl
     level.inventoryPanel = loot.logic.Owner();
     loot.back.onClick.Add(level, &GamePlayManager::CloseInventoryPanel);
     BuildTutorial(hud, controls);
+    BuildGuidance(hud);
     Markers().player = player;
+}
+
+void BuildGuardHelp(Vec3 at) {
+    constexpr float kReach = 14;
+    Object& canvas = ScreenCanvas("Help", theme::order::kHud);
+    // Under the objective's echo, and through to the look pad: it explains, it does not stop the player.
+    Object& panel = Panel(canvas, "GuardHelp", At(kTop, {0, -theme::kMargin - kTopBar - 96}, {600, 110}), kGlass);
+    SetTakesTouches(panel.Require<Image>(), false);
+    Emblem(panel, icons::kEye, At(kLeft, {14, 0}, {64, 64}));
+    Label(panel, "A guard walks here. Wait in the dark until he turns away.", Inset(92, 8, 16, 38), Align::Left);
+    auto& help = panel.Add<HelpPanel>();
+    help.hideDelay = 6;
+    help.uiText = Label(panel, "", At(kBottomLeft, {92, 8}, {300, 28}), Align::Left);
+    panel.SetActive(false);
+
+    Object& zone = Object::Create("Guard help", Flat(at));
+    zone.SetLayer(layers::kIgnoreRaycast);
+    zone.Add<BoxCollider>(Vec3{kReach, 3, kReach}, Vec3{0, 1.5f, 0}).isTrigger = true;
+    auto& trigger = zone.Add<HelpTrigger>();
+    trigger.onLevelNo = {0};
+    trigger.isInfinite = false;
+    trigger.helpObjects = {panel};
 }
 
 } // namespace magpie::content

@@ -3,6 +3,7 @@
 // The HUD of a first-person heist level, its reticle and every panel of the level, wired to the level flow.
 
 #include "engine/core/Ref.h"
+#include "engine/math/Math.h"
 
 #include <string>
 
@@ -21,5 +22,7 @@ inline constexpr const char* kHeistTutorialPref = "ShortTutorial";
 /// `level`. The player's alert meter is wired too. The objective line shows `title` until the first objective, and
 /// the reticle's ray reaches `reach` metres from the camera.
 void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, float reach);
+/// In the first level, a timed word of help when the player first comes within sight of the guard who stands `at`.
+void BuildGuardHelp(Vec3 at);
 
 } // namespace magpie::content

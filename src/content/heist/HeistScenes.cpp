@@ -18,6 +18,7 @@
 #include "heist/flow/GamePlayManager.h"
 #include "heist/flow/SelectedMode.h"
 #include "heist/player/PlayerSpawner.h"
+#include "heist/watchers/EnemyController.h"
 #include "heist/watchers/PlayerDetectionCheck.h"
 #include "kits/characters/FirstPersonController.h"
 #include "kits/characters/FollowCamera.h"
@@ -122,7 +123,13 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
     manager.playerTransform = player;
     manager.snoreSoundSource = built.snore;
     BuildHeistHud(manager, player, plan.title, reach);
+    if (!built.guards.empty()) BuildGuardHelp(built.guards.front()->Owner().Position());
     return manager;
+}
+
+const LevelBook& BookOf(SelectedMode mode) {
+    if (mode == SelectedMode::Stealth) return StealthLevels();
+    return mode == SelectedMode::OutdoorTheft ? OutdoorLevels() : CrazyLevels();
 }
 
 } // namespace
@@ -134,13 +141,15 @@ const LevelSets& HeistLevelSets() {
             const LevelBook& book = BookOf(mode);
             return book.FirstSet(std::clamp(level, 0, book.LevelCount() - 1));
         }
-        static const LevelBook& BookOf(SelectedMode mode) {
-            if (mode == SelectedMode::Stealth) return StealthLevels();
-            return mode == SelectedMode::OutdoorTheft ? OutdoorLevels() : CrazyLevels();
-        }
+        int LevelOfSet(SelectedMode mode, int set) const override { return BookOf(mode).LevelOfSet(set); }
     };
     static const Books books;
     return books;
+}
+
+std::string HeistLevelTitle(SelectedMode mode, int level) {
+    const LevelBook& book = BookOf(mode);
+    return book.Read(std::clamp(level, 0, book.LevelCount() - 1)).title;
 }
 
 std::string PrepareStealthLevel(int level) { return PrepareStoryLevel(SelectedMode::Stealth, level, HeistLevelSets()); }

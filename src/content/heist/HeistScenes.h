@@ -6,12 +6,15 @@
 
 namespace magpie {
 class LevelSets;
-}
+enum class SelectedMode;
+} // namespace magpie
 
 namespace magpie::content {
 
 /// The levels of the three story modes as their scenes play them, for the menus' level cards.
 const LevelSets& HeistLevelSets();
+/// The title of `level`, from 0, of that story mode.
+std::string HeistLevelTitle(SelectedMode mode, int level);
 
 /// Chooses first-person stealth level `level`, from 0, as the menus would, and returns the scene to load.
 std::string PrepareStealthLevel(int level);

@@ -12,6 +12,7 @@
 #include "menus/guild/TutorialManager.h"
 #include "menus/languages/FixedTexts.h"
 #include "menus/panels/LevelLists.h"
+#include "menus/panels/LevelStart.h"
 #include "menus/panels/MainPanel.h"
 
 namespace magpie::content::menu {
@@ -99,7 +100,9 @@ void BuildHub(MainMenuManager& guild, Object& canvas) {
     Object& story = Group(content, "StoryPanel", lists);
     guild.storyPanel = story;
     Object& missions = Row(story, Fill(), 18);
-    for (int level = 0; level < kGuildMissions; ++level) {
+    // A mission for each stealth level, and the second one, which opens after the first play, in any case.
+    const int count = std::clamp(HeistLevelSets().LevelCount(SelectedMode::Stealth), 2, kGuildMissions);
+    for (int level = 0; level < count; ++level) {
         const CardParts card = Card(missions, fmt::format("SetLevelNumber:{}", level),
                                     fmt::format("Mission {}", level + 1), LevelPicture(level), Sized(220, 0));
         card.current.SetActive(false);

@@ -32,6 +32,8 @@ namespace {
 
 constexpr Placement kShared = Sized(0, theme::kTouchSize);
 constexpr int kMissionCards = 20;
+/// The mode screen opens over the main screen, which stays; its veil keeps the main screen from reading through.
+constexpr float kOverMainScreen = 0.9f;
 
 template <class Panel>
 struct Screen {
@@ -41,8 +43,9 @@ struct Screen {
 
 /// A panel of the menu: a veil over the street with a header.
 template <class Panel>
-Screen<Panel> MenuScreen(Object& canvas, std::string name, std::string title, std::string backName) {
-    Object& root = Dimmer(canvas, std::move(name), 0.55f);
+Screen<Panel> MenuScreen(Object& canvas, std::string name, std::string title, std::string backName,
+                         float veil = 0.55f) {
+    Object& root = Dimmer(canvas, std::move(name), veil);
     root.SetActive(false);
     Panel& panel = root.Add<Panel>();
     return {panel, Header(root, std::move(title), std::move(backName))};
@@ -69,17 +72,35 @@ constexpr std::array<ModeCard, 6> kModeCards{{
 
 const char* ModeTitle(SelectedMode mode) { return kModeCards[std::size_t(mode)].title; }
 
+/// Hides `hidden` while its own object shows.
+class HidesWhileShown final : public Component {
+public:
+    Ref<Object> hidden;
+
+    void OnEnable() override { Switch(false); }
+    void OnDisable() override { Switch(true); }
+
+private:
+    void Switch(bool shown) {
+        if (hidden) hidden->SetActive(shown);
+    }
+};
+
 /// Sets the hub for the stored mode: its title, and as many cards as it has levels.
 class HubForMode final : public Component {
 public:
     Ref<Text> title;
     std::vector<Ref<Object>> cards;
+    std::vector<Ref<Text>> names; ///< Of the cards.
 
     void OnEnable() override {
         const SelectedMode mode = StoredMode();
         title->text = ModeTitle(mode);
         const int count = HeistLevelSets().LevelCount(mode);
-        for (int index = 0; index < std::ssize(cards); ++index) cards[index]->SetActive(index < count);
+        for (int index = 0; index < std::ssize(cards); ++index) {
+            cards[index]->SetActive(index < count);
+            if (index < count) names[index]->text = HeistLevelTitle(mode, index);
+        }
     }
 };
 
@@ -179,9 +200,10 @@ void BuildModes(Object& canvas, ModeSelection& modes) {
     modes.loading = LoadingScreen(modes.Owner());
 
     // The two modes without a hub have level screens of their own, over the mode cards; back returns to the cards.
-    const auto mount = [](Object& screen, Object& loading) {
+    const auto mount = [&content](Object& screen, Object& loading) {
         // The mode cards must not show through.
         screen.Require<Image>().color = theme::kNight.WithAlpha(0.97f);
+        screen.Add<HidesWhileShown>().hidden = content;
         TranslateLoading(loading);
     };
     Object& topDown = BuildTopDownLevelSelection(canvas, {});
@@ -217,6 +239,7 @@ void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderP
         story.missions.emplace_back(card.button);
         story.locks.emplace_back(card.lock);
         forMode.cards.emplace_back(card.button.Owner());
+        forMode.names.emplace_back(card.title);
     }
     story.selector = SelectionRim(list.content);
 
@@ -281,7 +304,8 @@ PanelMenuParts BuildPanelMenu(Object& canvas) {
     main.Owner().SetActive(false);
     menu.mainPanel = main.Owner();
 
-    const Screen<ModeSelection> modes = MenuScreen<ModeSelection>(canvas, MenuPanels::kModes, "Modes", "onBack");
+    const Screen<ModeSelection> modes =
+        MenuScreen<ModeSelection>(canvas, MenuPanels::kModes, "Modes", "onBack", kOverMainScreen);
     modes.header.back->onClick.Add(modes.panel, &ModeSelection::onBack);
     main.mode_selection = modes.panel.Owner();
     const Screen<GuildPanel> hub = MenuScreen<GuildPanel>(canvas, MenuPanels::kHub, "Stealth", "OnBackButtonClick");

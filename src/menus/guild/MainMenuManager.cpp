@@ -43,6 +43,10 @@ void MainMenuManager::OnUpdate() {
 
 void MainMenuManager::InitMenuItems() {
     instance = this;
+    // The missions are the stealth levels; a level leaves the one to play next in its objective sets.
+    if (sets && StoredMode() == SelectedMode::Stealth)
+        DevGameConstants::levelNumber =
+            sets->LevelOfSet(SelectedMode::Stealth, Prefs::GetInt(StoryLevels::kCurrentKey));
     // Each flag is taken once: left set, every later return to the menu would land on that screen again.
     if (std::exchange(DevGameConstants::TO_NEXT_LEVEL, false)) {
         DevGameConstants::TO_SELL_IN_BLACKMARKET = false;

@@ -46,6 +46,7 @@ const LevelSets& OneSetPerLevel() {
     class OneSet final : public LevelSets {
         int LevelCount(SelectedMode mode) const override { return StoryLevels::CountOf(mode); }
         int FirstSet(SelectedMode, int level) const override { return level; }
+        int LevelOfSet(SelectedMode mode, int set) const override { return std::clamp(set, 0, LevelCount(mode) - 1); }
     };
     static const OneSet sets;
     return sets;

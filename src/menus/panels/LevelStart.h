@@ -26,6 +26,8 @@ public:
     virtual int LevelCount(SelectedMode mode) const = 0;
     /// Of `level`, from 0.
     virtual int FirstSet(SelectedMode mode, int level) const = 0;
+    /// The level that holds `set`; a set past the last belongs to the last level.
+    virtual int LevelOfSet(SelectedMode mode, int set) const = 0;
 
     /// The highest level of that mode that is open: the last whose first set is unlocked.
     int UnlockedLevel(SelectedMode mode) const;

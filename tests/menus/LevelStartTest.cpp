@@ -1,0 +1,54 @@
+#include "menus/panels/LevelStart.h"
+#include "engine/Core.h"
+#include "framework/state/DevGameConstants.h"
+#include "framework/state/PrefsHandler.h"
+#include "heist/flow/SelectedMode.h"
+#include "support/EngineTest.h"
+
+#include <array>
+
+namespace magpie {
+namespace {
+
+/// Three levels whose objective sets begin at 0, 2 and 5.
+class ThreeLevels final : public LevelSets {
+public:
+    int LevelCount(SelectedMode) const override { return int(kFirst.size()); }
+    int FirstSet(SelectedMode, int level) const override { return kFirst.at(std::size_t(level)); }
+    int LevelOfSet(SelectedMode, int set) const override {
+        int level = 0;
+        while (level + 1 < LevelCount({}) && kFirst[std::size_t(level + 1)] <= set) ++level;
+        return level;
+    }
+
+private:
+    static constexpr std::array kFirst{0, 2, 5};
+};
+
+class LevelStartTest : public EngineTest {};
+
+TEST_F(LevelStartTest, ALevelIsOpenOnceItsFirstSetIsUnlocked) {
+    const ThreeLevels sets;
+    const PrefsHandler::Number& unlocked = StoryLevels::UnlockedOf(SelectedMode::Stealth);
+    for (const auto& [count, level] :
+         std::initializer_list<std::pair<int, int>>{{-1, 0}, {0, 0}, {1, 0}, {2, 1}, {4, 1}, {5, 2}, {99, 2}}) {
+        unlocked.Set(count);
+        EXPECT_EQ(sets.UnlockedLevel(SelectedMode::Stealth), level) << count;
+    }
+}
+
+TEST_F(LevelStartTest, StartingALevelPointsTheSceneAtItsFirstSet) {
+    const ThreeLevels sets;
+    for (const auto& [level, set] : std::initializer_list<std::pair<int, int>>{{0, 0}, {1, 2}, {2, 5}, {7, 5}}) {
+        EXPECT_EQ(PrepareStoryLevel(SelectedMode::CrazyTheft, level, sets), DevGameConstants::GAME_PLAY_TPS);
+        EXPECT_EQ(Prefs::GetInt(StoryLevels::kCurrentKey), set) << level;
+        EXPECT_EQ(DevGameConstants::levelNumber, set) << level;
+        EXPECT_EQ(StoredMode(), SelectedMode::CrazyTheft);
+    }
+    // The first stealth level goes straight to its scene: the story intro belongs to the top-down levels.
+    Prefs::SetInt("storyPlayed", 0);
+    EXPECT_EQ(PrepareStoryLevel(SelectedMode::Stealth, 0, sets), DevGameConstants::GAME_PLAY_SCENE);
+}
+
+} // namespace
+} // namespace magpie

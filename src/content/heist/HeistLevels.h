@@ -4,6 +4,7 @@
 // everything that can be checked before the place is built; a point that the place lacks fails while building. Both
 // throw a `DataError` that names the file and the field.
 
+#include "content/locks/Lockables.h"
 #include "engine/math/Math.h"
 #include "engine/storage/Json.h"
 
@@ -42,6 +43,22 @@ struct LevelGuard {
     bool loop = false; ///< Round the route rather than there and back.
 };
 
+/// A locked door, or a lockable thing that stands on the ground.
+struct LevelLock {
+    enum class Thing { Door, Safe, Drawers, Panel, Bomb };
+
+    Thing thing = Thing::Door;
+    Json at; ///< The doorway's id for a door, else a point.
+    float yaw = 0;
+    lockables::LockPlan lock;
+    std::vector<int> loot; ///< Loose loot inside a safe or a chest of drawers.
+};
+
+struct LevelPicks {
+    Json at;
+    int count = 3;
+};
+
 struct HeistLevel {
     std::string source; ///< The asset's name.
     std::string title;
@@ -51,6 +68,8 @@ struct HeistLevel {
     std::vector<LevelObjective> objectives;
     std::vector<LevelLoot> loot;
     std::vector<LevelGuard> guards;
+    std::vector<LevelLock> locks;
+    std::vector<LevelPicks> picks;
 };
 
 /// Reads and checks one level file, by asset name: "levels/stealth/01.json".

@@ -7,6 +7,7 @@
 #include "content/framework/FrameworkObjects.h"
 #include "content/heist/HeistBuilder.h"
 #include "content/heist/HeistHud.h"
+#include "content/locks/Lockables.h"
 #include "economy/experience/PlayerStatsHandler.h"
 #include "engine/Core.h"
 #include "engine/physics/CharacterController.h"
@@ -116,7 +117,9 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
     spawner.playerObject.assign(std::size_t(people::kThiefCount), player);
     spawner.playerPositions.assign(std::size_t(book.SetCount()), {1, built.spawn});
     manager.playerTransform = player;
+    lockables::GiveTools(player);
     BuildHeistHud(manager, player, plan.title, reach);
+    manager.lockPickButton = lockables::BuildUnlockButton(*manager.controlCanvas);
     return manager;
 }
 

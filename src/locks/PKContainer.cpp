@@ -241,7 +241,10 @@ void PKContainer::disableUI() {
     if (UIgone) return;
     if (ispanel) {
         pk.clear();
-        for (Collider* collider : Physics::OverlapSphere(Owner().Position(), 6)) {
+        // What the panel powers around it goes dark while it is open: beams, alarms and other triggers. Floors, walls
+        // and the people on them stay solid, or a guard nearby would drop through the ground.
+        for (Collider* collider : Physics::OverlapSphere(Owner().Position(), 6, {layers::kAll})) {
+            if (!collider->isTrigger) continue;
             collider->SetEnabled(false);
             pk.push_back(collider);
             Log::Info("col disabled");

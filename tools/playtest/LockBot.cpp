@@ -1,6 +1,7 @@
 #include "LockBot.h"
 
 #include "Commands.h"
+#include "Pilot.h"
 #include "engine/Core.h"
 #include "engine/device/Screen.h"
 #include "engine/physics/Collider.h"
@@ -315,6 +316,21 @@ Json Unlock(Session& session, const Words& words) {
     return Json::Record({{"opened", opened}});
 }
 
+/// Walks up to the lock of a thing, as far as the place at which its button is offered.
+Json LockSpot(Session& session, const Words& words) {
+    const Object* thing = Object::Find(words.Text(0));
+    if (!thing) throw CommandError("there is no active object {}", words.Text(0));
+    const Object* lock = ShutLockOf(*thing);
+    if (!lock) throw CommandError("{} has no shut lock", words.Text(0));
+    Pilot pilot{session};
+    const Vec3 spot = PlaceToUnlock(*lock, Pilot::Position());
+    session.Within(60 * Session::kFramesPerSecond, [&] { pilot.WalkTo(spot, 0.3f); });
+    pilot.LetGo();
+    pilot.Wait(0.2f);
+    if (!LockOffered()) throw CommandError("got no nearer than {:.1f} m", Distance(Flat(Pilot::Position()), spot));
+    return {};
+}
+
 } // namespace
 
 bool LockOnScreen() { return OpenLock() != nullptr; }
@@ -383,6 +399,6 @@ bool OpenOfferedLock(Session& session, Hands hands) {
     return SolveLock(session, hands);
 }
 
-void AddLockCommands(CommandTable& table) { table.insert({"unlock", Unlock}); }
+void AddLockCommands(CommandTable& table) { table.insert({{"unlock", Unlock}, {"lockspot", LockSpot}}); }
 
 } // namespace magpie::playtest

@@ -50,11 +50,14 @@ std::optional<Rect> FreePart(const UiSnapshot& ui, const UiNode& node) {
     const Rect whole = node.VisibleRect();
     if (whole.Empty()) return {};
     if (isFree(whole)) return whole;
-    for (float y : {1.f, 2.f, 0.f})
-        for (float x : {1.f, 2.f, 0.f}) {
-            const Vec2 corner = whole.Min() + whole.Size() * Vec2{x, y} / 3.f;
-            if (const Rect part = Rect::Between(corner, corner + whole.Size() / 3.f); isFree(part)) return part;
-        }
+    // A wide area may be covered in many places, by a banner and a dialog at once: then a smaller free part is enough.
+    for (const float cells : {3.f, 5.f})
+        for (float y = 0; y < cells; ++y)
+            for (float x = 0; x < cells; ++x) {
+                const Vec2 cell{std::fmod(x + 1, cells), std::fmod(y + 1, cells)};
+                const Vec2 corner = whole.Min() + whole.Size() * cell / cells;
+                if (const Rect part = Rect::Between(corner, corner + whole.Size() / cells); isFree(part)) return part;
+            }
     return {};
 }
 

@@ -20,6 +20,7 @@
 #include "kits/characters/FirstPersonController.h"
 #include "kits/characters/FollowCamera.h"
 #include "kits/characters/ThirdPersonCharacter.h"
+#include "locks/PKContainer.h"
 
 namespace magpie::content {
 namespace {
@@ -118,6 +119,13 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
     spawner.playerPositions.assign(std::size_t(book.SetCount()), {1, built.spawn});
     manager.playerTransform = player;
     lockables::GiveTools(player);
+    // A lock that lost the level may be tried again once the player has been revived.
+    for (auto* container : Object::FindComponents<PKToolkit::PKContainer>(Search::IncludeInactive)) {
+        Ref<PKToolkit::PKContainer> lock = container;
+        manager.onRevived.Add([lock] {
+            if (lock && lock->locked) lock->EnableCollider();
+        });
+    }
     BuildHeistHud(manager, player, plan.title, reach);
     manager.lockPickButton = lockables::BuildUnlockButton(*manager.controlCanvas);
     return manager;

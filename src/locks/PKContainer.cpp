@@ -57,7 +57,8 @@ void PKContainer::OnEnable() {
                                                       "Porta trancada", "Pintu Terkunci", "Verschlossene Tür",
                                                       "الباب مغلق"};
     const int language = Prefs::GetInt("languageindex");
-    if (language >= 1 && language <= 7) lockedCaption = kCaptions[std::size_t(language - 1)];
+    // The translations name a door; a safe, a panel or a bomb keeps its own caption rather than be called one.
+    if (language >= 1 && language <= 7 && door) lockedCaption = kCaptions[std::size_t(language - 1)];
     EventHandler::OnLevelTimeUpReward.AddListener(*this, &PKContainer::EnableCollider);
     EventHandler::OnPlayerMovesUpReward.AddListener(*this, &PKContainer::EnableCollider);
     EventHandler::OnDisableGUI.AddListener(*this, &PKContainer::DisableGUI);

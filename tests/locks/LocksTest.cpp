@@ -210,6 +210,14 @@ TEST_F(LocksTest, AMissingToolIsRefusedAndTheControlsStay) {
     EXPECT_EQ(Logged("You don't have any safecracking tools"), 1);
 }
 
+TEST_F(LocksTest, ADoorIsCaptionedInTheChosenLanguageAndASafeKeepsItsName) {
+    Prefs::SetInt("languageindex", 6);
+    Open("LockBenchPin");
+    EXPECT_EQ(container->lockedCaption, "Verschlossene Tür");
+    Open("LockBenchSafe");
+    EXPECT_EQ(container->lockedCaption, "Safe");
+}
+
 TEST_F(LocksTest, TheLockIsToldTheLastInventoryEntryOfItsTool) {
     Open("LockBenchSafe");
     Tools().inventory = {{"safecracking tools", 1}, {"lockpicks", 5}, {"safecracking tools", 1}};

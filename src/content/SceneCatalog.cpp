@@ -4,6 +4,7 @@
 #include "content/ads/SplashScene.h"
 #include "content/city/CityStreet.h"
 #include "content/heist/HeistScenes.h"
+#include "content/heist/StoryIntro.h"
 #include "content/menus/MainMenuScene.h"
 #include "content/menus/TemplateScenes.h"
 #include "content/prison/PrisonScene.h"
@@ -25,6 +26,7 @@ std::vector<SceneDefinition> SceneCatalog() {
     scenes.push_back({"Manu", content::BuildTemplateMenu});
     scenes.push_back({"GamePlay", content::BuildTemplateGame});
     scenes.push_back({"TopDownMode", content::BuildTopDownMode});
+    scenes.push_back({"BankScene", content::BuildBankScene});
     scenes.push_back({"StoryScene", content::BuildStoryScene});
     return scenes;
 }

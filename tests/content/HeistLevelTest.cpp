@@ -1,3 +1,4 @@
+#include "content/economy/EconomyObjects.h"
 #include "content/heist/HeistBuilder.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
@@ -34,12 +35,23 @@ TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
          "objectives[0].targets[0].item: an objective takes an item from 50 up"},
         {R"("loot": [{"item": 999, "at": "hall"}])", "loot[0].item: the catalogue has no item 999"},
         {R"("objectives": [{"text": "a", "targets": [{"place": "kerb", "item": 51, "at": "hall"}]}])",
-         "objectives[0].targets[0]: a target is either"},
+         "objectives[0].targets[0]: a target is an \"item\", a \"place\" or a \"finish\""},
         {R"("objectives": [{"text": "a", "targets": []}])", "objectives[0].targets: an objective needs"},
         {R"("objectives": [])", "objectives: a level needs at least one objective"},
         {R"("guards": [{"route": [[0, 5]], "speed": 0}])", "guards[0].speed: expected a number above 0"},
         {R"("guards": [{"route": [[0, 5]], "view": {"angle": 400}}])", "guards[0].view.angle: expected at most 360"},
         {R"("guards": [{"rout": [[0, 5]]}])", "guards[0]"},
+        {R"("cameras": [{"at": [0, 5], "view": {"angle": 200}}])", "cameras[0].view.angle: expected at most 180"},
+        {R"("cameras": [{"yaw": 90}])", "cameras[0].at"},
+        {R"("dogs": [{"at": [0, 5], "coat": 7}])", "dogs[0].coat: expected 0, 1 or 2"},
+        {R"("lasers": [{"from": [0, 5], "to": [2, 5], "off": 2}])", "lasers[0].on"},
+        {R"("lasers": [{"from": [0, 5], "to": [2, 5], "delay": -1}])", "lasers[0].delay: expected 0 or more"},
+        {R"("objectives": [{"text": "a", "targets": [{"finish": "kerb"}, {"item": 51, "at": "hall"}]}])",
+         "objectives[0].targets[0]: only the very last target may be a \"finish\""},
+        {R"("contract": {"location": 4, "targets": [{"item": 53, "at": "hall"}]})",
+         "contract.targets[0].item: no contract asks for item 53 at location 4"},
+        {R"("contract": {"location": 4, "targets": [{"item": 52, "at": "hall"}]})",
+         "contract.targets: a contract may ask for item 59, which has no place here"},
         {R"("time": 3)", "time"},
         {R"("locks": [{"safe": [0, 5], "door": "front"}])", "locks[0]: a lock is on one"},
         {R"("locks": [{"door": "front", "loot": [9]}])", "locks[0].loot: only a safe or drawers hold loot"},
@@ -85,6 +97,29 @@ TEST_F(HeistLevelTest, TheFirstStealthLevelKeepsItsCashBehindALockedDoor) {
     };
     EXPECT_FALSE(arrives(navAreas::kPassable));
     EXPECT_TRUE(arrives(navAreas::kAll));
+}
+
+TEST_F(HeistLevelTest, EveryContractTargetAndGetawayCanBeWalkedToFromTheSpawnPoint) {
+    int levels = 0;
+    for (int location = ContractLocation::kFirstHouse; location <= ContractLocation::kLast; ++location) {
+        const std::optional<HeistLevel> level = ContractLevel(location);
+        if (!level) continue;
+        SCOPED_TRACE(level->source);
+        ++levels;
+        Restart();
+        std::vector<Objectives> sets(1);
+        const BuiltLevel built = BuildHeistLevel(*level, sets, 0);
+        Frames();
+        const Vec3 start = built.spawn->Position();
+        std::vector<Vec3> goals{built.finish->Position()};
+        for (const LevelLoot& target : level->contract->targets)
+            goals.push_back(Object::Find(CatalogueItem(target.item).Name, Search::IncludeInactive)->Position());
+        for (const Vec3 goal : goals) {
+            const NavPath path = NavMesh::FindPath(start, goal);
+            EXPECT_TRUE(path.Complete() && Distance(Flat(path.corners.back()), Flat(goal)) <= 1.5f) << goal.x;
+        }
+    }
+    EXPECT_GE(levels, 2);
 }
 
 void HeistLevelTest::CheckWalks(const LevelBook& book, int index) {

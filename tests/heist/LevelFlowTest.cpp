@@ -1,10 +1,12 @@
 #include "content/economy/EconomyObjects.h"
 #include "content/framework/FrameworkObjects.h"
+#include "content/sound/Sounds.h"
 #include "economy/currency/VirtualCurrencyManager.h"
 #include "economy/experience/PlayerStatsHandler.h"
 #include "economy/items/InventoryItemsManager.h"
 #include "economy/items/ItemInfoHandler.h"
 #include "economy/wardrobe/Wardrobe.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -64,6 +66,12 @@ void BuildBareLevel() {
     level.levelFailPanel = Hidden("Fail").Add<PanelActive>("f").Owner();
     level.revivePanel = Hidden("Revive").Add<PanelActive>("r").Owner();
     level.controlCanvas = Object::Create("Controls");
+    level.alertMessage = Object::Create("Alert").Add<Text>();
+    auto& snore = Object::Create("Sleeper", {0, 0, -10}).Add<AudioSource>();
+    snore.clip = ClipOf(Sound::Snore);
+    snore.loop = true;
+    level.snoreSoundSource = snore;
+    level.playerTransform = player;
     Object::Create("Tutorial").Add<ShortTutorial>().tutorialpref = "taught";
 
     Object& guard = Object::Create("Guard", {0, 0, 20});
@@ -121,6 +129,22 @@ TEST_F(LevelFlowTest, TheChainKeepsEarlierLootAndPaysOnceHoweverOftenItCompletes
     EXPECT_EQ(Unlocked(), 2);
 }
 
+TEST_F(LevelFlowTest, EachAlertTellsTheObjectiveOfItsOwnSetFromTheFirstOn) {
+    EXPECT_EQ(Level().alertMessage->text, "Steal it");
+    Level().GetNextTarget();
+    EXPECT_EQ(Level().alertMessage->text, "Get out");
+}
+
+TEST_F(LevelFlowTest, TheSnoreIsHeardFromFiveMetresAndNoFurther) {
+    for (const auto& [spot, heard] : {std::pair{Vec3{0, 0, -5}, true},
+                                      {Vec3{0, 0, -4.9f}, false},
+                                      {Vec3{0, 0, -8}, true},
+                                      {Vec3{3, 0, 0}, false}}) {
+        StandAt(spot, 0.1f);
+        EXPECT_EQ(Level().snoreSoundSource->IsPlaying(), heard) << spot.x << " " << spot.z;
+    }
+}
+
 TEST_F(LevelFlowTest, TheDoubledRewardIsShownWhileTheCompletePanelHoldsTheGameStill) {
     Level().GetNextTarget();
     StandAt(kPlaceTarget, 4);
@@ -159,6 +183,8 @@ TEST_F(LevelFlowTest, AFinishTriggerUnlocksOnlyFromTheHighestOpenLevel) {
         EventHandler::OnLevelComplete.Send();
         RunFor(3.1f);
         EXPECT_EQ(Unlocked(), openAfter) << played;
+        // The next level to play, as the objective chain would have stored it.
+        EXPECT_EQ(Prefs::GetInt(StoryLevels::kCurrentKey), std::min(played, 4) + 1) << played;
     }
 }
 

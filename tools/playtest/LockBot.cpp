@@ -4,6 +4,7 @@
 #include "Pilot.h"
 #include "engine/Core.h"
 #include "engine/device/Screen.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/WorldText.h"
@@ -374,11 +375,17 @@ Vec3 PlaceToUnlock(const Object& lock, Vec3 from) {
     const Object* root = &lock;
     while (root->Parent()) root = root->Parent();
     Vec3 floor{centre.x, root->Position().y, centre.z};
-    // A door's trigger reaches to both sides of it; stand on the side the player comes from.
+    // A door's trigger reaches to both sides of it; stand on the side the player comes from, which is the one that
+    // can be walked to: a room beside the door's other room may lie across the doorway's line.
     if (box && box->size.z > 2) {
-        const Vec3 across = Flat(lock.Rotation() * kForward);
-        const float side = glm::dot(from - floor, across) >= 0 ? 1.f : -1.f;
-        floor += across * (side * box->size.z * 0.3f);
+        const Vec3 across = Flat(lock.Rotation() * kForward) * (box->size.z * 0.3f);
+        const Vec3 near = glm::dot(from - floor, across) >= 0 ? floor + across : floor - across;
+        const Vec3 far = 2.f * floor - near;
+        const auto walkable = [from](Vec3 spot) {
+            const NavPath path = NavMesh::FindPath(from, spot);
+            return path.Complete() && Distance(Flat(path.corners.back()), Flat(spot)) <= 0.3f;
+        };
+        return walkable(near) || !walkable(far) ? near : far;
     }
     return floor;
 }

@@ -21,6 +21,7 @@ const std::vector<GameMode>& AllModes() {
         all.push_back(OutdoorMode());
         all.push_back(TemplateMode());
         all.push_back(TopDownMode());
+        all.push_back(ContractMode());
         return all;
     }();
     return modes;

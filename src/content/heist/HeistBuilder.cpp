@@ -4,12 +4,22 @@
 
 #include "content/art/people/Person.h"
 #include "content/economy/EconomyObjects.h"
+#include "content/heist/HeistWatchers.h"
+#include "content/sound/Sounds.h"
 #include "content/ui/Theme.h"
 #include "content/world/Place.h"
+#include "economy/contracts/ContractHandler.h"
+#include "economy/contracts/ContractManager.h"
 #include "engine/Core.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Effect.h"
+#include "engine/ui/Text.h"
+#include "heist/flow/GamePlayManager.h"
+#include "heist/flow/PanelHooks.h"
+#include "heist/goals/FinishPointActivator.h"
+#include "heist/goals/GoalTriggers.h"
 #include "heist/watchers/EnemyController.h"
 #include "heist/watchers/ViewCone.h"
 #include "kits/tween/Tweens.h"
@@ -55,9 +65,13 @@ Object& BuildTarget(const world::Place& place, const LevelTarget& target, int in
     }
     Object& spot = Object::Create(fmt::format("Target {}: place", index + 1), Flat(at));
     spot.SetLayer(layers::kIgnoreRaycast);
+    // A finish keeps its trigger on a child, where the objective chain does not look for one.
+    Object& volume = target.finish ? spot.AddChild("Finish trigger") : spot;
+    volume.SetLayer(layers::kIgnoreRaycast);
     auto& trigger =
-        spot.Add<BoxCollider>(Vec3{target.size.x, kTriggerHeight, target.size.y}, Vec3{0, kTriggerHeight / 2, 0});
+        volume.Add<BoxCollider>(Vec3{target.size.x, kTriggerHeight, target.size.y}, Vec3{0, kTriggerHeight / 2, 0});
     trigger.isTrigger = true;
+    if (target.finish) volume.Add<OnTriggerEnterAction>();
     spot.Add<GoalRing>().size = target.size;
     spot.SetActive(false);
     return spot;
@@ -140,6 +154,58 @@ void BuildLock(const world::Place& place, const LevelLock& plan) {
     }
 }
 
+/// Tells the way out, in the level's alert and its objective line, as soon as the finish shows.
+class EscapeAlert final : public Component {
+public:
+    std::string text;
+
+    void OnEnable() override {
+        const Ref<GamePlayManager> level = GamePlayManager::instance;
+        if (!level) return;
+        if (level->alertMessage) level->alertMessage->text = text;
+        if (auto* objective = level->objectivePanel ? level->objectivePanel->Get<Objective>() : nullptr)
+            objective->text->text = text;
+    }
+};
+
+AudioSource& BuildSleeper(const world::Place& place, const LevelSleeper& plan, int index) {
+    Object& sleeper = Object::Create(fmt::format("Sleeping guard {}", index + 1), Flat(place.Point(plan.at)));
+    // Lying on his back, his feet point the way that he would face standing.
+    sleeper.SetEulerAngles({0, plan.yaw + 180, 0});
+    sleeper.SetLayer(layers::kCharacter);
+    people::BuildPerson(sleeper, people::Guard(index + 1)).Always("Sleep");
+    sleeper.Add<BoxCollider>(Vec3{0.6f, 0.35f, 1.8f}, Vec3{0, 0.18f, -0.1f});
+    auto& snore = sleeper.Add<AudioSource>();
+    snore.clip = ClipOf(Sound::Snore);
+    snore.loop = true;
+    snore.positional = true;
+    snore.maxDistance = 8;
+    return snore;
+}
+
+Ref<Object> BuildContractGoals(const world::Place& place, const LevelContract& plan) {
+    auto& handler = Object::Create("Contract").Add<ContractHandler>();
+    const int wanted = ContractManager::instance ? ContractManager::instance->contract->itemToStole : 0;
+    for (const LevelLoot& target : plan.targets) {
+        Object& item = Object::Create(CatalogueItem(target.item).Name, place.Point(target.at));
+        item.SetEulerAngles({0, target.yaw, 0});
+        MakeStealable(item, target.item);
+        item.SetActive(false);
+        handler.contractItems.push_back({plan.location, target.item, item});
+        // The marker leads to the target itself, whatever kind of place holds it.
+        if (target.item == wanted)
+            handler.bankDoorLocation = handler.jewelShopDoorLocation = handler.watchShopDoorLocation = item;
+    }
+
+    Object& finish = BuildTarget(place, plan.finish, 0);
+    finish.name = "Getaway";
+    finish.Add<OnTriggerEnterAction>();
+    finish.Add<EscapeAlert>().text = plan.escape;
+    Object::Create("Goals").Add<StolableItemsList>().items = {finish};
+    Object::Create("Finish points").Add<FinishPointActivator>();
+    return finish;
+}
+
 } // namespace
 
 BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& sets, int firstSet) {
@@ -147,11 +213,17 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     place.KeepClear(level.spawn, 1.2f);
     for (const LevelGuard& guard : level.guards)
         for (const Json& point : guard.route) place.KeepClear(point, 0.8f);
+    for (const LevelDog& dog : level.dogs) place.KeepClear(dog.at, 0.8f);
+    for (const LevelSleeper& sleeper : level.sleepers) place.KeepClear(sleeper.at, 1.2f);
     for (const LevelObjective& objective : level.objectives)
         for (const LevelTarget& target : objective.targets)
             if (target.item == 0) place.KeepClear(target.at, std::max(target.size.x, target.size.y) / 2);
     for (const LevelLock& lock : level.locks) KeepLockClear(place, lock);
     for (const LevelPicks& picks : level.picks) place.KeepClear(picks.at, 0.6f);
+    if (level.contract) {
+        const LevelTarget& finish = level.contract->finish;
+        place.KeepClear(finish.at, std::max(finish.size.x, finish.size.y) / 2);
+    }
     place.Build();
 
     BuiltLevel built;
@@ -176,6 +248,16 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
         lockables::BuildSparePicks(place.Root(), place.Point(picks.at), picks.count);
     for (std::size_t guard = 0; guard < level.guards.size(); ++guard)
         built.guards.emplace_back(BuildGuard(place, level.guards[guard], int(guard)));
+    for (std::size_t sleeper = 0; sleeper < level.sleepers.size(); ++sleeper) {
+        AudioSource& snore = BuildSleeper(place, level.sleepers[sleeper], int(sleeper));
+        if (!built.snore) built.snore = snore;
+    }
+    for (std::size_t camera = 0; camera < level.cameras.size(); ++camera)
+        BuildSecurityCamera(place, level.cameras[camera], int(camera));
+    for (std::size_t dog = 0; dog < level.dogs.size(); ++dog) BuildGuardDog(place, level.dogs[dog], int(dog));
+    for (std::size_t laser = 0; laser < level.lasers.size(); ++laser)
+        BuildLaser(place, level.lasers[laser], int(laser));
+    if (level.contract) built.finish = BuildContractGoals(place, *level.contract);
     return built;
 }
 

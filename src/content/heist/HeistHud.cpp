@@ -1,5 +1,8 @@
 #include "content/heist/HeistHud.h"
 
+#include "content/economy/EconomyScreens.h"
+#include "economy/backpack/InventoryUIManager.h"
+
 #include "content/ui/HudControls.h"
 #include "content/ui/LevelScreens.h"
 #include "content/ui/Parts.h"
@@ -42,6 +45,10 @@ Controls BuildControls(GamePlayManager& level) {
     Button& pause = IconButton(canvas, "Paused", icons::kPause,
                                At(kTopRight, {-theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize}));
     pause.onClick.Add(level, &GamePlayManager::Paused);
+    // Under the objective line, out of the way of both thumbs.
+    IconButton(canvas, "OpenInventoryPanel", icons::kBackpack,
+               At(kTopLeft, {theme::kMargin, -theme::kMargin - kTopBar - 16}, Vec2{theme::kTouchSize}))
+        .onClick.Add(level, &GamePlayManager::OpenInventoryPanel);
     level.controlCanvas = canvas;
     return {canvas, stick.Owner(), pad.Owner(), jump.Owner(), steal, pause};
 }
@@ -290,6 +297,15 @@ void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, fl
     BuildAlertBar(hud, player);
     BuildCountdown(hud);
     BuildReticle(level, hud, controls).rayCastRange = reach;
+    if (auto* meter = player.Get<PlayerDetectionCheck>(); meter && meter->flashLight) {
+        TouchButton& torch =
+            ActionButton(controls.canvas, "TorchTrigger", icons::kTorch, "Torch", ActionSlot(2), Key::T);
+        torch.onClick.Add(*meter, &PlayerDetectionCheck::TorchTrigger);
+        // The icon glows while the torch is on.
+        torch.onClick.Add([light = meter->flashLight, icon = Ref{IconOf(torch)}] {
+            icon->color = light->ActiveSelf() ? theme::kAction : theme::kText;
+        });
+    }
     Text& adTimer = HudLabel(hud, "", At(kTop, {0, -theme::kMargin - kTopBar - 8}, {420, 32}));
     adTimer.Owner().SetActive(false);
     level.adtimerText = adTimer;
@@ -300,6 +316,9 @@ void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, fl
     BuildComplete(level, panels);
     BuildFail(level, panels);
     BuildObjectivePanel(level, panels, objective);
+    const screens::Screen<InventoryUIManager> loot = screens::Inventory(panels, "CloseInventoryPanel");
+    level.inventoryPanel = loot.logic.Owner();
+    loot.back.onClick.Add(level, &GamePlayManager::CloseInventoryPanel);
     BuildTutorial(hud, controls);
     Markers().player = player;
 }

@@ -29,14 +29,16 @@ float Positive(const Json& value, float fallback) {
 }
 
 LevelTarget ReadTarget(const Json& target) {
-    target.AllowOnly({"item", "place", "at", "yaw", "size"});
+    target.AllowOnly({"item", "place", "finish", "at", "yaw", "size"});
     LevelTarget read;
-    if (target.Has("item") == target.Has("place")) target.Fail("a target is either an \"item\" or a \"place\"");
+    if (int(target.Has("item")) + int(target.Has("place")) + int(target.Has("finish")) != 1)
+        target.Fail("a target is an \"item\", a \"place\" or a \"finish\"");
     if (target.Has("item")) {
         read.item = ReadItem(target["item"], true);
         read.at = target["at"].Required();
     } else {
-        read.at = target["place"];
+        read.finish = target.Has("finish");
+        read.at = target[read.finish ? "finish" : "place"];
     }
     read.yaw = target["yaw"].Float(0);
     read.size = target["size"].ToVec2(read.size);
@@ -98,12 +100,85 @@ LevelLock ReadLock(const Json& entry) {
     return read;
 }
 
+float NotNegative(const Json& value, float fallback) {
+    const float number = value.Float(fallback);
+    if (number < 0) value.Fail("expected 0 or more");
+    return number;
+}
+
+LevelContract ReadContract(const Json& contract) {
+    contract.AllowOnly({"location", "targets", "finish", "escape"});
+    LevelContract read;
+    const Json location = contract["location"].Required();
+    read.location = location.Int();
+    std::vector<int> wanted;
+    for (const HouseContracts& entry : ContractTargets())
+        if (entry.houseID == read.location) wanted.push_back(entry.itemID);
+    if (wanted.empty()) location.Fail(fmt::format("no contract asks for anything at location {}", read.location));
+    for (const Json& target : contract["targets"].Required().Items()) {
+        target.AllowOnly({"item", "at", "yaw"});
+        const Json item = target["item"].Required();
+        read.targets.push_back({ReadItem(item, true), target["at"].Required(), target["yaw"].Float(0)});
+        if (std::ranges::count(wanted, read.targets.back().item) == 0)
+            item.Fail(
+                fmt::format("no contract asks for item {} at location {}", read.targets.back().item, read.location));
+    }
+    for (const int item : wanted)
+        if (std::ranges::count(read.targets, item, &LevelLoot::item) == 0)
+            contract["targets"].Fail(fmt::format("a contract may ask for item {}, which has no place here", item));
+    read.finish = ReadTarget(contract["finish"].Required());
+    if (read.finish.item != 0) contract["finish"].Fail("the finish is a \"place\"");
+    read.escape = contract["escape"].Required().String();
+    return read;
+}
+
+LevelCamera ReadCamera(const Json& camera) {
+    camera.AllowOnly({"at", "height", "yaw", "sweep", "period", "view"});
+    LevelCamera read;
+    read.at = camera["at"].Required();
+    read.height = Positive(camera["height"], read.height);
+    read.yaw = camera["yaw"].Float(read.yaw);
+    read.sweep = NotNegative(camera["sweep"], read.sweep);
+    if (read.sweep > 340) camera["sweep"].Fail("expected at most 340 degrees");
+    read.period = Positive(camera["period"], read.period);
+    const Json view = camera["view"];
+    view.AllowOnly({"range", "angle"});
+    read.range = Positive(view["range"], read.range);
+    read.angle = Positive(view["angle"], read.angle);
+    if (read.angle > 180) view["angle"].Fail("expected at most 180 degrees");
+    return read;
+}
+
+LevelDog ReadDog(const Json& dog) {
+    dog.AllowOnly({"at", "yaw", "range", "coat"});
+    LevelDog read;
+    read.at = dog["at"].Required();
+    read.yaw = dog["yaw"].Float(read.yaw);
+    read.range = Positive(dog["range"], read.range);
+    read.coat = dog["coat"].Int(read.coat);
+    if (read.coat < 0 || read.coat > 2) dog["coat"].Fail("expected 0, 1 or 2");
+    return read;
+}
+
+LevelLaser ReadLaser(const Json& laser) {
+    laser.AllowOnly({"from", "to", "height", "on", "off", "delay"});
+    LevelLaser read;
+    read.from = laser["from"].Required();
+    read.to = laser["to"].Required();
+    read.height = Positive(laser["height"], read.height);
+    read.off = NotNegative(laser["off"], read.off);
+    read.on = read.off > 0 ? Positive(laser["on"].Required(), read.on) : NotNegative(laser["on"], read.on);
+    read.delay = NotNegative(laser["delay"], read.delay);
+    return read;
+}
+
 } // namespace
 
 HeistLevel ReadHeistLevel(const std::string& asset) { return ReadHeistLevel(Assets::ReadJson(asset), asset); }
 
 HeistLevel ReadHeistLevel(const Json& description, std::string source) {
-    description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards", "locks", "picks"});
+    description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards", "locks", "picks", "sleepers",
+                           "cameras", "dogs", "lasers", "contract"});
     HeistLevel level;
     level.source = std::move(source);
     level.title = description["title"].Required().String();
@@ -114,9 +189,21 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
     level.spawn = spawn["at"].Required();
     level.spawnYaw = spawn["yaw"].Float(0);
 
-    for (const Json& objective : description["objectives"].Required().Items())
-        level.objectives.push_back(ReadObjective(objective));
-    if (level.objectives.empty()) description["objectives"].Fail("a level needs at least one objective");
+    if (description.Has("contract")) {
+        level.contract = ReadContract(description["contract"]);
+        if (description.Has("objectives")) description["objectives"].Fail("a contract's level has no objectives");
+    } else {
+        for (const Json& objective : description["objectives"].Required().Items())
+            level.objectives.push_back(ReadObjective(objective));
+        if (level.objectives.empty()) description["objectives"].Fail("a level needs at least one objective");
+        // Nothing can follow the end of the level.
+        for (std::size_t set = 0; set < level.objectives.size(); ++set)
+            for (std::size_t target = 0; target < level.objectives[set].targets.size(); ++target)
+                if (level.objectives[set].targets[target].finish &&
+                    (set + 1 < level.objectives.size() || target + 1 < level.objectives[set].targets.size()))
+                    description["objectives"][int(set)]["targets"][int(target)].Fail(
+                        "only the very last target may be a \"finish\"");
+    }
     for (const Json& loot : description["loot"].Items()) {
         loot.AllowOnly({"item", "at", "yaw"});
         level.loot.push_back({ReadItem(loot["item"].Required(), false), loot["at"].Required(), loot["yaw"].Float(0)});
@@ -129,6 +216,13 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
         if (count < 1) picks["count"].Fail("expected at least 1 pick");
         level.picks.push_back({picks["at"].Required(), count});
     }
+    for (const Json& sleeper : description["sleepers"].Items()) {
+        sleeper.AllowOnly({"at", "yaw"});
+        level.sleepers.push_back({sleeper["at"].Required(), sleeper["yaw"].Float(0)});
+    }
+    for (const Json& camera : description["cameras"].Items()) level.cameras.push_back(ReadCamera(camera));
+    for (const Json& dog : description["dogs"].Items()) level.dogs.push_back(ReadDog(dog));
+    for (const Json& laser : description["lasers"].Items()) level.lasers.push_back(ReadLaser(laser));
     return level;
 }
 
@@ -159,6 +253,15 @@ const LevelBook& StealthLevels() {
 const LevelBook& CrazyLevels() {
     static const LevelBook book{"crazy"};
     return book;
+}
+
+std::optional<HeistLevel> ContractLevel(int location) {
+    const std::string file = fmt::format("levels/contract/{:02}.json", location);
+    if (!Assets::Exists(file)) return std::nullopt;
+    HeistLevel level = ReadHeistLevel(file);
+    if (!level.contract || level.contract->location != location)
+        throw DataError{fmt::format("{}: contract.location: expected {}", file, location)};
+    return level;
 }
 
 const LevelBook& OutdoorLevels() {

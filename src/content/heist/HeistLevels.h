@@ -8,6 +8,7 @@
 #include "engine/math/Math.h"
 #include "engine/storage/Json.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ struct LevelTarget {
     int item = 0; ///< A catalogue id; 0 for a place.
     Json at;
     float yaw = 0;
-    Vec2 size{3, 3}; ///< Of a place, over the ground.
+    Vec2 size{3, 3};     ///< Of a place, over the ground.
+    bool finish = false; ///< A place whose own trigger ends the level, rather than the objective chain.
 };
 
 /// One objective set: its targets are reached in order, under one objective text.
@@ -59,6 +61,47 @@ struct LevelPicks {
     int count = 3;
 };
 
+/// A guard asleep on the floor, who snores when the player comes near and sees nothing.
+struct LevelSleeper {
+    Json at;
+    float yaw = 0; ///< Where his head points.
+};
+
+/// A camera on a wall that sweeps to and fro, and stops on a player that it sees.
+struct LevelCamera {
+    Json at;
+    float height = 2.6f;
+    float yaw = 0;    ///< The middle of the sweep.
+    float sweep = 70; ///< Degrees from one end to the other; 0 holds still.
+    float period = 8; ///< Seconds for a sweep there and back.
+    float range = 8;  ///< Of the view.
+    float angle = 50; ///< The view's whole width.
+};
+
+/// A guard dog, who runs at a player who comes within `range` and goes home otherwise.
+struct LevelDog {
+    Json at;
+    float yaw = 0;
+    float range = 5;
+    int coat = 0;
+};
+
+/// A beam across the way at `height`. One with an `off` time blinks: `on` seconds lit, `off` dark.
+struct LevelLaser {
+    Json from, to;
+    float height = 0.9f;
+    float on = 0, off = 0;
+    float delay = 0; ///< Seconds into its rhythm at the start.
+};
+
+/// The job of a contract location: which of its targets the contract asks for is known only when it is played.
+struct LevelContract {
+    int location = 0;               ///< A `ContractLocation`.
+    std::vector<LevelLoot> targets; ///< One for each item that the location may be asked for.
+    LevelTarget finish;             ///< A place, revealed once the target is taken.
+    std::string escape;             ///< What the alert says then.
+};
+
 struct HeistLevel {
     std::string source; ///< The asset's name.
     std::string title;
@@ -70,6 +113,11 @@ struct HeistLevel {
     std::vector<LevelGuard> guards;
     std::vector<LevelLock> locks;
     std::vector<LevelPicks> picks;
+    std::vector<LevelSleeper> sleepers;
+    std::vector<LevelCamera> cameras;
+    std::vector<LevelDog> dogs;
+    std::vector<LevelLaser> lasers;
+    std::optional<LevelContract> contract; ///< A contract's level has this instead of objectives.
 };
 
 /// Reads and checks one level file, by asset name: "levels/stealth/01.json".
@@ -104,5 +152,8 @@ const LevelBook& StealthLevels();
 const LevelBook& CrazyLevels();
 /// The third-person outdoor-theft levels of "GameplayNewTps".
 const LevelBook& OutdoorLevels();
+/// The level of a contract location, from assets/levels/contract/NN.json by location number; none when the location
+/// has no level of its own.
+std::optional<HeistLevel> ContractLevel(int location);
 
 } // namespace magpie::content

@@ -3,15 +3,18 @@
 #include "content/ads/AdObjects.h"
 #include "content/art/people/Person.h"
 #include "content/economy/EconomyObjects.h"
+#include "content/economy/EconomyScreens.h"
 #include "content/economy/Thieves.h"
 #include "content/framework/FrameworkObjects.h"
 #include "content/heist/HeistBuilder.h"
 #include "content/heist/HeistHud.h"
 #include "content/locks/Lockables.h"
+#include "economy/contracts/ContractManager.h"
 #include "economy/experience/PlayerStatsHandler.h"
 #include "engine/Core.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "framework/state/DevGameConstants.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/flow/SelectedMode.h"
@@ -21,6 +24,7 @@
 #include "kits/characters/FollowCamera.h"
 #include "kits/characters/ThirdPersonCharacter.h"
 #include "locks/PKContainer.h"
+#include "menus/panels/LevelStart.h"
 
 namespace magpie::content {
 namespace {
@@ -29,7 +33,16 @@ constexpr float kEyeHeight = 1.62f;
 // How far the reticle's ray reaches from the camera: past the thief's back, in third person.
 constexpr float kFirstPersonReach = 2.6f;
 constexpr float kThirdPersonReach = 6.2f;
-constexpr const char* kOutdoorScene = "GameplayNewTps";
+
+/// A torch that shines where `holder` faces, off until the player switches it on.
+void AddTorch(Object& holder, Vec3 at, PlayerDetectionCheck& meter) {
+    Object& torch = holder.AddChild("Torch", at);
+    auto& beam = torch.Add<Light>(Color::Hex(0xFFF1D6), 16, 1.4f);
+    beam.type = LightType::Spot;
+    beam.spotAngle = 46;
+    beam.baked = false;
+    meter.flashLight = torch;
+}
 
 Object& BuildFirstPersonPlayer() {
     Object& player = Object::Create("Player");
@@ -46,7 +59,7 @@ Object& BuildFirstPersonPlayer() {
     walker.footstepSounds = {ClipOf(Sound::Step), ClipOf(Sound::StepAlt)};
     walker.jumpSound = ClipOf(Sound::Jump);
     walker.landSound = ClipOf(Sound::Land);
-    player.Add<PlayerDetectionCheck>();
+    AddTorch(eyes, {0.15f, -0.2f, 0.1f}, player.Add<PlayerDetectionCheck>());
 
     // The officer who makes the arrest, standing behind the player, where the caught view turns to.
     Object& officer = player.AddChild("Officer", {0, 0, -1.1f});
@@ -67,7 +80,7 @@ Object& BuildThirdPersonPlayer() {
     walker.jumpSound = ClipOf(Sound::Jump);
     walker.landSound = ClipOf(Sound::Land);
     player.Add<ThirdPersonUserControl>();
-    player.Add<PlayerDetectionCheck>();
+    AddTorch(player, {0.25f, 1.25f, 0.35f}, player.Add<PlayerDetectionCheck>());
 
     Object& eye = Object::Create("Follow camera");
     eye.tag = Camera::kMainTag;
@@ -80,15 +93,6 @@ void ShowOfficerWhenCaught(GamePlayManager& level, Object& player) {
     const Ref<Object> officer = player.Child(player.ChildCount() - 1);
     level.onCaught.Add([officer] { Switch(officer, true); });
     level.onRevived.Add([officer] { Switch(officer, false); });
-}
-
-std::string Prepare(SelectedMode mode, const LevelBook& book, int level) {
-    StoreMode(mode);
-    DevGameConstants::gamePlayMode = GamePlayMode::StoryMode;
-    DevGameConstants::levelNumber = book.FirstSet(std::clamp(level, 0, book.LevelCount() - 1));
-    Prefs::SetInt(StoryLevels::kCurrentKey, DevGameConstants::levelNumber);
-    if (mode == SelectedMode::OutdoorTheft) return kOutdoorScene;
-    return mode == SelectedMode::Stealth ? DevGameConstants::GAME_PLAY_SCENE : DevGameConstants::GAME_PLAY_TPS;
 }
 
 /// A heist scene with the player that `makePlayer` builds.
@@ -118,6 +122,7 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
     spawner.playerObject.assign(std::size_t(people::kThiefCount), player);
     spawner.playerPositions.assign(std::size_t(book.SetCount()), {1, built.spawn});
     manager.playerTransform = player;
+    manager.snoreSoundSource = built.snore;
     lockables::GiveTools(player);
     // A lock that lost the level may be tried again once the player has been revived.
     for (auto* container : Object::FindComponents<PKToolkit::PKContainer>(Search::IncludeInactive)) {
@@ -133,13 +138,70 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
 
 } // namespace
 
-std::string PrepareStealthLevel(int level) { return Prepare(SelectedMode::Stealth, StealthLevels(), level); }
-std::string PrepareCrazyLevel(int level) { return Prepare(SelectedMode::CrazyTheft, CrazyLevels(), level); }
-std::string PrepareOutdoorLevel(int level) { return Prepare(SelectedMode::OutdoorTheft, OutdoorLevels(), level); }
+const LevelSets& HeistLevelSets() {
+    class Books final : public LevelSets {
+        int LevelCount(SelectedMode mode) const override { return BookOf(mode).LevelCount(); }
+        int FirstSet(SelectedMode mode, int level) const override {
+            const LevelBook& book = BookOf(mode);
+            return book.FirstSet(std::clamp(level, 0, book.LevelCount() - 1));
+        }
+        static const LevelBook& BookOf(SelectedMode mode) {
+            if (mode == SelectedMode::Stealth) return StealthLevels();
+            return mode == SelectedMode::OutdoorTheft ? OutdoorLevels() : CrazyLevels();
+        }
+    };
+    static const Books books;
+    return books;
+}
+
+std::string PrepareStealthLevel(int level) { return PrepareStoryLevel(SelectedMode::Stealth, level, HeistLevelSets()); }
+std::string PrepareCrazyLevel(int level) {
+    return PrepareStoryLevel(SelectedMode::CrazyTheft, level, HeistLevelSets());
+}
+std::string PrepareOutdoorLevel(int level) {
+    return PrepareStoryLevel(SelectedMode::OutdoorTheft, level, HeistLevelSets());
+}
 
 void BuildNightEnvironment() {
     GamePlayManager& level = BuildHeistScene(StealthLevels(), BuildFirstPersonPlayer, kFirstPersonReach);
     ShowOfficerWhenCaught(level, *level.playerTransform);
+}
+
+std::string PrepareContract(int location) {
+    EnsureEconomy();
+    ContractManager::instance->contract = BoardContract(location);
+    DevGameConstants::gamePlayMode = GamePlayMode::ContractMode;
+    return location <= ContractLocation::kLastHouse ? DevGameConstants::CONTRACTS_SCENE : DevGameConstants::BANK_SCENE;
+}
+
+void BuildBankScene() {
+    EnsureFramework();
+    EnsureEconomy();
+    EnsureAds();
+    AddSoundManager();
+    Object::Create("Level stats").Add<PlayerStatsHandler>();
+
+    // A contract for a place that has no level of its own yet is played at the bank.
+    const Contract& contract = *ContractManager::instance->contract;
+    std::optional<HeistLevel> plan = ContractLevel(contract.locationID);
+    if (!plan) {
+        ContractManager::instance->contract = BoardContract(ContractLocation::kBank);
+        plan = ContractLevel(ContractLocation::kBank);
+    }
+
+    auto& spawner = Object::Create("Player spawner").Add<PlayerSpawner>();
+    Object& player = BuildFirstPersonPlayer();
+    auto& manager = Object::Create("Level").Add<GamePlayManager>();
+    manager.gameObjectives.assign(1, {.isLastItem = true});
+    const BuiltLevel built = BuildHeistLevel(*plan, manager.gameObjectives, 0);
+    spawner.playerObject.assign(std::size_t(people::kThiefCount), player);
+    spawner.playerPositions = {{ContractManager::instance->contract->locationID, built.spawn}};
+    manager.playerTransform = player;
+    const std::string item = CatalogueItem(ContractManager::instance->contract->itemToStole).Name;
+    BuildHeistHud(manager, player, fmt::format("{}: steal the {}", plan->title, item), kFirstPersonReach);
+    // A picture of the target at the left edge, which can be enlarged.
+    screens::ContractTarget(*Object::Find("HUD"), *Object::Find("LevelPanels"));
+    ShowOfficerWhenCaught(manager, player);
 }
 
 void BuildGamePlayTps() { BuildHeistScene(CrazyLevels(), BuildThirdPersonPlayer, kThirdPersonReach); }

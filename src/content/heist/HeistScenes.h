@@ -4,7 +4,14 @@
 
 #include <string>
 
+namespace magpie {
+class LevelSets;
+}
+
 namespace magpie::content {
+
+/// The levels of the three story modes as their scenes play them, for the menus' level cards.
+const LevelSets& HeistLevelSets();
 
 /// Chooses first-person stealth level `level`, from 0, as the menus would, and returns the scene to load.
 std::string PrepareStealthLevel(int level);
@@ -20,5 +27,11 @@ void BuildGamePlayTps();
 std::string PrepareOutdoorLevel(int level);
 /// "GameplayNewTps": the outdoor-theft levels, in third person.
 void BuildGameplayNewTps();
+
+/// Takes the board's contract for location `location`, as the contract board would, and returns the scene to load.
+std::string PrepareContract(int location);
+/// "BankScene": a contract at a place in town, in first person. Its target vanishes when stolen, pays once, and
+/// opens the way to the getaway.
+void BuildBankScene();
 
 } // namespace magpie::content

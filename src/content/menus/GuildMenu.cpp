@@ -5,6 +5,7 @@
 
 #include "content/economy/EconomyScreens.h"
 #include "content/framework/Popups.h"
+#include "content/heist/HeistScenes.h"
 #include "content/menus/MenuParts.h"
 #include "engine/Core.h"
 #include "menus/guild/MainMenuManager.h"
@@ -181,6 +182,7 @@ void BuildExit(MainMenuManager& guild, Object& canvas) {
 
 MainMenuManager& BuildGuildMenu(Object& canvas, const PanelMenuParts& menu) {
     MainMenuManager& guild = Object::Create("Guild").Add<MainMenuManager>();
+    guild.sets = &HeistLevelSets();
     guild.mainMenuPanel = menu.mainPanel;
     menu.guildButton->onClick.Add(guild, &MainMenuManager::OpenThiefGuildPanel);
     menu.quitButton->onClick.Add(guild, &MainMenuManager::BackGame);

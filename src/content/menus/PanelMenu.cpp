@@ -5,7 +5,10 @@
 #include "content/economy/EconomyScreens.h"
 #include "content/economy/ScreenParts.h"
 #include "content/framework/Popups.h"
+#include "content/heist/HeistScenes.h"
 #include "content/menus/MenuParts.h"
+#include "content/prison/PrisonLevelSelection.h"
+#include "content/topdown/TopDownLevelSelection.h"
 #include "content/ui/LevelScreens.h"
 #include "economy/contracts/ContractManager.h"
 #include "engine/Core.h"
@@ -18,6 +21,8 @@
 #include "menus/panels/ModeSelection.h"
 #include "menus/panels/StoryPanel.h"
 #include "menus/tutorials/TutorialPages.h"
+#include "modes/prison/LevelSelection.h"
+#include "modes/topdown/TopDownMenus.h"
 
 namespace magpie::content::menu {
 
@@ -73,7 +78,7 @@ public:
     void OnEnable() override {
         const SelectedMode mode = StoredMode();
         title->text = ModeTitle(mode);
-        const int count = StoryLevels::CountOf(mode);
+        const int count = HeistLevelSets().LevelCount(mode);
         for (int index = 0; index < std::ssize(cards); ++index) cards[index]->SetActive(index < count);
     }
 };
@@ -155,13 +160,6 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
     gift.onClick.Add(claim, &Object::SetActive, true);
 }
 
-/// Top-down levels follow the story's intro the first time, as the story modes do; the prison has scenes of its own.
-void StartMode(SelectedMode mode, Object& loading) {
-    loading.SetActive(true);
-    const std::string scene = mode == SelectedMode::TopDown ? IntroOrModeScene(mode) : ModeScene(mode);
-    if (!LoadSceneIfPresent(scene)) loading.SetActive(false);
-}
-
 void BuildModes(Object& canvas, ModeSelection& modes) {
     Object& content = ContentOf(modes);
     Object& grid = Grid(content, Fill(), {384, 250}, 3, 20);
@@ -180,27 +178,18 @@ void BuildModes(Object& canvas, ModeSelection& modes) {
     }
     modes.loading = LoadingScreen(modes.Owner());
 
-    // The level screens of the two modes that have no hub. Each card starts its level.
-    const auto levelScreen = [&](std::string name, SelectedMode mode, const char* key, int count) -> Object& {
-        std::vector<LevelCard> cards;
-        for (int level = 1; level <= count; ++level)
-            cards.push_back({fmt::format("Level {}", level), Sprite::Icon(kModeCards[std::size_t(mode)].icon)});
-        const LevelListParts list = LevelList(canvas, std::move(name), ModeTitle(mode), cards, {});
-        for (int level = 0; level < count; ++level) {
-            list.locks[std::size_t(level)]->SetActive(level > Prefs::GetInt(std::string(key) + "Unlock"));
-            list.buttons[std::size_t(level)]->onClick.Add([key, level, mode, loading = Ref<Object>(list.loading)] {
-                Prefs::SetInt(key, level);
-                StartMode(mode, *loading);
-            });
-        }
-        list.play.onClick.Add([mode, loading = Ref<Object>(list.loading)] { StartMode(mode, *loading); });
-        TranslateLoading(list.loading);
-        // It stands over the mode cards, which must not show through.
-        list.root.Require<Image>().color = theme::kNight.WithAlpha(0.94f);
-        return list.root;
+    // The two modes without a hub have level screens of their own, over the mode cards; back returns to the cards.
+    const auto mount = [](Object& screen, Object& loading) {
+        // The mode cards must not show through.
+        screen.Require<Image>().color = theme::kNight.WithAlpha(0.97f);
+        TranslateLoading(loading);
     };
-    modes.TopDownLevels = levelScreen("TopDownLevels", SelectedMode::TopDown, "TopDownLevels", 10);
-    modes.levelSelection = levelScreen("PrisonLevels", SelectedMode::Prison, "PrisonLevels", 8);
+    Object& topDown = BuildTopDownLevelSelection(canvas, {});
+    mount(topDown, *topDown.Require<TopDownLevelSelection>().LoadingPanel);
+    modes.TopDownLevels = topDown;
+    Object& prison = prison::BuildLevelSelection(canvas, [&modes] { modes.levelSelection->SetActive(false); });
+    mount(prison, *prison.Require<PrisonLevelManager>().LoadingPanel);
+    modes.levelSelection = prison;
 }
 
 void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderParts& header) {
@@ -211,6 +200,7 @@ void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderP
 
     Object& levels = Group(content, "Levels", Inset(0, 0, 0, theme::kTouchSize + 24));
     StoryPanel& story = levels.Add<StoryPanel>();
+    story.sets = &HeistLevelSets();
     story.guidpanel = hub;
     const ScrollParts list = ScrollList(levels, Fill(), true, 18);
     hub.Horizontal = list.view;
@@ -242,7 +232,8 @@ void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderP
 
     story.loadingPanel = LoadingScreen(canvas);
     story.onMissionReady.Add([&story] {
-        if (!LoadSceneIfPresent(PrepareStoryLevel(StoredMode(), story.level))) story.loadingPanel->SetActive(false);
+        if (!LoadSceneIfPresent(PrepareStoryLevel(StoredMode(), story.level, *story.sets)))
+            story.loadingPanel->SetActive(false);
     });
 }
 

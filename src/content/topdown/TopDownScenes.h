@@ -9,7 +9,5 @@ namespace magpie::content {
 /// (`{"from", "to", "on", "off", "phase", "damage"}`), `crates` (points), `enemies` (`{"at", "yaw", "sight"}`) and
 /// `enemyCount`. Only the level being played is built.
 void BuildTopDownMode();
-/// "StoryScene": the short tale before the first top-down level, which goes on to "TopDownMode".
-void BuildStoryScene();
 
 } // namespace magpie::content

@@ -68,6 +68,9 @@ void GamePlayManager::LevelComplete() {
     if (Decided()) return;
     outcome_ = Outcome::Won;
     HudMarkers::visible = false;
+    // A finish trigger ends a level without the objective chain, which would have stored where the next one begins.
+    if (PlayingNumberedLevel() && DevGameConstants::levelNumber < NextLevel())
+        Prefs::SetInt(StoryLevels::kCurrentKey, NextLevel());
     const Ref<PopupManager> popups = PopupManager::Instance();
     if (!popups || !TimeToAskForRating()) return LevelCompleteDetails();
 

@@ -74,7 +74,8 @@ void GamePlayManager::InitializeGamePlayItems() {
     const Objectives& set = gameObjectives.at(std::size_t(armedSet_));
     if (auto* objective = objectivePanel ? objectivePanel->Get<Objective>() : nullptr)
         objective->text->text = set.objectiveStatment;
-    if (armedSet_ != 0 && alertMessage) alertMessage->text = set.objectiveStatment;
+    // The first set's alert, too, tells what this level asks; the stock line stays only for a set without text.
+    if (alertMessage && !set.objectiveStatment.empty()) alertMessage->text = set.objectiveStatment;
     PointAtCurrentTarget();
     ShowAlertPanel();
 

@@ -10,19 +10,25 @@ namespace magpie {
 namespace {
 
 constexpr int kHitsToKill = 10;
+constexpr float kCalmAfterRevive = 6; ///< Seconds.
 
 } // namespace
 
 void Animal_AI::OnStart() {
     initialPos = Owner().Position();
-    // Left at the player's heels, it would catch them again at once.
-    GamePlayManager::instance->onRevived.Add(*this, [this] { Owner().SetPosition(initialPos); });
+    // Left at the player's heels, it would catch them again at once; so it goes home, and lies low for a while.
+    if (GamePlayManager::instance)
+        GamePlayManager::instance->onRevived.Add(*this, [this] {
+            Owner().SetPosition(initialPos);
+            calmUntil_ = Time::Now() + kCalmAfterRevive;
+        });
     StartSequence(StartWait());
 }
 
 Sequence Animal_AI::StartWait() {
     co_await Seconds(0.2f);
-    target = GamePlayManager::instance->player;
+    // Outside a level there is nobody to chase.
+    if (GamePlayManager::instance) target = GamePlayManager::instance->player;
     co_await Seconds(1);
     startwaitbool = true;
 }
@@ -31,7 +37,7 @@ void Animal_AI::OnUpdate() {
     if (!target) return;
     const bool smellsPlayer =
         target->ActiveInHierarchy() && Distance(target->Position(), Owner().Position()) < float(range);
-    smellsPlayer && !kill ? Chase() : GoHome();
+    smellsPlayer && !kill && Time::Now() >= calmUntil_ ? Chase() : GoHome();
     if (enemypower < kHitsToKill) return;
     if (!std::exchange(kill, true)) Owner().Destroy(5);
     anim->SetBool("isDead", true);

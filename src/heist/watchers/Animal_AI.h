@@ -39,6 +39,8 @@ private:
     void Step();
     void Animate(bool idle, bool walk, bool swing);
     void Bark(bool barking);
+
+    float calmUntil_ = 0; ///< After a revive it leaves the player a head start.
 };
 
 } // namespace magpie

@@ -88,11 +88,11 @@ void MainMenuManager::LoadScene() {
     if (contract) {
         asyncOperation = Scenes::LoadAsync(scene);
     } else {
-        DevGameConstants::gamePlayMode = GamePlayMode::StoryMode;
-        Prefs::SetInt(StoryLevels::kCurrentKey, DevGameConstants::levelNumber);
+        if (DevGameConstants::levelNumber == 1) Prefs::SetInt(kNewMissionKey, 1);
+        // From here on the level is counted in the sets that the heist scene counts.
+        PrepareStoryLevel(SelectedMode::Stealth, DevGameConstants::levelNumber, sets ? *sets : OneSetPerLevel());
         asyncOperation = Scenes::LoadAsync(scene);
         if (Prefs::GetInt(kStoryPlayedKey) == 0) Prefs::SetInt(kStoryPlayedKey, 1);
-        if (DevGameConstants::levelNumber == 1) Prefs::SetInt(kNewMissionKey, 1);
     }
     asyncOperation->allowActivation = false;
     Schedule("ActiveNextScene", contract ? kContractLoadSeconds : kStoryLoadSeconds, [this] { ActiveNextScene(); });

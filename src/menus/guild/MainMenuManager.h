@@ -5,6 +5,10 @@
 #include "engine/core/Scenes.h"
 #include "menus/guild/MainMenuHandler.h"
 
+namespace magpie {
+class LevelSets;
+}
+
 namespace magpie::DevArchitecture {
 
 /// The thief-guild menu: it switches its screens by a state, leads the tutorial through them, and starts a heist.
@@ -18,6 +22,8 @@ public:
     /// Off where the main screen has a quit button that answers to the back key, so that a dialog over that screen
     /// takes the key before the menu does.
     bool readsBackKey = true;
+    /// Where the stealth levels begin among their sets; each mission one set when left out.
+    const LevelSets* sets = nullptr;
 
     /// Opens the screen that the last level asked for, and clears the level's flags.
     void InitMenuItems();

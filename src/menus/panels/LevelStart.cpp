@@ -7,7 +7,6 @@
 namespace magpie {
 namespace {
 
-constexpr const char* kStoryPlayedKey = "storyPlayed";
 constexpr int kLastStreetLocation = 3;
 
 } // namespace
@@ -36,21 +35,28 @@ std::string ModeScene(SelectedMode mode) {
     return DevGameConstants::GAME_PLAY_TPS;
 }
 
-std::string IntroOrModeScene(SelectedMode mode) {
-    StoreMode(mode);
-    if (Prefs::GetInt(kStoryPlayedKey) == 0 && Scenes::Exists(kStoryIntroScene)) {
-        Prefs::SetInt(kStoryPlayedKey, 1);
-        return kStoryIntroScene;
-    }
-    return ModeScene(mode);
+int LevelSets::UnlockedLevel(SelectedMode mode) const {
+    const int unlocked = std::max(StoryLevels::UnlockedOf(mode).Get(), 0);
+    int level = 0;
+    while (level + 1 < LevelCount(mode) && FirstSet(mode, level + 1) <= unlocked) ++level;
+    return level;
 }
 
-std::string PrepareStoryLevel(SelectedMode mode, int level) {
+const LevelSets& OneSetPerLevel() {
+    class OneSet final : public LevelSets {
+        int LevelCount(SelectedMode mode) const override { return StoryLevels::CountOf(mode); }
+        int FirstSet(SelectedMode, int level) const override { return level; }
+    };
+    static const OneSet sets;
+    return sets;
+}
+
+std::string PrepareStoryLevel(SelectedMode mode, int level, const LevelSets& sets) {
     StoreMode(mode);
     DevGameConstants::gamePlayMode = GamePlayMode::StoryMode;
-    DevGameConstants::levelNumber = level;
-    Prefs::SetInt(StoryLevels::kCurrentKey, level);
-    return level == 0 ? IntroOrModeScene(mode) : ModeScene(mode);
+    DevGameConstants::levelNumber = sets.FirstSet(mode, std::clamp(level, 0, sets.LevelCount(mode) - 1));
+    Prefs::SetInt(StoryLevels::kCurrentKey, DevGameConstants::levelNumber);
+    return ModeScene(mode);
 }
 
 std::string PrepareContract(int locationID) {

@@ -17,15 +17,24 @@ bool LoadSceneIfPresent(std::string_view name);
 
 /// The scene that plays the levels of that mode.
 std::string ModeScene(SelectedMode mode);
-/// The story intro, which goes on to the mode's scene by itself.
-inline constexpr const char* kStoryIntroScene = "StoryScene";
+/// How the levels of the story modes lie among their objective sets, which the unlocked counts and
+/// "CurrentHouseLevel" count: one level can hold several sets. The scenes that play the levels know this; the menus
+/// ask it here.
+class LevelSets {
+public:
+    virtual ~LevelSets() = default;
+    virtual int LevelCount(SelectedMode mode) const = 0;
+    /// Of `level`, from 0.
+    virtual int FirstSet(SelectedMode mode, int level) const = 0;
 
-/// Stores the mode and returns the scene to load: the intro while the story has not been seen, which then goes on
-/// to the mode's scene by itself, and the mode's own scene otherwise.
-std::string IntroOrModeScene(SelectedMode mode);
-/// Makes `level` (from 0) of that story mode the one to play, and returns the scene to load: the intro before the
-/// mode's first level, while the story has not been seen, and the mode's own scene otherwise.
-std::string PrepareStoryLevel(SelectedMode mode, int level);
+    /// The highest level of that mode that is open: the last whose first set is unlocked.
+    int UnlockedLevel(SelectedMode mode) const;
+};
+/// Each level one set, as many as the menus have cards for; for menus built without the levels.
+const LevelSets& OneSetPerLevel();
+
+/// Makes `level` (from 0) of that story mode the one to play, and returns the mode's scene.
+std::string PrepareStoryLevel(SelectedMode mode, int level, const LevelSets& sets);
 /// Makes the chosen contract the job to play, and returns its scene.
 std::string PrepareContract(int locationID);
 

@@ -8,16 +8,16 @@
 #include "heist/flow/SelectedMode.h"
 #include "menus/panels/GuildPanel.h"
 #include "menus/panels/LevelLists.h"
+#include "menus/panels/LevelStart.h"
 
 namespace magpie {
 namespace {
 
 constexpr float kLoadingSeconds = 1.5f;
 
-/// The first level is open whatever is stored.
-int Unlocked() { return std::max(StoryLevels::UnlockedOf(StoredMode()).Get(), 0); }
-
 } // namespace
+
+int StoryPanel::Unlocked() const { return (sets ? *sets : OneSetPerLevel()).UnlockedLevel(StoredMode()); }
 
 void StoryPanel::Activate() {
     PanelBehaviour::Activate();
@@ -33,7 +33,8 @@ void StoryPanel::UpdateLevels() {
 }
 
 void StoryPanel::OnEnable() {
-    const int last = std::min(StoryLevels::CountOf(StoredMode()), int(missions.size())) - 1;
+    const int count = (sets ? *sets : OneSetPerLevel()).LevelCount(StoredMode());
+    const int last = std::min(count, int(missions.size())) - 1;
     OnClickMission(std::min(Unlocked(), last) + 1);
     ShowLocksAbove(locks, Unlocked());
 }

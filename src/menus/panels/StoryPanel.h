@@ -8,6 +8,7 @@ namespace magpie {
 
 class Button;
 class GuildPanel;
+class LevelSets;
 
 /// The hub's list of the stored mode's levels. It opens on the latest one that is unlocked.
 class StoryPanel final : public PanelBehaviour {
@@ -18,6 +19,7 @@ public:
     std::vector<Ref<Object>> locks;
     Ref<GuildPanel> guidpanel;
     Ref<Object> loadingPanel;
+    const LevelSets* sets = nullptr; ///< Where the levels begin among the sets; each one set when left out.
     /// The ads have been asked for: it is for the scene to load `level` now.
     EventList<> onMissionReady;
 
@@ -29,6 +31,8 @@ public:
     void loadMission();
     void delay();
     void Reward() { PayCashGift(); }
+    /// The highest open level of the stored mode, from 0. The first is open whatever is stored.
+    int Unlocked() const;
 
     void OnEnable() override;
 };

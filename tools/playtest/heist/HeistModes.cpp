@@ -2,9 +2,11 @@
 
 #include "heist/HeistModes.h"
 
+#include "Commands.h"
 #include "Pilot.h"
 #include "content/heist/HeistLevels.h"
 #include "content/heist/HeistScenes.h"
+#include "economy/contracts/ContractHandler.h"
 #include "economy/items/ItemInfoHandler.h"
 #include "engine/Core.h"
 #include "engine/physics/Collider.h"
@@ -13,6 +15,7 @@
 #include "heist/Sneak.h"
 #include "heist/Unlocking.h"
 #include "heist/flow/GamePlayManager.h"
+#include "heist/goals/FinishPointActivator.h"
 
 namespace magpie::playtest {
 namespace {
@@ -31,11 +34,13 @@ Vec3 AimPoint(const Object& item) {
     return box ? box->WorldBounds().Center() : item.Position() + kUp * 0.1f;
 }
 
+Ref<Object> CurrentGoal(const GamePlayManager& level);
+
 /// Follows the tutorial's steps as a new player would: walks a little, looks round, and taps it away. The target
 /// appears a few seconds after the last step.
 bool LearnControls(Pilot& pilot) {
     const float began = Time::Now();
-    while (!Level()->CurrentTarget() && !Level()->Decided()) {
+    while (!CurrentGoal(*Level()) && !Level()->Decided()) {
         if (Time::Now() - began > kTutorialSeconds) return false;
         const float phase = std::fmod(Time::Now() - began, 4.f);
         pilot.Push(phase < 1 ? Vec3{0.3f, 0, 0} : phase < 2 ? Vec3{-0.3f, 0, 0} : Vec3{});
@@ -67,6 +72,20 @@ bool Steal(Pilot& pilot, Sneak& sneak, Object& item) {
     return false;
 }
 
+/// What to go for next: the objective chain's target in a story level; a contract's target, then its getaway.
+Ref<Object> CurrentGoal(const GamePlayManager& level) {
+    if (DevGameConstants::gamePlayMode != GamePlayMode::ContractMode) return level.CurrentTarget();
+    const ContractHandler* contract = ContractHandler::instance.Get();
+    if (!contract) return nullptr;
+    if (!contract->isContractCompleted)
+        return contract->contractItem && contract->contractItem->itemObject->ActiveInHierarchy()
+                   ? contract->contractItem->itemObject
+                   : nullptr;
+    const StolableItemsList* goals = StolableItemsList::ins.Get();
+    const Ref<Object> finish = goals ? EntryAt(goals->items, FinishPointActivator::count) : nullptr;
+    return finish && finish->ActiveInHierarchy() ? finish : nullptr;
+}
+
 Outcome PlayHeist(Session& session) {
     Pilot pilot{session};
     pilot.dismiss.push_back("TutorialEnd");
@@ -81,8 +100,8 @@ Outcome PlayHeist(Session& session) {
             pilot.Wait(0.25f);
             continue;
         }
-        if (!level->CurrentTarget() && !LearnControls(pilot)) return Outcome::Stuck;
-        const Ref<Object> target = level->CurrentTarget();
+        if (!CurrentGoal(*level) && !LearnControls(pilot)) return Outcome::Stuck;
+        const Ref<Object> target = CurrentGoal(*level);
         if (!target) continue;
         const bool reached =
             target->Get<ItemInfoHandler>()
@@ -111,6 +130,19 @@ GameMode CrazyMode() {
             .levelCount = content::CrazyLevels().LevelCount(),
             .prepare = [](int level) { return content::PrepareCrazyLevel(level - 1); },
             .isRunning = [] { return Level() && Scenes::ActiveName() == DevGameConstants::GAME_PLAY_TPS; },
+            .play = PlayHeist};
+}
+
+GameMode ContractMode() {
+    return {.name = "contract",
+            .levelCount = ContractLocation::kLast,
+            .prepare =
+                [](int location) {
+                    if (!content::ContractLevel(location) && location != ContractLocation::kBank)
+                        throw CommandError("location {} has no level of its own", location);
+                    return content::PrepareContract(location);
+                },
+            .isRunning = [] { return Level() && Scenes::ActiveName() == DevGameConstants::BANK_SCENE; },
             .play = PlayHeist};
 }
 

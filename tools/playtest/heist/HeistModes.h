@@ -10,5 +10,7 @@ GameMode StealthMode();
 GameMode CrazyMode();
 /// The third-person outdoor-theft levels of "GameplayNewTps".
 GameMode OutdoorMode();
+/// The contracts that have a level of their own in "BankScene", by location.
+GameMode ContractMode();
 
 } // namespace magpie::playtest

@@ -30,8 +30,10 @@ bool UnlockDoorTowards(Pilot& pilot, Sneak& sneak, Vec3 goal) {
         const Vec3 spot = PlaceToUnlock(*lock, Pilot::Position());
         if (sneak.To({.point = spot, .reach = 0.35f, .stay = kSolveSeconds}) != Sneak::Result::Arrived) continue;
         pilot.LetGo();
-        if (!pilot.Game().RunUntil(LockOffered, 1)) continue;
-        if (OpenOfferedLock(pilot.Game(), Hands::Touch)) {
+        bool opened = false;
+        sneak.WatchWhile(
+            [&] { opened = pilot.Game().RunUntil(LockOffered, 1) && OpenOfferedLock(pilot.Game(), Hands::Touch); });
+        if (opened) {
             pilot.Wait(1); // The door swings out of the way.
             return true;
         }

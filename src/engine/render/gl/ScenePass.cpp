@@ -178,9 +178,10 @@ void ScenePass::Clear() const {
     glScissor(corner.x, corner.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    const Color color = view_.background;
+    // Below the horizon the sky is nothing but fog, which a clear paints for far less than the dome would.
+    const Color color = view_.clear == ClearMode::Sky ? Sky::Below(view_.ambience) : view_.background;
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_DEPTH_BUFFER_BIT | (view_.clear == ClearMode::Color ? GL_COLOR_BUFFER_BIT : 0));
+    glClear(GL_DEPTH_BUFFER_BIT | (view_.clear != ClearMode::DepthOnly ? GL_COLOR_BUFFER_BIT : 0));
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Sky.h"
 
+#include "engine/render/Frustum.h"
+
 #include <random>
 
 namespace magpie {
@@ -46,7 +48,8 @@ private:
     void Add(Vec3 direction, Color color) { corners.push_back({direction, {}, Pixel::From(color)}); }
 
     void AddDome() {
-        constexpr float kRings[] = {-90, -30, 0, 2, 4, 7, 11, 15, 19, 24, 30, 38, 50, 68, 90};
+        // It starts at the horizon: below it the air is as thick as the fog, and `Sky::Below` has that colour.
+        constexpr float kRings[] = {0, 2, 4, 7, 11, 15, 19, 24, 30, 38, 50, 68, 90};
         constexpr float kStep = 7.5f;
         for (std::size_t ring = 1; ring < std::size(kRings); ++ring)
             for (float yaw = 0; yaw < 360; yaw += kStep)
@@ -125,15 +128,25 @@ void Sky::Draw(Gpu& gpu, const Ambience& ambience, const Mat4& toClip) {
         builtFor_ = ambience;
         const std::vector<FlatVertex> corners = SkyBuilder(ambience).corners;
         geometry_.SetVertices(corners);
-        indices_ = QuadIndices(corners.size());
+        quads_.clear();
+        for (std::size_t first = 0; first + 4 <= corners.size(); first += 4) {
+            Bounds& bounds = quads_.emplace_back();
+            for (std::size_t corner = first; corner < first + 4; ++corner) bounds.Include(corners[corner].position);
+        }
     }
+    // Most of the sky is out of view, and the driver would spend nearly as much on each of those triangles.
+    const Frustum frustum(toClip);
+    Indices indices;
+    for (std::uint32_t quad = 0; quad < quads_.size(); ++quad)
+        if (frustum.Touches(quads_[quad]))
+            for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
     gpu.SetBlend(Blend::Opaque);
     glDepthMask(GL_FALSE);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthRangef(1, 1);
     gpu.Use("flat").Set("uToClip", toClip);
-    gpu.Draw(geometry_, indices_);
+    gpu.Draw(geometry_, indices);
     glDepthRangef(0, 1);
 }
 

@@ -10,11 +10,13 @@ class Sky {
 public:
     /// Paints the pixels that nothing has been drawn on. `toClip` turns directions, and does not move them.
     void Draw(Gpu& gpu, const Ambience& ambience, const Mat4& toClip);
+    /// All that lies below the horizon, which the dome leaves to the clear.
+    static Color Below(const Ambience& ambience) { return ambience.fog.WithAlpha(1); }
 
 private:
     std::optional<Ambience> builtFor_;
     Geometry geometry_;
-    Indices indices_;
+    std::vector<Bounds> quads_; ///< Around each quad's corners.
 };
 
 } // namespace magpie

@@ -250,7 +250,7 @@ void PKBombLock::Exit() {
 
 void PKBombLock::OnGui() {
     const Vec2 screen = Gui::Size();
-    Gui::Label({0, screen.y - 60, screen.x, 60}, description, overlaySkin);
+    Gui::Label({0, screen.y - 60 - descriptionLift, screen.x, 60}, description, overlaySkin);
 }
 
 } // namespace magpie::PKToolkit

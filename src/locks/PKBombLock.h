@@ -42,6 +42,7 @@ public:
     int requiredToolIndex = 0;
     AudioClipPtr soundCut, soundBeep, soundFail, soundUnlock;
     GuiSkin overlaySkin;
+    float descriptionLift = 0; ///< Pixels between the description and the screen's bottom edge, such as a banner's.
     std::string description = "Click on a wire to cut it. Choose the correct color to disarm the bomb and be careful "
                               "not to cut \nthe wrong wire. Hold the Middle Mouse Button to rotate the bomb and get "
                               "a better view of the wires.";

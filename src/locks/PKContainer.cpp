@@ -57,7 +57,8 @@ void PKContainer::OnEnable() {
                                                       "Porta trancada", "Pintu Terkunci", "Verschlossene Tür",
                                                       "الباب مغلق"};
     const int language = Prefs::GetInt("languageindex");
-    if (language >= 1 && language <= 7) lockedCaption = kCaptions[std::size_t(language - 1)];
+    // The translations name a door; a safe, a panel or a bomb keeps its own caption rather than be called one.
+    if (language >= 1 && language <= 7 && door) lockedCaption = kCaptions[std::size_t(language - 1)];
     EventHandler::OnLevelTimeUpReward.AddListener(*this, &PKContainer::EnableCollider);
     EventHandler::OnPlayerMovesUpReward.AddListener(*this, &PKContainer::EnableCollider);
     EventHandler::OnDisableGUI.AddListener(*this, &PKContainer::DisableGUI);
@@ -241,7 +242,10 @@ void PKContainer::disableUI() {
     if (UIgone) return;
     if (ispanel) {
         pk.clear();
-        for (Collider* collider : Physics::OverlapSphere(Owner().Position(), 6)) {
+        // What the panel powers around it goes dark while it is open: beams, alarms and other triggers. Floors, walls
+        // and the people on them stay solid, or a guard nearby would drop through the ground.
+        for (Collider* collider : Physics::OverlapSphere(Owner().Position(), 6, {layers::kAll})) {
+            if (!collider->isTrigger) continue;
             collider->SetEnabled(false);
             pk.push_back(collider);
             Log::Info("col disabled");

@@ -216,7 +216,7 @@ void PKSafeLock::OnGui() {
         Abort();
         return;
     }
-    Gui::Label({0, screen.y - 100, screen.x, 100}, descriptionMobile, guiSkin);
+    Gui::Label({0, screen.y - 100 - descriptionLift, screen.x, 100}, descriptionMobile, guiSkin);
 }
 
 } // namespace magpie::PKToolkit

@@ -35,6 +35,7 @@ public:
     GuiSkin guiSkin;
     Rect abortRect{0, 0, 100, 50};
     std::string abortText = "Abort";
+    float descriptionLift = 0; ///< Pixels between the description and the screen's bottom edge, such as a banner's.
     std::string descriptionMobile =
         "Move the stethoscope (Swipe right side of the screen) while turning the dial (Swipe left side of the "
         "screen) until you find the spot with the highest click sound. Then turn the dial either left or right until "

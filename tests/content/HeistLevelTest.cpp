@@ -1,7 +1,9 @@
 #include "content/economy/EconomyObjects.h"
 #include "content/heist/HeistBuilder.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "heist/watchers/EnemyController.h"
+#include "locks/PKContainer.h"
 #include "support/EngineTest.h"
 
 namespace magpie::content {
@@ -51,9 +53,17 @@ TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
         {R"("contract": {"location": 4, "targets": [{"item": 52, "at": "hall"}]})",
          "contract.targets: a contract may ask for item 59, which has no place here"},
         {R"("time": 3)", "time"},
+        {R"("locks": [{"safe": [0, 5], "door": "front"}])", "locks[0]: a lock is on one"},
+        {R"("locks": [{"door": "front", "loot": [9]}])", "locks[0].loot: only a safe or drawers hold loot"},
+        {R"("locks": [{"safe": [0, 5], "loot": [52]}])", "locks[0].loot[0]: loose loot takes an item below 50"},
+        {R"("locks": [{"safe": [0, 5], "lock": "padlock"}])", "locks[0].lock: a lock is"},
+        {R"("locks": [{"panel": [0, 5], "lock": {"kind": "panel", "difficulty": 4}}])", "difficulty"},
+        {R"("picks": [{"at": [0, 5], "count": 0}])", "picks[0].count: expected at least 1"},
     };
     for (const auto& [fields, expected] : cases) EXPECT_THAT(ErrorOf(fields), testing::HasSubstr(expected)) << fields;
     EXPECT_EQ(ErrorOf(R"("guards": [{"route": [0, 5]}])"), "no error");
+    EXPECT_EQ(ErrorOf(R"("locks": [{"door": "hall>study"}, {"safe": [0, 5], "yaw": 90, "loot": [9, 10]}])"),
+              "no error");
 }
 
 TEST_F(HeistLevelTest, APointThatThePlaceLacksFailsWhileBuilding) {
@@ -70,6 +80,23 @@ TEST_F(HeistLevelTest, APointThatThePlaceLacksFailsWhileBuilding) {
 TEST_F(HeistLevelTest, EveryTargetAndPatrolOfEveryLevelCanBeWalkedToFromTheSpawnPoint) {
     for (const LevelBook* mode : {&StealthLevels(), &CrazyLevels(), &OutdoorLevels()})
         for (int index = 0; index < mode->LevelCount(); ++index) CheckWalks(*mode, index);
+}
+
+// The first level of a mode greets the player with "Unlock Door and Steal Cash".
+TEST_F(HeistLevelTest, TheFirstStealthLevelKeepsItsCashBehindALockedDoor) {
+    const HeistLevel level = StealthLevels().Read(0);
+    std::vector<Objectives> sets(std::size_t(StealthLevels().SetCount()));
+    const BuiltLevel built = BuildHeistLevel(level, sets, 0);
+    Frames();
+    const Object& cash = *sets[0].targets.at(0);
+    EXPECT_THAT(cash.name, testing::HasSubstr("Money"));
+    const Vec3 start = built.spawn->Position();
+    const auto arrives = [&](int areas) {
+        const NavPath path = NavMesh::FindPath(start, cash.Position(), areas);
+        return path.Complete() && Distance(Flat(path.corners.back()), Flat(cash.Position())) <= 1.5f;
+    };
+    EXPECT_FALSE(arrives(navAreas::kPassable));
+    EXPECT_TRUE(arrives(navAreas::kAll));
 }
 
 TEST_F(HeistLevelTest, EveryContractTargetAndGetawayCanBeWalkedToFromTheSpawnPoint) {
@@ -105,7 +132,8 @@ void HeistLevelTest::CheckWalks(const LevelBook& book, int index) {
 
     const Vec3 start = built.spawn->Position();
     const auto reachable = [&](Vec3 goal, float reach) {
-        const NavPath path = NavMesh::FindPath(start, goal);
+        // Through locked doors too: the player can open them on the way.
+        const NavPath path = NavMesh::FindPath(start, goal, navAreas::kAll);
         return path.Complete() && Distance(Flat(path.corners.back()), Flat(goal)) <= reach;
     };
     ASSERT_TRUE(sets[std::size_t(book.FirstSet(index) + book.SetsPerLevel()[std::size_t(index)] - 1)].isLastItem);
@@ -114,6 +142,12 @@ void HeistLevelTest::CheckWalks(const LevelBook& book, int index) {
             EXPECT_TRUE(reachable(target->Position(), 1.5f)) << target->name;
     for (const Ref<EnemyController>& guard : built.guards)
         EXPECT_TRUE(reachable(guard->Owner().Position(), 0.5f)) << guard->Owner().name;
+    // Each lock's button is offered within its trigger, which must be walked into.
+    for (const auto* lock : Object::FindComponents<PKToolkit::PKContainer>()) {
+        const auto& trigger = lock->Owner().Require<BoxCollider>();
+        const Vec3 at = lock->Owner().ToWorld(trigger.center);
+        EXPECT_TRUE(reachable(at, std::min(trigger.size.x, trigger.size.z) / 2)) << lock->Owner().Parent()->name;
+    }
 }
 
 } // namespace

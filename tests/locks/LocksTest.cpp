@@ -210,6 +210,14 @@ TEST_F(LocksTest, AMissingToolIsRefusedAndTheControlsStay) {
     EXPECT_EQ(Logged("You don't have any safecracking tools"), 1);
 }
 
+TEST_F(LocksTest, ADoorIsCaptionedInTheChosenLanguageAndASafeKeepsItsName) {
+    Prefs::SetInt("languageindex", 6);
+    Open("LockBenchPin");
+    EXPECT_EQ(container->lockedCaption, "Verschlossene Tür");
+    Open("LockBenchSafe");
+    EXPECT_EQ(container->lockedCaption, "Safe");
+}
+
 TEST_F(LocksTest, TheLockIsToldTheLastInventoryEntryOfItsTool) {
     Open("LockBenchSafe");
     Tools().inventory = {{"safecracking tools", 1}, {"lockpicks", 5}, {"safecracking tools", 1}};
@@ -233,15 +241,25 @@ TEST_F(LocksTest, SparePicksAreCollectedOnce) {
 
 TEST_F(LocksTest, TheFirstPanelLeadsThroughItsTutorialAndOpens) {
     Open("LockBenchPanel");
+    // A beam that the panel powers, one out of its reach, and a guard standing on the floor beside it.
+    auto& beam = Object::Create("Beam", {1.5f, 1, 1}).Add<BoxCollider>(Vec3{2, 0.1f, 0.1f});
+    auto& farBeam = Object::Create("Far beam", {0, 1, 9}).Add<BoxCollider>(Vec3{2, 0.1f, 0.1f});
+    beam.isTrigger = farBeam.isTrigger = true;
+    auto& guard = Object::Create("Guard", {1.5f, 0, 0.5f}).Add<CapsuleCollider>(0.3f, 1.8f, Vec3{0, 0.9f, 0});
+    Frames(1);
     Unlock();
     auto* panel = Object::FindComponent<PKPanelLock>();
     auto* hints = Object::FindComponent<PanelLockUIHandler>();
     ASSERT_TRUE(panel && hints);
     Frames(2);
     ASSERT_TRUE(hints->hintPanel->ActiveSelf());
-    // A panel switches off what stands around it while it is open, and exactly that on again after.
+    // A panel switches off what it powers around it while it is open, and exactly that on again after; floors,
+    // walls and people stay solid.
     auto& floor = Object::Find("Room")->Require<BoxCollider>();
-    EXPECT_FALSE(floor.Enabled());
+    EXPECT_TRUE(floor.Enabled());
+    EXPECT_TRUE(guard.Enabled());
+    EXPECT_FALSE(beam.Enabled());
+    EXPECT_TRUE(farBeam.Enabled());
     Object* ok = Object::Find("_OkButtonClick");
     ASSERT_TRUE(ok);
     TapAt(Vec2(ok->Require<UiRect>().ScreenRect().Center()));
@@ -257,6 +275,7 @@ TEST_F(LocksTest, TheFirstPanelLeadsThroughItsTutorialAndOpens) {
     EXPECT_FALSE(container->locked);
     EXPECT_EQ(Prefs::GetInt("PKPANEL_COMPLETE"), 1);
     EXPECT_TRUE(floor.Enabled());
+    EXPECT_TRUE(beam.Enabled());
 }
 
 TEST_F(LocksTest, TheStartHintComesBackWhenItsToggleWasFlipped) {

@@ -1,8 +1,10 @@
 #include "LockBot.h"
 
 #include "Commands.h"
+#include "Pilot.h"
 #include "engine/Core.h"
 #include "engine/device/Screen.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/WorldText.h"
@@ -315,6 +317,21 @@ Json Unlock(Session& session, const Words& words) {
     return Json::Record({{"opened", opened}});
 }
 
+/// Walks up to the lock of a thing, as far as the place at which its button is offered.
+Json LockSpot(Session& session, const Words& words) {
+    const Object* thing = Object::Find(words.Text(0));
+    if (!thing) throw CommandError("there is no active object {}", words.Text(0));
+    const Object* lock = ShutLockOf(*thing);
+    if (!lock) throw CommandError("{} has no shut lock", words.Text(0));
+    Pilot pilot{session};
+    const Vec3 spot = PlaceToUnlock(*lock, Pilot::Position());
+    session.Within(60 * Session::kFramesPerSecond, [&] { pilot.WalkTo(spot, 0.3f); });
+    pilot.LetGo();
+    pilot.Wait(0.2f);
+    if (!LockOffered()) throw CommandError("got no nearer than {:.1f} m", Distance(Flat(Pilot::Position()), spot));
+    return {};
+}
+
 } // namespace
 
 bool LockOnScreen() { return OpenLock() != nullptr; }
@@ -358,11 +375,17 @@ Vec3 PlaceToUnlock(const Object& lock, Vec3 from) {
     const Object* root = &lock;
     while (root->Parent()) root = root->Parent();
     Vec3 floor{centre.x, root->Position().y, centre.z};
-    // A door's trigger reaches to both sides of it; stand on the side the player comes from.
+    // A door's trigger reaches to both sides of it; stand on the side the player comes from, which is the one that
+    // can be walked to: a room beside the door's other room may lie across the doorway's line.
     if (box && box->size.z > 2) {
-        const Vec3 across = Flat(lock.Rotation() * kForward);
-        const float side = glm::dot(from - floor, across) >= 0 ? 1.f : -1.f;
-        floor += across * (side * box->size.z * 0.3f);
+        const Vec3 across = Flat(lock.Rotation() * kForward) * (box->size.z * 0.3f);
+        const Vec3 near = glm::dot(from - floor, across) >= 0 ? floor + across : floor - across;
+        const Vec3 far = 2.f * floor - near;
+        const auto walkable = [from](Vec3 spot) {
+            const NavPath path = NavMesh::FindPath(from, spot);
+            return path.Complete() && Distance(Flat(path.corners.back()), Flat(spot)) <= 0.3f;
+        };
+        return walkable(near) || !walkable(far) ? near : far;
     }
     return floor;
 }
@@ -383,6 +406,6 @@ bool OpenOfferedLock(Session& session, Hands hands) {
     return SolveLock(session, hands);
 }
 
-void AddLockCommands(CommandTable& table) { table.insert({"unlock", Unlock}); }
+void AddLockCommands(CommandTable& table) { table.insert({{"unlock", Unlock}, {"lockspot", LockSpot}}); }
 
 } // namespace magpie::playtest

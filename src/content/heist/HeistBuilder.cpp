@@ -12,6 +12,7 @@
 #include "economy/contracts/ContractManager.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Effect.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@
 #include "heist/goals/GoalTriggers.h"
 #include "heist/watchers/EnemyController.h"
 #include "heist/watchers/ViewCone.h"
+#include "kits/tween/Tweens.h"
 #include "kits/waypoints/WaypointWalker.h"
 
 namespace magpie::content {
@@ -107,6 +109,51 @@ EnemyController& BuildGuard(const world::Place& place, const LevelGuard& plan, i
     return enemy;
 }
 
+/// Furniture with a lock wants its own floor and the floor in front of it kept free.
+void KeepLockClear(world::Place& place, const LevelLock& lock) {
+    if (lock.thing == LevelLock::Thing::Door) return;
+    const Vec3 at = place.Point(lock.at);
+    place.KeepClear(at, 0.8f);
+    place.KeepClear(at + Euler(0, lock.yaw, 0) * kForward * 1.2f, 0.9f);
+}
+
+void BuildLock(const world::Place& place, const LevelLock& plan) {
+    using Thing = LevelLock::Thing;
+    Object& root = place.Root();
+    if (plan.thing == Thing::Door) {
+        const world::Door door = world::BuildDoor(root, place.DoorwayNamed(plan.at));
+        // Routes lead through it once it has opened. The gate is on the hinge, so that the lock's trigger, which
+        // reaches out to both sides, stays walkable ground.
+        auto& gate = door.hinge.Add<NavGate>(true);
+        const lockables::Lockable lock = lockables::LockDoor(door, plan.lock);
+        Ref<Object> hinge = door.hinge;
+        Ref<NavGate> way = gate;
+        lock.onOpened.Add(door.root, [hinge, way] {
+            if (hinge) Tweens::LocalRotate(*hinge, {0, world::Door::kOpenYaw, 0}, 0.9f);
+            if (way) way->blocked = false;
+        });
+        return;
+    }
+    const Vec3 at = Flat(place.Point(plan.at));
+    const lockables::Lockable lock = [&] {
+        switch (plan.thing) {
+        case Thing::Safe: return lockables::BuildSafe(root, at, plan.yaw, plan.lock);
+        case Thing::Drawers: return lockables::BuildDrawerChest(root, at, plan.yaw, plan.lock);
+        case Thing::Panel: return lockables::BuildElectricalPanel(root, at, plan.yaw, plan.lock);
+        case Thing::Door:
+        case Thing::Bomb: break;
+        }
+        return lockables::BuildBomb(root, at, plan.yaw, plan.lock);
+    }();
+    if (!lock.inside) return;
+    for (std::size_t index = 0; index < plan.loot.size(); ++index) {
+        // Side by side on the shelf, facing the door.
+        const float across = (float(index) - float(plan.loot.size() - 1) / 2) * 0.3f;
+        Object& item = lock.inside->AddChild(CatalogueItem(plan.loot[index]).Name, {across, 0, 0});
+        MakeStealable(item, plan.loot[index]);
+    }
+}
+
 /// Tells the way out, in the level's alert and its objective line, as soon as the finish shows.
 class EscapeAlert final : public Component {
 public:
@@ -171,6 +218,8 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     for (const LevelObjective& objective : level.objectives)
         for (const LevelTarget& target : objective.targets)
             if (target.item == 0) place.KeepClear(target.at, std::max(target.size.x, target.size.y) / 2);
+    for (const LevelLock& lock : level.locks) KeepLockClear(place, lock);
+    for (const LevelPicks& picks : level.picks) place.KeepClear(picks.at, 0.6f);
     if (level.contract) {
         const LevelTarget& finish = level.contract->finish;
         place.KeepClear(finish.at, std::max(finish.size.x, finish.size.y) / 2);
@@ -194,6 +243,9 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
         item.SetEulerAngles({0, loot.yaw, 0});
         MakeStealable(item, loot.item);
     }
+    for (const LevelLock& lock : level.locks) BuildLock(place, lock);
+    for (const LevelPicks& picks : level.picks)
+        lockables::BuildSparePicks(place.Root(), place.Point(picks.at), picks.count);
     for (std::size_t guard = 0; guard < level.guards.size(); ++guard)
         built.guards.emplace_back(BuildGuard(place, level.guards[guard], int(guard)));
     for (std::size_t sleeper = 0; sleeper < level.sleepers.size(); ++sleeper) {

@@ -73,6 +73,33 @@ LevelGuard ReadGuard(const Json& guard) {
     return read;
 }
 
+LevelLock ReadLock(const Json& entry) {
+    using Thing = LevelLock::Thing;
+    static const std::pair<const char*, Thing> kThings[]{{"door", Thing::Door},
+                                                         {"safe", Thing::Safe},
+                                                         {"drawers", Thing::Drawers},
+                                                         {"panel", Thing::Panel},
+                                                         {"bomb", Thing::Bomb}};
+    static const lockables::LockKind kDefaults[]{lockables::LockKind::Pin, lockables::LockKind::Safe,
+                                                 lockables::LockKind::Pin, lockables::LockKind::Panel,
+                                                 lockables::LockKind::Bomb};
+    entry.AllowOnly({"door", "safe", "drawers", "panel", "bomb", "yaw", "lock", "loot"});
+    const auto named = [&](const auto& thing) { return entry.Has(thing.first); };
+    if (std::ranges::count_if(kThings, named) != 1)
+        entry.Fail("a lock is on one \"door\", \"safe\", \"drawers\", \"panel\" or \"bomb\"");
+    const auto found = std::ranges::find_if(kThings, named);
+    LevelLock read;
+    read.thing = found->second;
+    read.at = entry[found->first];
+    read.yaw = entry["yaw"].Float(0);
+    read.lock = entry.Has("lock") ? lockables::ReadLock(entry["lock"])
+                                  : lockables::LockPlan{kDefaults[found - std::begin(kThings)]};
+    const bool holds = read.thing == Thing::Safe || read.thing == Thing::Drawers;
+    if (entry.Has("loot") && !holds) entry["loot"].Fail("only a safe or drawers hold loot");
+    for (const Json& item : entry["loot"].Items()) read.loot.push_back(ReadItem(item, false));
+    return read;
+}
+
 float NotNegative(const Json& value, float fallback) {
     const float number = value.Float(fallback);
     if (number < 0) value.Fail("expected 0 or more");
@@ -150,8 +177,8 @@ LevelLaser ReadLaser(const Json& laser) {
 HeistLevel ReadHeistLevel(const std::string& asset) { return ReadHeistLevel(Assets::ReadJson(asset), asset); }
 
 HeistLevel ReadHeistLevel(const Json& description, std::string source) {
-    description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards", "sleepers", "cameras", "dogs",
-                           "lasers", "contract"});
+    description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards", "locks", "picks", "sleepers",
+                           "cameras", "dogs", "lasers", "contract"});
     HeistLevel level;
     level.source = std::move(source);
     level.title = description["title"].Required().String();
@@ -182,6 +209,13 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
         level.loot.push_back({ReadItem(loot["item"].Required(), false), loot["at"].Required(), loot["yaw"].Float(0)});
     }
     for (const Json& guard : description["guards"].Items()) level.guards.push_back(ReadGuard(guard));
+    for (const Json& lock : description["locks"].Items()) level.locks.push_back(ReadLock(lock));
+    for (const Json& picks : description["picks"].Items()) {
+        picks.AllowOnly({"at", "count"});
+        const int count = picks["count"].Int(3);
+        if (count < 1) picks["count"].Fail("expected at least 1 pick");
+        level.picks.push_back({picks["at"].Required(), count});
+    }
     for (const Json& sleeper : description["sleepers"].Items()) {
         sleeper.AllowOnly({"at", "yaw"});
         level.sleepers.push_back({sleeper["at"].Required(), sleeper["yaw"].Float(0)});

@@ -4,6 +4,7 @@
 // everything that can be checked before the place is built; a point that the place lacks fails while building. Both
 // throw a `DataError` that names the file and the field.
 
+#include "content/locks/Lockables.h"
 #include "engine/math/Math.h"
 #include "engine/storage/Json.h"
 
@@ -42,6 +43,22 @@ struct LevelGuard {
     float angle = 70;  ///< The view's whole width.
     float facing = 0;  ///< For one who stands guard.
     bool loop = false; ///< Round the route rather than there and back.
+};
+
+/// A locked door, or a lockable thing that stands on the ground.
+struct LevelLock {
+    enum class Thing { Door, Safe, Drawers, Panel, Bomb };
+
+    Thing thing = Thing::Door;
+    Json at; ///< The doorway's id for a door, else a point.
+    float yaw = 0;
+    lockables::LockPlan lock;
+    std::vector<int> loot; ///< Loose loot inside a safe or a chest of drawers.
+};
+
+struct LevelPicks {
+    Json at;
+    int count = 3;
 };
 
 /// A guard asleep on the floor, who snores when the player comes near and sees nothing.
@@ -94,6 +111,8 @@ struct HeistLevel {
     std::vector<LevelObjective> objectives;
     std::vector<LevelLoot> loot;
     std::vector<LevelGuard> guards;
+    std::vector<LevelLock> locks;
+    std::vector<LevelPicks> picks;
     std::vector<LevelSleeper> sleepers;
     std::vector<LevelCamera> cameras;
     std::vector<LevelDog> dogs;

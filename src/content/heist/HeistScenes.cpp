@@ -8,6 +8,7 @@
 #include "content/framework/FrameworkObjects.h"
 #include "content/heist/HeistBuilder.h"
 #include "content/heist/HeistHud.h"
+#include "content/locks/Lockables.h"
 #include "economy/contracts/ContractManager.h"
 #include "economy/experience/PlayerStatsHandler.h"
 #include "engine/Core.h"
@@ -23,6 +24,7 @@
 #include "kits/characters/FirstPersonController.h"
 #include "kits/characters/FollowCamera.h"
 #include "kits/characters/ThirdPersonCharacter.h"
+#include "locks/PKContainer.h"
 #include "menus/panels/LevelStart.h"
 
 namespace magpie::content {
@@ -122,8 +124,17 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
     spawner.playerPositions.assign(std::size_t(book.SetCount()), {1, built.spawn});
     manager.playerTransform = player;
     manager.snoreSoundSource = built.snore;
+    lockables::GiveTools(player);
+    // A lock that lost the level may be tried again once the player has been revived.
+    for (auto* container : Object::FindComponents<PKToolkit::PKContainer>(Search::IncludeInactive)) {
+        Ref<PKToolkit::PKContainer> lock = container;
+        manager.onRevived.Add([lock] {
+            if (lock && lock->locked) lock->EnableCollider();
+        });
+    }
     BuildHeistHud(manager, player, plan.title, reach);
     if (!built.guards.empty()) BuildGuardHelp(built.guards.front()->Owner().Position());
+    manager.lockPickButton = lockables::BuildUnlockButton(*manager.controlCanvas);
     return manager;
 }
 

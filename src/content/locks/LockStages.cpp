@@ -587,10 +587,10 @@ void BuildSafeOverlay(Object& overlay, PKSafeLock& safe) {
     click.SetActive(false);
 
     // The two zones' hints sit in the lower corners, above the description, clear of the door's parts.
-    Object& dialZone = Group(overlay, "DialZone", At(kBottomLeft, {24, 116}, {300, 120}));
+    Object& dialZone = Group(overlay, "DialZone", At(kBottomLeft, {24, 116 + theme::kBannerStrip}, {300, 120}));
     Icon(dialZone, icons::kRefresh, At(kTop, {0, 0}, Vec2{56}), theme::kText);
     HudLabel(dialZone, "Swipe here to turn the dial", At(kBottom, {0, 0}, {300, 56}));
-    Object& earZone = Group(overlay, "EarZone", At(kBottomRight, {-24, 116}, {300, 100}));
+    Object& earZone = Group(overlay, "EarZone", At(kBottomRight, {-24, 116 + theme::kBannerStrip}, {300, 100}));
     HudLabel(earZone, "Hold the stethoscope still on the door", At(kCenter, {0, 0}, {300, 90}));
 
     auto flash = std::make_shared<float>(0.f);
@@ -610,6 +610,8 @@ void BuildSafeOverlay(Object& overlay, PKSafeLock& safe) {
 
 void StageSafe(Object& root) {
     auto& safe = root.Add<PKSafeLock>();
+    // A level's banner takes the bottom strip of the screen.
+    safe.descriptionLift = theme::kBannerStrip;
     root.Add<BoxCollider>(Vec3{0.76f, 0.66f, 0.02f}, Vec3{0, 0, kDoorFront - 0.01f});
     root.Add<AudioSource>();
     ShowMesh(root.AddChild("SafeBody"), SafeFront());
@@ -730,7 +732,7 @@ void BuildBombOverlay(Object& overlay, PKBombLock& bomb) {
     Icon(top, icons::kBomb, At(kLeft, {20, 0}, Vec2{44}), theme::kDanger);
     Heading(top, "Time bomb", At(kTopLeft, {80, -10}, {320, 40}), Align::Left);
     Text& clock = Muted(top, "", At(kBottomLeft, {80, 10}, {320, 36}), Align::Left);
-    Object& help = Plate(overlay, "Instructions", BottomBand(76, 60, 160), theme::kPanel);
+    Object& help = Plate(overlay, "Instructions", BottomBand(76 + theme::kBannerStrip, 60, 160), theme::kPanel);
     Label(help, "Cut the wire whose cap reads SAFE: point at it and hold. Two fingers turn the bomb.", Fill(12));
     Follow::On(overlay, [&bomb, &clock] {
         clock.text = bomb.failure ? "BOOM" : bomb.success ? "Disarmed" : "Time left " + bomb.ClockText();
@@ -739,9 +741,10 @@ void BuildBombOverlay(Object& overlay, PKBombLock& bomb) {
 
 void StageBomb(Object& root) {
     auto& bomb = root.Add<PKBombLock>();
+    bomb.descriptionLift = theme::kBannerStrip;
     root.Add<AudioSource>();
     ShowMesh(root.AddChild("BombBody"), BombBody());
-    Stage stage = BuildStage(root, {0, 0.36f, 0.74f}, {0, -0.09f, 0.07f}, 36);
+    Stage stage = BuildStage(root, {0, 0.36f, 0.74f}, {0, -0.15f, 0.07f}, 36);
     bomb.cameraObject = stage.camera.Owner();
 
     // World texts read from behind; these are read from the front.

@@ -50,28 +50,15 @@ std::optional<Rect> FreePart(const UiSnapshot& ui, const UiNode& node) {
     const Rect whole = node.VisibleRect();
     if (whole.Empty()) return {};
     if (isFree(whole)) return whole;
-    for (float y : {1.f, 2.f, 0.f})
-        for (float x : {1.f, 2.f, 0.f}) {
-            const Vec2 corner = whole.Min() + whole.Size() * Vec2{x, y} / 3.f;
-            if (const Rect part = Rect::Between(corner, corner + whole.Size() / 3.f); isFree(part)) return part;
-        }
-    // A screen-wide pad can have something in every third of it (a banner at the bottom, a hint in the middle, the
-    // HUD at the edges) and still be free between them, so smaller pieces are tried too, the nearest to the middle
-    // first.
-    constexpr int kPieces = 6;
-    std::optional<Rect> nearest;
-    float nearestDistance = 0;
-    for (int y = 0; y < kPieces; ++y)
-        for (int x = 0; x < kPieces; ++x) {
-            const Vec2 corner = whole.Min() + whole.Size() * Vec2{float(x), float(y)} / float(kPieces);
-            const Rect part = Rect::Between(corner, corner + whole.Size() / float(kPieces));
-            const float distance = Length(part.Center() - whole.Center());
-            if ((!nearest || distance < nearestDistance) && isFree(part)) {
-                nearest = part;
-                nearestDistance = distance;
+    // A wide area may be covered in many places, by a banner and a dialog at once: then a smaller free part is enough.
+    for (const float cells : {3.f, 5.f})
+        for (float y = 0; y < cells; ++y)
+            for (float x = 0; x < cells; ++x) {
+                const Vec2 cell{std::fmod(x + 1, cells), std::fmod(y + 1, cells)};
+                const Vec2 corner = whole.Min() + whole.Size() * cell / cells;
+                if (const Rect part = Rect::Between(corner, corner + whole.Size() / cells); isFree(part)) return part;
             }
-        }
-    return nearest;
+    return {};
 }
 
 /// Whether some of `rect` is lost to the screen's edge or a clip, other than by being scrolled away.

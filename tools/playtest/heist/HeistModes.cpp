@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "framework/state/DevGameConstants.h"
 #include "heist/Sneak.h"
+#include "heist/Unlocking.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/goals/FinishPointActivator.h"
 
@@ -106,8 +107,9 @@ Outcome PlayHeist(Session& session) {
             target->Get<ItemInfoHandler>()
                 ? Steal(pilot, sneak, *target)
                 : sneak.To({.point = Flat(target->Position()), .reach = 0.6f}) == Sneak::Result::Arrived;
-        // Arriving at a place is enough: its trigger moves the chain on.
-        if (!reached && !Level()->Decided()) ++failures;
+        // Arriving at a place is enough: its trigger moves the chain on. A locked door may be in the way.
+        if (!reached && !Level()->Decided() && (!target || !UnlockDoorTowards(pilot, sneak, target->Position())))
+            ++failures;
         pilot.Wait(0.1f);
     }
     return Outcome::Stuck;

@@ -6,6 +6,8 @@
 #include "kits/characters/WalkingCharacter.h"
 #include "kits/shooter/Movement.h"
 
+#include <memory>
+
 namespace magpie::playtest {
 namespace {
 
@@ -78,6 +80,17 @@ Sneak::Result Sneak::To(const Destination& destination, Nerve nerve) {
     }
     pilot_.Push({});
     return Result::Interrupted;
+}
+
+void Sneak::WatchWhile(const Action& busy) {
+    Session& session = pilot_.Game();
+    const std::function<void(double)> before = session.afterFrame;
+    session.afterFrame = [this, before](double milliseconds) {
+        if (before) before(milliseconds);
+        hazards_.Observe();
+    };
+    const std::shared_ptr<void> restore{nullptr, [&](void*) { session.afterFrame = before; }};
+    busy();
 }
 
 Sneak::Leg Sneak::Follow(const std::vector<RouteStep>& route, float seconds) {

@@ -21,6 +21,9 @@ public:
     ~Sneak() { pilot_.afterStep = {}; }
 
     Result To(const Destination& destination, Nerve nerve = Nerve::RiskIt);
+    /// Does something that runs frames without the pilot's steps, such as beating a lock, and keeps watching the
+    /// hazards meanwhile: a rhythm with a gap in it would be learnt wrong.
+    void WatchWhile(const Action& busy);
 
 private:
     enum class Leg { Done, Replan, Blocked };

@@ -268,7 +268,8 @@ void BuildGuidance(Object& canvas) {
     Object& guidance = Group(canvas, "Guidance", Fill());
     auto& manager = guidance.Add<GuidanceManager>();
 
-    Object& plate = Panel(guidance, "Mission1", At(anchors::kRight, {-theme::kMargin, -60}, {440, 160}), kGlass);
+    // Above the arcs of action buttons, which it must never cover.
+    Object& plate = Panel(guidance, "Mission1", At(anchors::kRight, {-theme::kMargin, 150}, {440, 160}), kGlass);
     SetTakesTouches(plate.Require<Image>(), false);
     Label(plate, "Your first job: do what the top line asks, out of the guards' light.",
           Inset(92, 10, 16, 16 + theme::kTouchSize), Align::Left);
@@ -370,8 +371,9 @@ void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, fl
 void BuildGuardHelp(Vec3 at) {
     constexpr float kReach = 14;
     Object& canvas = ScreenCanvas("Help", theme::order::kHud);
-    // Under the objective's echo, and through to the look pad: it explains, it does not stop the player.
-    Object& panel = Panel(canvas, "GuardHelp", At(kTop, {0, -theme::kMargin - kTopBar - 96}, {600, 110}), kGlass);
+    // Down the left, under the loot button, clear of the first job's note on the right; touches go through to the
+    // look pad: it explains, it does not stop the player.
+    Object& panel = Panel(canvas, "GuardHelp", At(kTopLeft, {theme::kMargin, -200}, {480, 110}), kGlass);
     SetTakesTouches(panel.Require<Image>(), false);
     Emblem(panel, icons::kEye, At(kLeft, {14, 0}, {64, 64}));
     Label(panel, "A guard walks here. Wait in the dark until he turns away.", Inset(92, 8, 16, 38), Align::Left);

@@ -37,6 +37,8 @@ Vec3 WithinScreen(const Rect& place, Vec3 scale) {
 /// The note beside the copy: above it where the screen has room, else below, and never past a side of the screen, so
 /// that it names the step without hiding the rest of the screen.
 void PlaceNote(Object& note, const Text& words, const Rect& place, Vec3 swollen) {
+    // A step that is explained in the dialogue instead has no words here, and no empty plate either.
+    note.SetActive(!words.text.empty());
     UiRect& rect = note.Require<UiRect>();
     const float scale = Canvas::Scale();
     const Vec2 screen{Screen::Size()};

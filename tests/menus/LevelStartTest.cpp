@@ -45,9 +45,39 @@ TEST_F(LevelStartTest, StartingALevelPointsTheSceneAtItsFirstSet) {
         EXPECT_EQ(DevGameConstants::levelNumber, set) << level;
         EXPECT_EQ(StoredMode(), SelectedMode::CrazyTheft);
     }
-    // The first stealth level goes straight to its scene: the story intro belongs to the top-down levels.
+    // Preparing names the level's own scene even for the first level: the menus put the intro before it.
     Prefs::SetInt("storyPlayed", 0);
     EXPECT_EQ(PrepareStoryLevel(SelectedMode::Stealth, 0, sets), DevGameConstants::GAME_PLAY_SCENE);
+}
+
+class StoryIntroTest : public EngineTest {
+protected:
+    StoryIntroTest() : EngineTest({{DevGameConstants::STORY_SCENE, [] {}}}) {}
+};
+
+TEST_F(StoryIntroTest, OnlyAStoryModesFirstLevelIsToldTheStoryAndEachModeOnlyOnce) {
+    const std::string level = "LevelScene";
+    // Later levels and the modes that tell their own stories go straight, and leave the story untold.
+    for (const auto& [mode, index] :
+         std::initializer_list<std::pair<SelectedMode, int>>{{SelectedMode::Stealth, 1},
+                                                             {SelectedMode::OutdoorTheft, 4},
+                                                             {SelectedMode::TopDown, 0},
+                                                             {SelectedMode::Prison, 0},
+                                                             {SelectedMode::OpenWorld, 0}}) {
+        EXPECT_EQ(ThroughStoryIntro(mode, index, level), level) << int(mode) << ' ' << index;
+        EXPECT_EQ(Prefs::GetInt(StoryToldKey(mode)), 0) << int(mode);
+    }
+    for (const SelectedMode mode : {SelectedMode::Stealth, SelectedMode::CrazyTheft, SelectedMode::OutdoorTheft}) {
+        EXPECT_EQ(ThroughStoryIntro(mode, 0, level), DevGameConstants::STORY_SCENE) << int(mode);
+        EXPECT_EQ(ThroughStoryIntro(mode, 0, level), level) << int(mode);
+    }
+    // The key of the top-down and guild menus is theirs: the story modes neither read nor write it.
+    EXPECT_EQ(Prefs::GetInt("storyPlayed"), 0);
+}
+
+TEST_F(LevelStartTest, WithoutTheIntroInTheBuildTheFirstLevelStillStarts) {
+    EXPECT_EQ(ThroughStoryIntro(SelectedMode::Stealth, 0, "LevelScene"), "LevelScene");
+    EXPECT_EQ(Prefs::GetInt(StoryToldKey(SelectedMode::Stealth)), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ads/RateUsDialogs.h"
 #include "ads/UserConsentManager.h"
 #include "content/ui/Widgets.h"
+#include "menus/languages/FixedTexts.h"
 
 #include <fmt/core.h>
 
@@ -57,7 +58,9 @@ Object& NoInternetLayout(NoInternetDialog& owner, Held held) {
 Object& StarsLayout(Object& canvas, Held held) {
     const DialogParts dialog = OrientedDialog(canvas, held, "Enjoying Magpie?");
     RateUSManager& manager = dialog.root.Add<RateUSManager>();
-    Label(dialog.body, "Tap a star to tell us how we are doing.", TopBand(4, 48));
+    Label(dialog.body, "Tap a star to tell us how we are doing.", TopBand(4, 48)).Owner().Add<RateUsText>();
+    // Its button reads "Not Now" until a star is tapped and "Submit" after: the rating writes it, no translation.
+    dialog.root.Add<ConvertHeaderText>().loadingtext = dialog.title;
     Object& row = Row(dialog.body, BottomBand(20, 88), 12);
     for (int stars = 1; stars <= 5; ++stars) {
         Object& star = Group(row, fmt::format("onRateClicked:{}", stars), Sized(88, 88));
@@ -78,9 +81,12 @@ Object& ReviewRequestLayout(Object& canvas, Held held) {
     Object& row = Row(dialog.body, TopBand(16, 60), 12);
     for (int star = 0; star < 5; ++star)
         manager.filledStars.push_back(Icon(row, icons::kStar, Sized(60, 60), theme::kAction).Owner());
-    Label(dialog.body, "A short review helps other thieves find us.", BottomBand(8, 76));
+    Label(dialog.body, "A short review helps other thieves find us.", BottomBand(8, 76)).Owner().Add<RateUsText>();
     manager.NotNowBtn = SecondaryButton(dialog.buttons, "closePanel", "Not Now", kShared);
     manager.ReviewButton = PrimaryButton(dialog.buttons, "onReviewClicked", "Review", kShared, icons::kLike);
+    ConvertHeaderText& header = dialog.root.Add<ConvertHeaderText>();
+    header.loadingtext = dialog.title;
+    header.OkText = LabelOf(*manager.ReviewButton);
     manager.CloseBtn = CloseButton(dialog.panel, "closePanel");
     manager.parentObj = canvas;
     return dialog.root;

@@ -1,4 +1,5 @@
 #include "content/economy/ScreenParts.h"
+#include "menus/languages/FixedTexts.h"
 
 namespace magpie::screens {
 namespace {
@@ -37,6 +38,7 @@ Object& BuildMarket(MarketScreen& market, const Frame& frame) {
     market.buyButton = SecondaryButton(buttons, "BuyItem", "Buy", Sized(0, 0), icons::kCart);
     market.sellButton = PrimaryButton(buttons, "SellItem", "Sell", Sized(0, 0), icons::kDollar);
     market.buyButton->onClick.Add([&market] { market.BuyItem(); });
+    LabelOf(*market.buyButton).Owner().Add<ConvertBuyText>();
     market.sellButton->onClick.Add([&market] { market.SellItem(); });
     return shelf;
 }

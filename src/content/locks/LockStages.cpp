@@ -17,6 +17,7 @@
 #include "locks/PKPanelLock.h"
 #include "locks/PKSafeLock.h"
 #include "locks/PanelHints.h"
+#include "menus/languages/FixedTexts.h"
 
 namespace magpie::lockables {
 namespace {
@@ -116,6 +117,8 @@ const MeshPtr& KnobRing(std::uint32_t glow) {
     return mesh;
 }
 
+constexpr float kHelpLine = 30;
+
 void BuildPinOverlay(Object& overlay, PKLock& lock) {
     using namespace ui;
     Object& top = Plate(overlay, "Heading", At(kTopLeft, {24, -24}, {420, 96}), theme::kPanel);
@@ -124,8 +127,20 @@ void BuildPinOverlay(Object& overlay, PKLock& lock) {
     Text& picks = Muted(top, "", At(kBottomLeft, {80, 10}, {320, 36}), Align::Left);
     Slider& health = ProgressBar(overlay, At(kTopLeft, {24, -132}, {420, 24}), theme::kSuccess);
 
-    Object& help = Plate(overlay, "Instructions", BottomBand(70, 88, 160), theme::kPanel);
-    Label(help, lock.descriptionMobile, Fill(14));
+    // Three steps and a hint, a line each, so that each translates on its own.
+    Object& help = Plate(overlay, "Instructions", BottomBand(70, 4 * kHelpLine + 20, 160), theme::kPanel);
+    Object& steps = Column(help, Inset(20, 10, 20, 10), 0, anchors::kTop);
+    const auto line = [&steps](const char* text) -> Text& {
+        Text& label = Label(steps, text, Sized(0, kHelpLine), Align::Left);
+        label.fontSize = theme::kSmallSize;
+        return label;
+    };
+    ConvertTextHint& words = overlay.Add<ConvertTextHint>();
+    words.loadingtext = line("1. Swipe with one finger to move the pick.");
+    words.loadingtext2 = line("2. Find the sweet spot, where the pin clicks.");
+    words.loadingtext3 = line("3. Hold a second finger still, or tap the lock's button, to turn the cylinder.");
+    words.HintText = line("Hint: listen for the pin.");
+    words.HintText->color = theme::kAction;
     lock.tutorialText = help;
     Object& swipe = Group(overlay, "SwipeHint", At(kCenter, {-300, -40}, {160, 160}));
     Icon(swipe, icons::kSwipe, Fill(), theme::kText);
@@ -133,17 +148,19 @@ void BuildPinOverlay(Object& overlay, PKLock& lock) {
 
     // What the lock is doing takes the instructions' place.
     Object& turning = Plate(overlay, "Turning", BottomBand(70, 88, 360), theme::kPanel);
-    Heading(turning, "Turning the cylinder…", Fill(10));
+    words.UnlockText = Heading(turning, "Turning the cylinder…", Fill(10));
     lock.unlockingSuccessProgressText = turning;
     Object& opened = Plate(overlay, "Opened", BottomBand(70, 88, 360), theme::kPanel);
     Icon(opened, icons::kUnlock, At(kLeft, {28, 0}, Vec2{44}), theme::kSuccess);
-    Heading(opened, "Unlocked!", Fill(10)).color = theme::kSuccess;
+    words.UnlockSuccessText = Heading(opened, "Unlocked!", Fill(10));
+    words.UnlockSuccessText->color = theme::kSuccess;
     lock.unlockingSuccessText = opened;
     lock.unlockingSuccessProgressText->SetActive(false);
     lock.unlockingSuccessText->SetActive(false);
 
     Button& video = VideoButton(overlay, "UnlockDoorCall", "Open with a video", At(kTopRight, {-24, -24}, {340, 80}));
     video.onClick.Add(lock, &PKLock::UnlockDoorCall);
+    LabelOf(video).Owner().Add<ConvertAdText>();
     lock.VideoBtn = video.Owner();
 
     Follow::On(overlay, [&lock, &picks, &health] {

@@ -255,7 +255,8 @@ void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderP
 
     story.loadingPanel = LoadingScreen(canvas);
     story.onMissionReady.Add([&story] {
-        if (!LoadSceneIfPresent(PrepareStoryLevel(StoredMode(), story.level, *story.sets)))
+        const std::string scene = PrepareStoryLevel(StoredMode(), story.level, *story.sets);
+        if (!LoadSceneIfPresent(ThroughStoryIntro(StoredMode(), story.level, scene)))
             story.loadingPanel->SetActive(false);
     });
 }

@@ -83,10 +83,12 @@ void MainMenuManager::LoadScene() {
     const bool contract = menuState == MenuState::Contracts;
     // The contract scenes play the open world while that mode is stored, and the guild plays neither.
     StoreMode(SelectedMode::Stealth);
-    const std::string scene =
+    std::string scene =
         contract ? PrepareContract(ContractManager::instance->contract->locationID) : DevGameConstants::GAME_PLAY_SCENE;
     // Without the scene the loading panel would stand for good; the player stays on this screen instead.
     if (!ScenePresent(scene)) return;
+    // The guild's first mission is the stealth mode's first level, which the story is told before.
+    if (!contract) scene = ThroughStoryIntro(SelectedMode::Stealth, DevGameConstants::levelNumber, scene);
     PlayButtonSFX();
     OpenLoadingPanel();
     if (contract) {

@@ -2,6 +2,7 @@
 
 #include "engine/Core.h"
 #include "engine/Ui.h"
+#include "engine/device/Screen.h"
 #include "framework/save/DataPersistSystem.h"
 #include "kits/tween/UiTweens.h"
 
@@ -13,6 +14,46 @@ constexpr float kSettleSeconds = 0.3f;
 constexpr float kPulseSeconds = 1.2f;
 constexpr int kPulses = 10000;
 constexpr float kSwollen = 1.2f;
+
+/// What the ring around the copy and a hair of room take beyond its edge, in canvas units.
+constexpr float kEdgeRoom = 16;
+/// Around the words of the note that names the step, and between the note and the swollen copy; canvas units.
+constexpr float kNotePadding = 32;
+constexpr float kNoteGap = 12;
+
+/// `scale`, held to what keeps a copy of `place` within the screen: a button near an edge swells only into the room
+/// that it has, so its ring is never cut off.
+Vec3 WithinScreen(const Rect& place, Vec3 scale) {
+    const Vec2 screen{Screen::Size()};
+    const float room = kEdgeRoom * Canvas::Scale();
+    const auto fit = [room](float wanted, float from, float length, float size) {
+        if (length <= 0) return wanted;
+        const float space = std::min(from, size - (from + length)) - room;
+        return std::clamp(wanted, std::min(wanted, 1.0f), std::max(1 + 2 * space / length, 1.0f));
+    };
+    return {fit(scale.x, place.x, place.width, screen.x), fit(scale.y, place.y, place.height, screen.y), scale.z};
+}
+
+/// The note beside the copy: above it where the screen has room, else below, and never past a side of the screen, so
+/// that it names the step without hiding the rest of the screen.
+void PlaceNote(Object& note, const Text& words, const Rect& place, Vec3 swollen) {
+    // A step that is explained in the dialogue instead has no words here, and no empty plate either.
+    note.SetActive(!words.text.empty());
+    UiRect& rect = note.Require<UiRect>();
+    const float scale = Canvas::Scale();
+    const Vec2 screen{Screen::Size()};
+    const float height = rect.ResolvedSize().y;
+    const float width = std::min(words.PreferredSize().x + 2 * kNotePadding, screen.x / scale - 2 * kEdgeRoom);
+    rect.size.x += width - rect.ResolvedSize().x;
+    const Vec2 half = Vec2{width, height} * scale / 2.0f;
+    const float reach = place.height * (swollen.y - 1) / 2 + kNoteGap * scale;
+    const float above = place.y + place.height + reach + half.y;
+    const float below = place.y - reach - half.y;
+    const float room = kEdgeRoom * scale;
+    const Vec2 centre{std::clamp(place.Center().x, half.x + room, std::max(screen.x - half.x - room, half.x + room)),
+                      above + half.y <= screen.y - room ? above : below};
+    rect.SetScreenPosition(rect.ScreenPosition() + centre - rect.ScreenRect().Center());
+}
 
 /// The player may have moved on to another screen during the wait; the step is then offered next time.
 bool StillShown(const Ref<Button>& target) { return target && target->Owner().ActiveInHierarchy(); }
@@ -98,16 +139,19 @@ Button& TutorialManager::Highlight(const Button& target, const std::string& mess
     tutorialImage->sprite = target.Owner().Require<Image>().sprite;
     rect.size = place.ResolvedSize();
     rect.SetOffset({});
-    copy.SetLocalScale(motion.rest);
+    const Rect screenPlace = place.ScreenRect();
+    const Vec3 rest = WithinScreen(screenPlace, motion.rest);
+    const Vec3 swollen = WithinScreen(screenPlace, motion.swollen);
+    copy.SetLocalScale(rest);
+    if (Object* note = tutorialText->Owner().Parent()) PlaceNote(*note, *tutorialText, screenPlace, swollen);
     tutorialPanel->SetActive(true);
 
     Tweens::Kill(copy);
     Tweens::Sequence(copy)
-        .Append(Tweens::ScreenMove(rect, place.ScreenRect().Center(), motion.flight))
+        .Append(Tweens::ScreenMove(rect, screenPlace.Center(), motion.flight))
         .AppendCall([this] { ShowTutorialText(); })
-        .Append(Tweens::Scale(copy, motion.rest, kSettleSeconds))
-        .Append(
-            Tweens::Scale(copy, motion.swollen, kPulseSeconds).SetEase(Ease::Linear).SetLoops(kPulses, LoopType::Yoyo));
+        .Append(Tweens::Scale(copy, rest, kSettleSeconds))
+        .Append(Tweens::Scale(copy, swollen, kPulseSeconds).SetEase(Ease::Linear).SetLoops(kPulses, LoopType::Yoyo));
 
     Button& button = copy.Require<Button>();
     button.onClick.Clear();

@@ -89,6 +89,22 @@ TEST_F(SaveStoreTest, ASoundChecksumOverBytesThatCannotBeDecodedIsDamageToo) {
     EXPECT_EQ(Files::Read(this->file + ".corrupt"), file + bytes);
 }
 
+TEST(SavedBytesTest, ALengthBeyondTheDataIsRefusedBeforeAnythingIsAllocated) {
+    // The archive's byte-order flag, then a string's length of nearly 2^64, then three bytes.
+    const std::string bytes = std::string{"\x01"} + std::string(8, '\xff') + "abc";
+    try {
+        ZNDataManagement::Decode<cereal::PortableBinaryInputArchive, std::string>(bytes);
+        FAIL() << "decoded";
+    } catch (const ZNDataManagement::SaveError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("runs past the end"));
+    }
+    // What fits is still read, also inside a value that is itself decoded from saved bytes.
+    const auto value = ZNDataManagement::StoredValue::Of(std::vector<std::string>{"a", "bc"});
+    const auto back = ZNDataManagement::Decode<cereal::PortableBinaryInputArchive, ZNDataManagement::StoredValue>(
+        ZNDataManagement::Encode<cereal::PortableBinaryOutputArchive>(value));
+    EXPECT_EQ(back.As<std::vector<std::string>>(), (std::vector<std::string>{"a", "bc"}));
+}
+
 TEST_F(SaveStoreTest, WithNoGoodCopyItStartsEmptyAndKeepsSaving) {
     Restart([&] { Overwrite(file, "rubbish"); });
     Store().Add("New", 1);

@@ -10,6 +10,25 @@
 
 namespace magpie::ZNDataManagement {
 
+/// While bytes are decoded, the most elements that any length read from them may claim. No record stores an element
+/// of zero bytes, so a longer length can only be damage, and must not become an allocation of that size.
+inline thread_local std::uint64_t decodeLengthLimit = UINT64_MAX;
+
+} // namespace magpie::ZNDataManagement
+
+namespace cereal {
+
+/// Preferred to the archive's own reading of lengths, which trusts them.
+inline void CEREAL_SERIALIZE_FUNCTION_NAME(PortableBinaryInputArchive& archive, SizeTag<std::uint64_t&>& length) {
+    archive(length.size);
+    if (length.size > magpie::ZNDataManagement::decodeLengthLimit)
+        throw Exception("a length of " + std::to_string(length.size) + " runs past the end of the data");
+}
+
+} // namespace cereal
+
+namespace magpie::ZNDataManagement {
+
 /// Saved data is missing, of another type, or could not be written.
 class SaveError : public std::runtime_error {
 public:
@@ -28,11 +47,14 @@ template <class Archive, class T>
 T Decode(const std::string& bytes) {
     std::istringstream stream{bytes};
     T value{};
+    const std::uint64_t outer = std::exchange(decodeLengthLimit, bytes.size());
     try {
         Archive{stream}(value);
     } catch (const std::exception& error) {
+        decodeLengthLimit = outer;
         throw SaveError{std::string{"Saved data cannot be decoded: "} + error.what()};
     }
+    decodeLengthLimit = outer;
     return value;
 }
 

@@ -36,14 +36,11 @@ vec3 Picture() {
     float falling = (Brightness(e + s + se) - Brightness(w + n + nw)) * 0.25;
     vec2 along = vec2(falling - rising, rising + falling);
     vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -3.0, 3.0) * 0.3;
-    // Both reads stay within a pixel of this one, so each mixes this pixel with three of its neighbours.
-    bool right = reach.x >= 0.0, up = reach.y >= 0.0;
+    // Both reads stay within a pixel of this one, on opposite sides, so together they take the same share of
+    // either neighbour across and of either neighbour above and below; their corners lie on one diagonal.
     vec2 share = abs(reach);
-    vec3 ahead = mix(mix(c, right ? e : w, share.x), mix(up ? n : s, up ? (right ? ne : nw) : (right ? se : sw), share.x),
-                     share.y);
-    vec3 behind = mix(mix(c, right ? w : e, share.x), mix(up ? s : n, up ? (right ? sw : se) : (right ? nw : ne), share.x),
-                      share.y);
-    return (ahead + behind) * 0.5;
+    vec3 corners = reach.x * reach.y >= 0.0 ? ne + sw : nw + se;
+    return mix(mix(c, (e + w) * 0.5, share.x), mix((n + s) * 0.5, corners * 0.5, share.x), share.y);
 }
 #elif defined(RESCALED)
 vec3 Picture() { return texture(uTexture, vUv).rgb; }

@@ -172,10 +172,26 @@ TEST_F(RendererTest, AntiAliasingAndALowerResolutionSoftenEdges) {
         return std::ranges::count_if(renderer.ReadPixels().pixels, [](Pixel p) { return p.r > 20 && p.r < 235; });
     };
     EXPECT_EQ(softPixels(0), 0);
+    const Bitmap sharp = renderer.ReadPixels();
     EXPECT_GT(softPixels(2), 100);
+    // The filter works along edges only: where a pixel and its eight neighbours agree, it is left alone.
+    const Bitmap smooth = renderer.ReadPixels();
+    const auto at = [](const Bitmap& bitmap, IVec2 pixel) {
+        return bitmap.pixels[std::size_t(pixel.y * kSize.x + pixel.x)];
+    };
+    int changedWhereFlat = 0;
+    for (int y = 1; y + 1 < kSize.y; ++y)
+        for (int x = 1; x + 1 < kSize.x; ++x) {
+            bool flat = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) flat = flat && at(sharp, {x + dx, y + dy}) == at(sharp, {x, y});
+            changedWhereFlat += flat && at(smooth, {x, y}) != at(sharp, {x, y});
+        }
+    EXPECT_EQ(changedWhereFlat, 0);
     EXPECT_GT(softPixels(4), 100);
     Quality::SetResolution(kSize / 2);
     EXPECT_GT(softPixels(0), 100);
+    EXPECT_GT(softPixels(2), 100);
 }
 
 } // namespace

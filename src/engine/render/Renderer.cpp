@@ -152,7 +152,8 @@ private:
     void Present(const Material* vignette, bool smooth) {
         const GLuint picture = surface_->Resolve();
         BeginWindow();
-        Program& program = gpu.Use("present", (vignette ? kVignette : 0u) | (smooth ? kSmoothEdges : 0u));
+        Program& program = gpu.Use("present", (vignette ? kVignette : 0u) | (smooth ? kSmoothEdges : 0u) |
+                                                  (surface_->Size() != Screen::Size() ? kRescaled : 0u));
         program.Set("uTexel", 1.f / Vec2{surface_->Size()});
         if (vignette) program.Set("uVignette", Vec3{vignette->minRadius, vignette->maxRadius, vignette->saturation});
         BindTexture(kMainUnit, picture);

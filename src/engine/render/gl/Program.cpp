@@ -11,7 +11,7 @@ namespace {
 /// In the order of `ShaderFeature`'s bits.
 constexpr std::string_view kMacros[] = {"TEXTURED",         "EMISSION_MAPPED", "BLENDED",      "UNLIT",   "BAKED",
                                         "JOINTED",          "SHADOWED",        "GLOSSY",       "OUTLINE", "LIVE_LAMP",
-                                        "SECOND_LIVE_LAMP", "VIGNETTE",        "SMOOTH_EDGES", "DISTANT"};
+                                        "SECOND_LIVE_LAMP", "VIGNETTE",        "SMOOTH_EDGES", "DISTANT", "RESCALED"};
 constexpr std::pair<const char*, TextureUnit> kSamplers[] = {{"uTexture", kMainUnit},
                                                              {"uEmissionMap", kEmissionUnit},
                                                              {"uLightMap", kLightMapUnit},

@@ -24,6 +24,7 @@ enum ShaderFeature : unsigned {
     kVignette = 1 << 11,
     kSmoothEdges = 1 << 12,
     kDistant = 1 << 13,
+    kRescaled = 1 << 14,
 };
 
 /// A linked pair of shaders from `assets/shaders`.

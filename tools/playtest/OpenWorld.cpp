@@ -20,12 +20,16 @@ constexpr float kReach = 1.4f;
 /// Plays one quest: waits for the offer, starts it, walks to the item and steals it. Complete once it is paid.
 Outcome PlayQuest(Session& session) {
     Pilot pilot{session};
-    pilot.dismiss = {"DialogCancel", "NoThanks0", "NoThanks1", "AdNotAvailableOk"};
+    pilot.dismiss = {"DialogCancel", "CloseRwdPanel:0", "CloseRwdPanel:1", "CloseAdNotAvailable"};
     const double end = session.Seconds() + kQuestSeconds;
-    while (session.Seconds() < end && !session.TryTap("StartQuest")) pilot.Step();
-    pilot.Step();
     const QuestSystem* quests = QuestSystem::instance.Get();
-    if (!quests || quests->CurrentPhase() != QuestSystem::Phase::Active || !quests->currentItem) return Outcome::Stuck;
+    const auto started = [&] { return quests && quests->CurrentPhase() == QuestSystem::Phase::Active; };
+    // A quest that was started before the bot took over is played on.
+    while (session.Seconds() < end && !started()) {
+        session.TryTap("StartQuest");
+        pilot.Step();
+    }
+    if (!started() || !quests->currentItem) return Outcome::Stuck;
     const int quest = quests->questNo;
     const int coins = CoinWallet::Balance();
     if (!pilot.WalkTo(quests->currentItem->Position(), kReach)) return Outcome::Stuck;

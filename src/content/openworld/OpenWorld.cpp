@@ -45,8 +45,11 @@ class QuestHud final : public Component {
 public:
     Ref<Object> stealButton;
     Ref<Text> coins;
+    Ref<Text> objective;
+    Ref<Object> objectiveBack; ///< Hidden while the objective is blank, between a theft and the next countdown.
 
     void OnUpdate() override {
+        if (objective && objectiveBack) objectiveBack->SetActive(!objective->text.empty());
         const QuestSystem* quests = QuestSystem::instance.Get();
         const Object* player = PlayerSpawner::Player().Get();
         const bool near = quests && player && quests->currentItem &&
@@ -104,6 +107,11 @@ void BuildMinimap(const Json& city) {
         MapStrip(map, "Pavement", {from.x, 0, from.y}, {to.x, 0, to.y}, width, Color::Hex(0x8E8A80),
                  kMapGroundHeight + 1);
         MapStrip(map, "Road", {from.x, 0, from.y}, {to.x, 0, to.y}, 7, Color::Hex(0x2C2F36), kMapGroundHeight + 2);
+    }
+    for (const Json& filler : city["fillers"].Items()) {
+        const Json rect = filler["rect"];
+        const float x = rect[0].Float(), z = rect[1].Float(), w = rect[2].Float(), d = rect[3].Float();
+        MapStrip(map, "Building", {x, 0, z + d / 2}, {x + w, 0, z + d / 2}, d, Color::Hex(0xB9A58C), kMapGroundHeight + 1);
     }
 
     Object& eye = Object::Create("MinimapCamera");
@@ -210,11 +218,11 @@ Object& BoosterOffer(Object& canvas, std::string name, std::string title, std::s
                      int reward) {
     DialogParts dialog = Dialog(canvas, std::move(name), std::move(title));
     Label(dialog.body, std::move(text), Fill());
-    VideoButton(dialog.buttons, fmt::format("WatchVideo{}", reward), "Watch video", Sized(0, 72))
+    VideoButton(dialog.buttons, fmt::format("UnlockRewardByVideo:{}", reward), "Watch video", Sized(0, 72))
         .onClick.Add([quests = Ref{quests}, reward] {
             if (quests) quests->UnlockRewardByVideo(reward);
         });
-    SecondaryButton(dialog.buttons, fmt::format("NoThanks{}", reward), "Not now", Sized(0, 72))
+    SecondaryButton(dialog.buttons, fmt::format("CloseRwdPanel:{}", reward), "Not now", Sized(0, 72))
         .onClick.Add([root = Ref{dialog.root}] {
             if (root) root->SetActive(false);
         });
@@ -226,7 +234,7 @@ void BuildQuestHud(QuestSystem& quests, Object& controls) {
     Object& canvas = ScreenCanvas("QuestHud", theme::order::kHud);
 
     Object& objective = Group(canvas, "Objective", TopBand(theme::kMargin, 64, 330));
-    Panel(objective, "Back", Fill(), theme::kPanel);
+    Object& objectiveBack = Panel(objective, "Back", Fill(), theme::kPanel);
     quests.questTextParent = objective;
     quests.questTextGameplay = HudLabel(objective, "", Fill(12));
     objective.SetActive(false);
@@ -255,11 +263,11 @@ void BuildQuestHud(QuestSystem& quests, Object& controls) {
     Slider& fill = ProgressBar(run.Owner(), At(kBottom, {0, -14}, {96, 10}), theme::kSuccess);
     quests.runFillerImage = fill.fill;
 
-    TouchButton& speed = ActionButton(controls, "SpeedBooster", icons::kEnergy, "Speed", ActionSlot(3));
+    TouchButton& speed = ActionButton(controls, "EnableRwdPanel:0", icons::kEnergy, "Speed", ActionSlot(3));
     speed.onClick.Add([quests = Ref{quests}] {
         if (quests) quests->EnableRwdPanel(0);
     });
-    TouchButton& hide = ActionButton(controls, "AvoidGuards", icons::kHidden, "Unseen", ActionSlot(4));
+    TouchButton& hide = ActionButton(controls, "EnableRwdPanel:1", icons::kHidden, "Unseen", ActionSlot(4));
     hide.onClick.Add([quests = Ref{quests}] {
         if (quests) quests->EnableRwdPanel(1);
     });
@@ -282,7 +290,7 @@ void BuildQuestHud(QuestSystem& quests, Object& controls) {
                                               "Watch a video and the guards will not see you for a while.", quests, 1);
     DialogParts none = Dialog(dialogs, "AdNotAvailablePanel", "No video");
     Label(none.body, "There is no video to watch just now. Try again later.", Fill());
-    PrimaryButton(none.buttons, "AdNotAvailableOk", "OK", Sized(0, 72)).onClick.Add([root = Ref{none.root}] {
+    PrimaryButton(none.buttons, "CloseAdNotAvailable", "OK", Sized(0, 72)).onClick.Add([root = Ref{none.root}] {
         if (root) root->SetActive(false);
     });
     none.root.SetActive(false);
@@ -291,6 +299,8 @@ void BuildQuestHud(QuestSystem& quests, Object& controls) {
     canvas.Add<QuestHud>();
     canvas.Get<QuestHud>()->stealButton = steal.Owner();
     canvas.Get<QuestHud>()->coins = coins;
+    canvas.Get<QuestHud>()->objective = quests.questTextGameplay;
+    canvas.Get<QuestHud>()->objectiveBack = objectiveBack;
 }
 
 void BuildAdBreak(Object& controls, ThirdPersonCharacter* thief) {

@@ -1,9 +1,9 @@
 #include "content/city/CityStreet.h"
 
 #include "content/ads/AdObjects.h"
-#include "content/openworld/OpenWorld.h"
 #include "content/economy/Thieves.h"
 #include "content/framework/FrameworkObjects.h"
+#include "content/openworld/OpenWorld.h"
 #include "content/ui/HudControls.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"

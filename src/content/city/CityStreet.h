@@ -20,8 +20,8 @@ struct CityStreet {
     Object& controls;                        ///< The HUD canvas: the look pad, the joystick, the jump and home buttons.
 };
 
-/// Adds the place (by default the street) with its music, the thief chosen in "SelectedPlayer", the follow camera, which hears for the
-/// player, and the on-foot controls, to the scene being built.
+/// Adds the place (by default the street) with its music, the thief chosen in "SelectedPlayer", the follow camera,
+/// which hears for the player, and the on-foot controls, to the scene being built.
 CityStreet BuildCityStreet(const std::string& placeName = "street");
 
 /// Leaves for the main menu, behind the loading screen.

@@ -2,6 +2,7 @@
 
 #include "content/ads/AdObjects.h"
 #include "content/art/items/ItemModels.h"
+#include "content/art/people/HeldProps.h"
 #include "content/art/people/Person.h"
 #include "content/city/CityStreet.h"
 #include "content/economy/EconomyObjects.h"
@@ -12,6 +13,7 @@
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,7 +22,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "heist/player/PlayerSpawner.h"
+#include "heist/watchers/Projectile.h"
 #include "kits/characters/ThirdPersonCharacter.h"
+#include "kits/shooter/Gun.h"
 #include "kits/waypoints/WaypointWalker.h"
 #include "modes/openworld/OpenWorldAd.h"
 #include "modes/openworld/QuestSystem.h"
@@ -99,6 +103,10 @@ void BuildMinimap(const Json& city) {
     const Json bounds = city["bounds"];
     const float left = bounds[0].Float(), bottom = bounds[1].Float();
     const float right = left + bounds[2].Float(), top = bottom + bounds[3].Float();
+    // Beyond the walls the map is dark, rather than showing the street through the camera's unclear background.
+    constexpr float kBeyond = 80;
+    MapStrip(map, "Outside", {left - kBeyond, 0, (bottom + top) / 2}, {right + kBeyond, 0, (bottom + top) / 2},
+             top - bottom + 2 * kBeyond, Color::Hex(0x1A1E26), kMapGroundHeight - 1);
     MapStrip(map, "Blocks", {left, 0, (bottom + top) / 2}, {right, 0, (bottom + top) / 2}, top - bottom,
              Color::Hex(0x3B4A3C), kMapGroundHeight);
     for (const Json& road : city["roads"].Items()) {
@@ -111,7 +119,8 @@ void BuildMinimap(const Json& city) {
     for (const Json& filler : city["fillers"].Items()) {
         const Json rect = filler["rect"];
         const float x = rect[0].Float(), z = rect[1].Float(), w = rect[2].Float(), d = rect[3].Float();
-        MapStrip(map, "Building", {x, 0, z + d / 2}, {x + w, 0, z + d / 2}, d, Color::Hex(0xB9A58C), kMapGroundHeight + 1);
+        MapStrip(map, "Building", {x, 0, z + d / 2}, {x + w, 0, z + d / 2}, d, Color::Hex(0xB9A58C),
+                 kMapGroundHeight + 1);
     }
 
     Object& eye = Object::Create("MinimapCamera");
@@ -176,7 +185,8 @@ void BuildPedestrians(const Json& plan) {
             return points;
         }();
         Object& person = root.AddChild(fmt::format("Pedestrian{}", index), route.front());
-        person.tag = "Civilian";
+        // The tag that a bullet fells as a passer-by.
+        person.tag = "Enemy";
         const people::Person figure = people::BuildPerson(person, people::Civilian(index));
         auto& body = person.Add<CapsuleCollider>();
         body.radius = 0.35f;
@@ -205,6 +215,55 @@ void BuildCash(const Json& spots) {
         sphere.isTrigger = true;
         trigger.Add<PickReward>();
     }
+}
+
+/// Passers-by this near a shot run.
+constexpr float kHearingShots = 18;
+constexpr float kFleeSeconds = 6;
+
+Template Bullet() {
+    return {"Bullet", [](Object& root) {
+                auto& body = root.Add<RigidBody>();
+                body.useGravity = false;
+                body.mass = 0.05f;
+                root.Add<SphereCollider>().radius = 0.06f;
+                auto& trail = root.AddChild("Trail").Add<LineRenderer>();
+                trail.worldSpace = false;
+                trail.width = 0.05f;
+                trail.startColor = Color::Hex(0xFFE7A0);
+                trail.endColor = Color::Hex(0xFFE7A0, 0);
+                trail.points = {{0, 0, 0}, {0, 0, -1.2f}};
+                root.Add<Projectile>();
+            }};
+}
+
+/// The pistol, held out from the thief's right side, with its fire button. Both are put away at first.
+void BuildGun(QuestSystem& quests, Object& thief, Object& controls) {
+    Object& held = thief.AddChild("Pistol", {0.32f, 1.25f, 0.45f});
+    held.Add<MeshRenderer>(people::HeldPropMesh(people::HeldProp::Pistol));
+    Object& muzzle = held.AddChild("Muzzle", {0, 0.05f, 0.22f});
+    auto& gun = held.Add<Gun>();
+    gun.projectile = Bullet();
+    gun.muzzle = muzzle;
+    gun.fireSound = ClipOf(Sound::Gunshot);
+    gun.onFire.Add([gun = Ref{gun}] {
+        if (!gun) return;
+        for (NpcController* walker : Object::FindComponents<NpcController>())
+            if (Distance(walker->Owner().Position(), gun->Owner().Position()) < kHearingShots)
+                walker->Flee(kFleeSeconds);
+    });
+
+    TouchButton& fire = ActionButton(controls, "Fire", icons::kFire, "Fire", ActionSlot(5));
+    fire.onClick.Add([gun = Ref{gun}, thief = Ref{thief}] {
+        const Camera* eye = Camera::Main();
+        if (gun && thief && eye) gun->Fire(eye->ViewportRay({0.5f, 0.5f}), *thief);
+    });
+    TouchButton& draw = ActionButton(controls, "SwitchToWeapon", icons::kTarget, "Gun", ActionSlot(6));
+    draw.onClick.Add([quests = Ref{quests}, fire = Ref{fire.Owner()}] {
+        if (quests && fire) quests->SwitchToWeapon(!fire->ActiveSelf());
+    });
+    quests.gunMesh = {held};
+    quests.FpsUi = {fire.Owner()};
 }
 
 AudioSource& Sound2d(Object& parent, std::string name, Sound sound) {
@@ -284,8 +343,8 @@ void BuildQuestHud(QuestSystem& quests, Object& controls) {
     offer.root.SetActive(false);
     quests._QuestPanel = offer.root;
 
-    quests._SpeedBoosterRwdPanel = BoosterOffer(dialogs, "SpeedBoosterRwdPanel", "Run booster",
-                                                "Watch a video to run for a while.", quests, 0);
+    quests._SpeedBoosterRwdPanel =
+        BoosterOffer(dialogs, "SpeedBoosterRwdPanel", "Run booster", "Watch a video to run for a while.", quests, 0);
     quests._IgnoreCopsRwdPanel = BoosterOffer(dialogs, "IgnoreCopsRwdPanel", "Go unseen",
                                               "Watch a video and the guards will not see you for a while.", quests, 1);
     DialogParts none = Dialog(dialogs, "AdNotAvailablePanel", "No video");
@@ -356,13 +415,13 @@ void BuildOpenWorld() {
     quests.cashPickSound = Sound2d(root, "CashPick", Sound::CoinCollect);
     quests.nextQuestSound = Sound2d(root, "NextQuest", Sound::Beep);
     Object* thief = city.spawner.playerObject[std::size_t(PlayerSpawner::ChosenCharacter(people::kThiefCount))].Get();
+    quests.hudSystem = Markers().Owner();
+    BuildQuestHud(quests, city.controls);
     if (thief) {
         quests.simpleFps = thief->Get<ThirdPersonCharacter>();
         thief->Add<StartPointNavigation>();
+        BuildGun(quests, *thief, city.controls);
     }
-    quests.hudSystem = Markers().Owner();
-
-    BuildQuestHud(quests, city.controls);
     BuildPedestrians(plan["pedestrians"]);
     BuildCash(plan["cash"]);
     BuildMinimap(Assets::ReadJson("places/city.json"));

@@ -93,8 +93,8 @@ std::atomic<std::shared_ptr<const mapPathCreator::Listeners>>& mapPathCreator::p
     return listeners;
 }
 
-std::shared_ptr<const mapPathCreator::PathCalculationStarted> mapPathCreator::Subscribe(
-    PathCalculationStarted listener) {
+std::shared_ptr<const mapPathCreator::PathCalculationStarted>
+mapPathCreator::Subscribe(PathCalculationStarted listener) {
     auto handle = std::make_shared<const PathCalculationStarted>(std::move(listener));
     auto& event = pathCalculationStartedEvent();
     std::shared_ptr<const Listeners> before = event.load();
@@ -151,7 +151,8 @@ void mapPathCreator::OnUpdate() {
     if (showOnRoadLine && minimapLineRenderer && onRoadLineRenderer && minimapLineRenderer->points.size() > 1) {
         const float height = StartTransform->Position().y + 0.3f;
         for (std::size_t i = 0; i < onRoadLineRenderer->points.size() && i < minimapLineRenderer->points.size(); ++i)
-            onRoadLineRenderer->points[i] = {minimapLineRenderer->points[i].x, height, minimapLineRenderer->points[i].z};
+            onRoadLineRenderer->points[i] = {minimapLineRenderer->points[i].x, height,
+                                             minimapLineRenderer->points[i].z};
     }
 }
 

@@ -4,8 +4,8 @@
 #include "ads/InterAdsManager.h"
 #include "ads/Tavrion.h"
 #include "economy/currency/coinmanager.h"
-#include "economy/items/ItemInfoHandler.h"
 #include "economy/items/InventoryItemsManager.h"
+#include "economy/items/ItemInfoHandler.h"
 #include "engine/Core.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -146,8 +146,10 @@ void QuestSystem::UnlockRewardByVideo(int rwdIndex) {
     }
     ads->showRewardedVideoAds(reporting::Placeholders::Default, "", [self = Ref{this}, rwdIndex] {
         if (!self) return;
-        if (rwdIndex == 0) self->BoosterReward();
-        else self->GuardsAlertReward();
+        if (rwdIndex == 0)
+            self->BoosterReward();
+        else
+            self->GuardsAlertReward();
     });
 }
 
@@ -226,6 +228,20 @@ void NpcController::Die() {
     if (splineMove) splineMove->Pause();
     Owner().tag = "Untagged";
     StartSequence(FallAndGo());
+}
+
+void NpcController::Flee(float seconds) {
+    if (dead_ || fleeing_ || !splineMove) return;
+    fleeing_ = true;
+    StartSequence(Hurry(seconds));
+}
+
+Sequence NpcController::Hurry(float seconds) {
+    const float walk = splineMove->speed;
+    splineMove->speed = walk * kFleeSpeedUp;
+    co_await Seconds(seconds);
+    if (splineMove) splineMove->speed = walk;
+    fleeing_ = false;
 }
 
 Sequence NpcController::FallAndGo() {

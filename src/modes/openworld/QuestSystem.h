@@ -104,13 +104,19 @@ public:
     Ref<WaypointWalker> splineMove;
     Ref<AudioSource> deathSound;
 
+    static constexpr float kFleeSpeedUp = 2.6f;
+
     bool Dead() const { return dead_; }
     void Die() override;
+    /// Hurries on along its way for a while, as a passer-by does who hears a shot.
+    void Flee(float seconds);
     void OnEnable() override;
 
 private:
     Sequence FallAndGo();
+    Sequence Hurry(float seconds);
     bool dead_ = false;
+    bool fleeing_ = false;
 };
 
 /// Cash on the pavement, which the player picks up by walking into it. It lies on a child of the cash.

@@ -43,7 +43,12 @@ void OpenWorldAd::OnEnable() {
     }
 }
 
-void OpenWorldAd::OnStart() { StartSequence(Clock()); }
+void OpenWorldAd::OnStart() {
+    // A lock game holds the clock through the level flow, when the scene has one.
+    if (GamePlayManager* level = GamePlayManager::instance.Get(); level && !level->openWorldScript)
+        level->openWorldScript = this;
+    StartSequence(Clock());
+}
 
 bool OpenWorldAd::Held() const {
     const GamePlayManager* level = GamePlayManager::instance.Get();

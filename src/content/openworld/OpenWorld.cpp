@@ -20,6 +20,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/storage/Assets.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "heist/player/PlayerSpawner.h"
 #include "heist/watchers/Projectile.h"
@@ -50,6 +51,7 @@ public:
     Ref<Object> stealButton;
     Ref<Text> coins;
     Ref<Text> objective;
+    Ref<Image> unseenLeft;     ///< What is left of the ignore-guards booster.
     Ref<Object> objectiveBack; ///< Hidden while the objective is blank, between a theft and the next countdown.
 
     void OnUpdate() override {
@@ -61,6 +63,10 @@ public:
                           Distance(Flat(player->Position()), Flat(quests->currentItem->Position())) < kStealReach;
         if (stealButton && stealButton->ActiveSelf() != near) stealButton->SetActive(near);
         if (coins) coins->text = fmt::format("{}", CoinWallet::Balance());
+        if (unseenLeft && quests)
+            unseenLeft->fillAmount = QuestSystem::avoidGuardsAlert && quests->guardsAlertTimeLimit > 0
+                                         ? std::max(quests->guardsAlertTimer, 0.f) / quests->guardsAlertTimeLimit
+                                         : 0;
     }
 };
 
@@ -331,6 +337,7 @@ void BuildQuestHud(QuestSystem& quests, Object& controls) {
         if (quests) quests->EnableRwdPanel(1);
     });
     quests._AvoidGuardsButton = hide;
+    Slider& unseen = ProgressBar(hide.Owner(), At(kBottom, {0, -14}, {96, 10}), theme::kInfo);
     quests._GameplayUi = {controls, canvas.Find("Objective")};
 
     Object& dialogs = ScreenCanvas("QuestDialogs", theme::order::kDialog);
@@ -360,6 +367,7 @@ void BuildQuestHud(QuestSystem& quests, Object& controls) {
     canvas.Get<QuestHud>()->coins = coins;
     canvas.Get<QuestHud>()->objective = quests.questTextGameplay;
     canvas.Get<QuestHud>()->objectiveBack = objectiveBack;
+    canvas.Get<QuestHud>()->unseenLeft = unseen.fill;
 }
 
 void BuildAdBreak(Object& controls, ThirdPersonCharacter* thief) {
@@ -410,12 +418,18 @@ void BuildOpenWorld() {
         quests.questItems.push_back(QuestItem(quest, index++));
         quests.objectives.push_back(quest["objective"].String());
     }
+    // The run's fill counts against 30 s, so that is how long it runs; being unseen is the stronger gift.
+    quests.runBoosterTimer = 30;
+    quests.guardsAlertTimer = 20;
     quests.deathParticles = DeathPuff();
     quests.enemyDeathSound = Sound2d(root, "EnemyDeath", Sound::Grunt);
     quests.cashPickSound = Sound2d(root, "CashPick", Sound::CoinCollect);
     quests.nextQuestSound = Sound2d(root, "NextQuest", Sound::Beep);
     Object* thief = city.spawner.playerObject[std::size_t(PlayerSpawner::ChosenCharacter(people::kThiefCount))].Get();
-    quests.hudSystem = Markers().Owner();
+    HudMarkers& markers = Markers();
+    // Off screen, the item's sign keeps clear of the minimap and the action buttons down the right side.
+    markers.edgeMargin = {250, 140};
+    quests.hudSystem = markers.Owner();
     BuildQuestHud(quests, city.controls);
     if (thief) {
         quests.simpleFps = thief->Get<ThirdPersonCharacter>();

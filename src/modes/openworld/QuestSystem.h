@@ -2,6 +2,7 @@
 
 // The open world's endless steal quests, its two boosters, its passers-by and its cash pickups.
 
+#include "engine/core/RunState.h"
 #include "engine/core/Template.h"
 #include "heist/HeistHooks.h"
 
@@ -24,6 +25,7 @@ public:
     inline static Ref<QuestSystem> instance;
     /// True while the ignore-guards booster runs.
     inline static bool avoidGuardsAlert = false;
+    inline static const ResetEachRun reset{avoidGuardsAlert};
 
     Ref<FirstPersonController> fpsController;
     Ref<ThirdPersonCharacter> simpleFps; ///< Its run is switched off when the run booster ends.

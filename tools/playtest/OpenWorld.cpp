@@ -1,24 +1,46 @@
-// The open world, as far as it goes: the city street, which the bot strolls.
+// The open world: the bot takes the quest on offer, walks to its item and steals it.
 
 #include "content/openworld/OpenWorld.h"
 #include "Modes.h"
 #include "Pilot.h"
+#include "economy/currency/coinmanager.h"
 #include "engine/Core.h"
 #include "heist/player/PlayerSpawner.h"
+#include "modes/openworld/QuestSystem.h"
 
 namespace magpie::playtest {
 namespace {
 
-/// Along both pavements and up the side road, back to the spawn.
-constexpr std::array<Vec3, 8> kStroll{
-    {{12, 0, 5}, {13, 0, 20}, {16, 0, 5}, {32, 0, 5}, {32, 0, -5}, {-32, 0, -5}, {-32, 0, 5}, {-6, 0, 4.8f}}};
+/// Seconds that a quest may take from the end of the last one: the countdown, the walk across the city, and an ad
+/// break on the way.
+constexpr float kQuestSeconds = 150;
+/// Near enough to the item for the steal button.
+constexpr float kReach = 1.4f;
 
-/// There is no quest yet to play, so the bot walks the street once and reports that nothing could be completed.
-Outcome Stroll(Session& session) {
+/// Plays one quest: waits for the offer, starts it, walks to the item and steals it. Complete once it is paid.
+Outcome PlayQuest(Session& session) {
     Pilot pilot{session};
-    for (const Vec3 point : kStroll)
-        if (!pilot.WalkTo(point, 1)) return Outcome::Stuck;
-    return Outcome::Stuck;
+    pilot.dismiss = {"DialogCancel", "CloseRwdPanel:0", "CloseRwdPanel:1", "CloseAdNotAvailable"};
+    const double end = session.Seconds() + kQuestSeconds;
+    const QuestSystem* quests = QuestSystem::instance.Get();
+    const auto started = [&] { return quests && quests->CurrentPhase() == QuestSystem::Phase::Active; };
+    // A quest that was started before the bot took over is played on.
+    while (session.Seconds() < end && !started()) {
+        session.TryTap("StartQuest");
+        pilot.Step();
+    }
+    if (!started() || !quests->currentItem) return Outcome::Stuck;
+    const int quest = quests->questNo;
+    const int coins = CoinWallet::Balance();
+    if (!pilot.WalkTo(quests->currentItem->Position(), kReach)) return Outcome::Stuck;
+    // The steal button shows once the item is within reach.
+    while (session.Seconds() < end && !session.TryTap("StealItem")) {
+        if (quests->currentItem) pilot.HeadFor(quests->currentItem->Position(), quests->currentItem->Position(), 0.3f);
+        pilot.Step();
+    }
+    pilot.Push({});
+    pilot.Step();
+    return quests->questNo != quest && CoinWallet::Balance() > coins ? Outcome::Complete : Outcome::Stuck;
 }
 
 } // namespace
@@ -28,7 +50,7 @@ GameMode OpenWorldMode() {
             .levelCount = 1,
             .prepare = [](int) { return content::PrepareOpenWorld(); },
             .isRunning = [] { return Scenes::ActiveName() == "ContractScene" && PlayerSpawner::Player(); },
-            .play = Stroll};
+            .play = PlayQuest};
 }
 
 } // namespace magpie::playtest

@@ -3,6 +3,7 @@
 #include "content/ads/AdObjects.h"
 #include "content/economy/Thieves.h"
 #include "content/framework/FrameworkObjects.h"
+#include "content/openworld/OpenWorld.h"
 #include "content/ui/HudControls.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
@@ -73,9 +74,9 @@ Object& BuildControls() {
 
 } // namespace
 
-CityStreet BuildCityStreet() {
+CityStreet BuildCityStreet(const std::string& placeName) {
     AddSoundManager();
-    world::Place place{"street"};
+    world::Place place{placeName};
     place.KeepClear(place.Point("spawn"));
     place.Build();
     PlayerSpawner& spawner = BuildThieves(place);
@@ -84,6 +85,8 @@ CityStreet BuildCityStreet() {
 }
 
 void BuildContractScene() {
+    // The open world plays in this scene too, and brings its own city; a contract has none of its parts.
+    if (StoredMode() == SelectedMode::OpenWorld) return BuildOpenWorld();
     EnsureFramework();
     EnsureAds();
     BuildCityStreet();

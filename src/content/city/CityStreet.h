@@ -2,6 +2,8 @@
 
 #include "content/world/Place.h"
 
+#include <string>
+
 namespace magpie::DevArchitecture {
 class PlayerSpawner;
 }
@@ -18,9 +20,9 @@ struct CityStreet {
     Object& controls;                        ///< The HUD canvas: the look pad, the joystick, the jump and home buttons.
 };
 
-/// Adds the street with its music, the thief chosen in "SelectedPlayer", the follow camera, which hears for the
-/// player, and the on-foot controls, to the scene being built.
-CityStreet BuildCityStreet();
+/// Adds the place (by default the street) with its music, the thief chosen in "SelectedPlayer", the follow camera,
+/// which hears for the player, and the on-foot controls, to the scene being built.
+CityStreet BuildCityStreet(const std::string& placeName = "street");
 
 /// Leaves for the main menu, behind the loading screen.
 void OpenMainMenuScene();

@@ -1,0 +1,446 @@
+#include "content/openworld/OpenWorld.h"
+
+#include "content/ads/AdObjects.h"
+#include "content/art/items/ItemModels.h"
+#include "content/art/people/HeldProps.h"
+#include "content/art/people/Person.h"
+#include "content/city/CityStreet.h"
+#include "content/economy/EconomyObjects.h"
+#include "content/framework/FrameworkObjects.h"
+#include "content/sound/Sounds.h"
+#include "content/ui/HudControls.h"
+#include "economy/currency/coinmanager.h"
+#include "engine/Core.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/storage/Assets.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "heist/player/PlayerSpawner.h"
+#include "heist/watchers/Projectile.h"
+#include "kits/characters/ThirdPersonCharacter.h"
+#include "kits/shooter/Gun.h"
+#include "kits/waypoints/WaypointWalker.h"
+#include "modes/openworld/OpenWorldAd.h"
+#include "modes/openworld/QuestSystem.h"
+
+#include <fmt/format.h>
+
+namespace magpie::content {
+
+using namespace ui;
+
+namespace {
+
+/// How near the thief must stand to a quest item for the steal button to show.
+constexpr float kStealReach = 2.2f;
+/// The minimap's camera hangs over the city and sees only the minimap layer, below the streets.
+constexpr float kMapCameraHeight = -100;
+constexpr float kMapGroundHeight = -125;
+constexpr float kMapMarkHeight = -119;
+
+/// Shows the steal button while the current quest item is within reach, and the wallet's coins.
+class QuestHud final : public Component {
+public:
+    Ref<Object> stealButton;
+    Ref<Text> coins;
+    Ref<Text> objective;
+    Ref<Image> unseenLeft;     ///< What is left of the ignore-guards booster.
+    Ref<Object> objectiveBack; ///< Hidden while the objective is blank, between a theft and the next countdown.
+
+    void OnUpdate() override {
+        if (objective && objectiveBack) objectiveBack->SetActive(!objective->text.empty());
+        const QuestSystem* quests = QuestSystem::instance.Get();
+        const Object* player = PlayerSpawner::Player().Get();
+        const bool near = quests && player && quests->currentItem &&
+                          quests->CurrentPhase() == QuestSystem::Phase::Active &&
+                          Distance(Flat(player->Position()), Flat(quests->currentItem->Position())) < kStealReach;
+        if (stealButton && stealButton->ActiveSelf() != near) stealButton->SetActive(near);
+        if (coins) coins->text = fmt::format("{}", CoinWallet::Balance());
+        if (unseenLeft && quests)
+            unseenLeft->fillAmount = QuestSystem::avoidGuardsAlert && quests->guardsAlertTimeLimit > 0
+                                         ? std::max(quests->guardsAlertTimer, 0.f) / quests->guardsAlertTimeLimit
+                                         : 0;
+    }
+};
+
+/// Keeps a minimap sign over what it follows, and the map's camera over the player.
+class MapFollower final : public Component {
+public:
+    Ref<Object> followed;
+    float height = kMapMarkHeight;
+    bool followPlayer = false;
+
+    void OnLateUpdate() override {
+        const Object* target = followPlayer ? PlayerSpawner::Player().Get() : followed.Get();
+        if (!target) return;
+        const Vec3 at = target->Position();
+        Owner().SetPosition({at.x, height, at.z});
+    }
+};
+
+Object& MapLayer(Object& object) {
+    object.SetLayerRecursively(layers::kMinimap);
+    return object;
+}
+
+/// A flat strip on the minimap.
+LineRenderer& MapStrip(Object& parent, std::string name, Vec3 from, Vec3 to, float width, Color color, float height) {
+    Object& strip = parent.AddChild(std::move(name));
+    auto& line = strip.Add<LineRenderer>();
+    line.flat = true;
+    line.width = width;
+    line.startColor = line.endColor = color;
+    line.points = {{from.x, height, from.z}, {to.x, height, to.z}};
+    MapLayer(strip);
+    return line;
+}
+
+/// The minimap: the city's blocks and roads drawn flat below the streets, a camera over them in the top right
+/// corner, and signs for the player and the quest item.
+void BuildMinimap(const Json& city) {
+    Object& map = Object::Create("Minimap");
+    const Json bounds = city["bounds"];
+    const float left = bounds[0].Float(), bottom = bounds[1].Float();
+    const float right = left + bounds[2].Float(), top = bottom + bounds[3].Float();
+    // Beyond the walls the map is dark, rather than showing the street through the camera's unclear background.
+    constexpr float kBeyond = 80;
+    MapStrip(map, "Outside", {left - kBeyond, 0, (bottom + top) / 2}, {right + kBeyond, 0, (bottom + top) / 2},
+             top - bottom + 2 * kBeyond, Color::Hex(0x1A1E26), kMapGroundHeight - 1);
+    MapStrip(map, "Blocks", {left, 0, (bottom + top) / 2}, {right, 0, (bottom + top) / 2}, top - bottom,
+             Color::Hex(0x3B4A3C), kMapGroundHeight);
+    for (const Json& road : city["roads"].Items()) {
+        const Vec2 from = road["from"].ToVec2(), to = road["to"].ToVec2();
+        const float width = 7 + 2 * road["pavement"].Float();
+        MapStrip(map, "Pavement", {from.x, 0, from.y}, {to.x, 0, to.y}, width, Color::Hex(0x8E8A80),
+                 kMapGroundHeight + 1);
+        MapStrip(map, "Road", {from.x, 0, from.y}, {to.x, 0, to.y}, 7, Color::Hex(0x2C2F36), kMapGroundHeight + 2);
+    }
+    for (const Json& filler : city["fillers"].Items()) {
+        const Json rect = filler["rect"];
+        const float x = rect[0].Float(), z = rect[1].Float(), w = rect[2].Float(), d = rect[3].Float();
+        MapStrip(map, "Building", {x, 0, z + d / 2}, {x + w, 0, z + d / 2}, d, Color::Hex(0xB9A58C),
+                 kMapGroundHeight + 1);
+    }
+
+    Object& eye = Object::Create("MinimapCamera");
+    eye.SetEulerAngles({90, 0, 0});
+    auto& camera = eye.Add<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 24;
+    camera.cullingMask = layers::Mask(layers::kMinimap);
+    camera.clear = ClearMode::DepthOnly;
+    camera.depth = 5;
+    camera.shadows = false;
+    camera.farClip = 40;
+    camera.viewport = {0.79f, 0.56f, 0.19f, 0.33f};
+    eye.Add<MapFollower>().followPlayer = true;
+    eye.Get<MapFollower>()->height = kMapCameraHeight;
+
+    Object& you = Object::Create("MinimapPlayer");
+    MapStrip(you, "Dot", {-1.2f, 0, 0}, {1.2f, 0, 0}, 2.4f, theme::kInfo, 0).worldSpace = false;
+    you.Add<MapFollower>().followPlayer = true;
+}
+
+Template QuestItem(const Json& quest, int index) {
+    const int item = quest["item"].Int();
+    const Vec3 at = quest["at"].ToVec3();
+    return {fmt::format("Quest{}", index), [item, at](Object& root) {
+                root.SetPosition(at);
+                MakeStealable(root, item, "QuestItem");
+                root.Add<NavigationScript>();
+                // A sign on the minimap over it.
+                Object& sign = root.AddChild("MapSign");
+                auto& line = MapStrip(sign, "Dot", {-1.6f, 0, 0}, {1.6f, 0, 0}, 3.2f, theme::kAction, 0);
+                line.worldSpace = false;
+                sign.Add<MapFollower>().followed = root;
+            }};
+}
+
+Template DeathPuff() {
+    return {"DeathPuff", [](Object& root) {
+                ParticleSettings smoke{.rate = 0,
+                                       .burst = 24,
+                                       .duration = 0.2f,
+                                       .loop = false,
+                                       .destroyWhenDone = true,
+                                       .lifetime = 0.9f,
+                                       .speed = 1.6f,
+                                       .spread = 80,
+                                       .gravity = -0.5f,
+                                       .startSize = 0.35f,
+                                       .endSize = 0.05f,
+                                       .startColor = Color::Hex(0xD8D2C4)};
+                root.AddChild("Smoke", kUp * 0.5f).Add<ParticleEmitter>(smoke);
+            }};
+}
+
+void BuildPedestrians(const Json& plan) {
+    Object& root = Object::Create("Pedestrians");
+    int index = 0;
+    for (const Json& walker : plan.Items()) {
+        const std::vector<Vec3> route = [&] {
+            std::vector<Vec3> points;
+            for (const Json& point : walker["route"].Items()) points.push_back(point.ToVec3());
+            return points;
+        }();
+        Object& person = root.AddChild(fmt::format("Pedestrian{}", index), route.front());
+        // The tag that a bullet fells as a passer-by.
+        person.tag = "Enemy";
+        const people::Person figure = people::BuildPerson(person, people::Civilian(index));
+        auto& body = person.Add<CapsuleCollider>();
+        body.radius = 0.35f;
+        body.height = 1.8f;
+        body.center = {0, 0.9f, 0};
+        auto& walk = person.Add<WaypointWalker>();
+        for (const Vec3 point : route) walk.route.push_back({point, 0});
+        walk.speed = walker["speed"].Float();
+        walk.animator = figure.animator;
+        auto& npc = person.Add<NpcController>();
+        npc.splineMove = walk;
+        ++index;
+    }
+}
+
+void BuildCash(const Json& spots) {
+    Object& root = Object::Create("CashPickups");
+    int index = 0;
+    for (const Json& spot : spots.Items()) {
+        Object& cash = root.AddChild(fmt::format("Cash{}", index++), spot.ToVec3());
+        cash.AddChild("Notes", kUp * 0.05f).Add<MeshRenderer>(art::ItemMesh(8), art::ItemMaterial());
+        Object& trigger = cash.AddChild("Pickup");
+        auto& sphere = trigger.Add<SphereCollider>();
+        sphere.radius = 0.8f;
+        sphere.center = {0, 0.5f, 0};
+        sphere.isTrigger = true;
+        trigger.Add<PickReward>();
+    }
+}
+
+/// Passers-by this near a shot run.
+constexpr float kHearingShots = 18;
+constexpr float kFleeSeconds = 6;
+
+Template Bullet() {
+    return {"Bullet", [](Object& root) {
+                auto& body = root.Add<RigidBody>();
+                body.useGravity = false;
+                body.mass = 0.05f;
+                root.Add<SphereCollider>().radius = 0.06f;
+                auto& trail = root.AddChild("Trail").Add<LineRenderer>();
+                trail.worldSpace = false;
+                trail.width = 0.05f;
+                trail.startColor = Color::Hex(0xFFE7A0);
+                trail.endColor = Color::Hex(0xFFE7A0, 0);
+                trail.points = {{0, 0, 0}, {0, 0, -1.2f}};
+                root.Add<Projectile>();
+            }};
+}
+
+/// The pistol, held out from the thief's right side, with its fire button. Both are put away at first.
+void BuildGun(QuestSystem& quests, Object& thief, Object& controls) {
+    Object& held = thief.AddChild("Pistol", {0.32f, 1.25f, 0.45f});
+    held.Add<MeshRenderer>(people::HeldPropMesh(people::HeldProp::Pistol));
+    Object& muzzle = held.AddChild("Muzzle", {0, 0.05f, 0.22f});
+    auto& gun = held.Add<Gun>();
+    gun.projectile = Bullet();
+    gun.muzzle = muzzle;
+    gun.fireSound = ClipOf(Sound::Gunshot);
+    gun.onFire.Add([gun = Ref{gun}] {
+        if (!gun) return;
+        for (NpcController* walker : Object::FindComponents<NpcController>())
+            if (Distance(walker->Owner().Position(), gun->Owner().Position()) < kHearingShots)
+                walker->Flee(kFleeSeconds);
+    });
+
+    TouchButton& fire = ActionButton(controls, "Fire", icons::kFire, "Fire", ActionSlot(5));
+    fire.onClick.Add([gun = Ref{gun}, thief = Ref{thief}] {
+        const Camera* eye = Camera::Main();
+        if (gun && thief && eye) gun->Fire(eye->ViewportRay({0.5f, 0.5f}), *thief);
+    });
+    TouchButton& draw = ActionButton(controls, "SwitchToWeapon", icons::kTarget, "Gun", ActionSlot(6));
+    draw.onClick.Add([quests = Ref{quests}, fire = Ref{fire.Owner()}] {
+        if (quests && fire) quests->SwitchToWeapon(!fire->ActiveSelf());
+    });
+    quests.gunMesh = {held};
+    quests.FpsUi = {fire.Owner()};
+}
+
+AudioSource& Sound2d(Object& parent, std::string name, Sound sound) {
+    auto& source = parent.AddChild(std::move(name)).Add<AudioSource>();
+    source.clip = ClipOf(sound);
+    return source;
+}
+
+/// A dialog offering a booster for a video.
+Object& BoosterOffer(Object& canvas, std::string name, std::string title, std::string text, QuestSystem& quests,
+                     int reward) {
+    DialogParts dialog = Dialog(canvas, std::move(name), std::move(title));
+    Label(dialog.body, std::move(text), Fill());
+    VideoButton(dialog.buttons, fmt::format("UnlockRewardByVideo:{}", reward), "Watch video", Sized(0, 72))
+        .onClick.Add([quests = Ref{quests}, reward] {
+            if (quests) quests->UnlockRewardByVideo(reward);
+        });
+    SecondaryButton(dialog.buttons, fmt::format("CloseRwdPanel:{}", reward), "Not now", Sized(0, 72))
+        .onClick.Add([root = Ref{dialog.root}] {
+            if (root) root->SetActive(false);
+        });
+    dialog.root.SetActive(false);
+    return dialog.root;
+}
+
+void BuildQuestHud(QuestSystem& quests, Object& controls) {
+    Object& canvas = ScreenCanvas("QuestHud", theme::order::kHud);
+
+    Object& objective = Group(canvas, "Objective", TopBand(theme::kMargin, 64, 330));
+    Object& objectiveBack = Panel(objective, "Back", Fill(), theme::kPanel);
+    quests.questTextParent = objective;
+    quests.questTextGameplay = HudLabel(objective, "", Fill(12));
+    objective.SetActive(false);
+
+    Object& countdown = Group(canvas, "Countdown", TopBand(theme::kMargin, 64, 380));
+    Panel(countdown, "Back", Fill(), theme::kPanel);
+    quests.timerTextUi = countdown;
+    quests.timerText = HudLabel(countdown, "", Fill(12));
+    countdown.SetActive(false);
+
+    Text& coins = CurrencyPill(canvas, icons::kCoins, theme::kAction,
+                               At(kTopLeft, {theme::kMargin + theme::kTouchSize + 24, -theme::kMargin}, {180, 56}));
+
+    TouchButton& steal = OfferButton(controls, "StealItem", icons::kGrab, "Steal");
+    steal.onClick.Add(quests, &QuestSystem::StealItem);
+    steal.Owner().SetActive(false);
+
+    TouchButton& run = ActionButton(controls, "Run", icons::kRun, "Run", ActionSlot(2));
+    run.onClick.Add([quests = Ref{quests}] {
+        if (quests && quests->simpleFps && quests->RunBoosterOn()) quests->simpleFps->run = !quests->simpleFps->run;
+    });
+    quests._RunButton = run;
+    run.interactable = false;
+    Image& lock = Icon(run.Owner(), icons::kLock, At(kTopRight, {-6, -6}, {34, 34}), theme::kText);
+    quests._RunButtonLock = lock.Owner();
+    Slider& fill = ProgressBar(run.Owner(), At(kBottom, {0, -14}, {96, 10}), theme::kSuccess);
+    quests.runFillerImage = fill.fill;
+
+    TouchButton& speed = ActionButton(controls, "EnableRwdPanel:0", icons::kEnergy, "Speed", ActionSlot(3));
+    speed.onClick.Add([quests = Ref{quests}] {
+        if (quests) quests->EnableRwdPanel(0);
+    });
+    TouchButton& hide = ActionButton(controls, "EnableRwdPanel:1", icons::kHidden, "Unseen", ActionSlot(4));
+    hide.onClick.Add([quests = Ref{quests}] {
+        if (quests) quests->EnableRwdPanel(1);
+    });
+    quests._AvoidGuardsButton = hide;
+    Slider& unseen = ProgressBar(hide.Owner(), At(kBottom, {0, -14}, {96, 10}), theme::kInfo);
+    quests._GameplayUi = {controls, canvas.Find("Objective")};
+
+    Object& dialogs = ScreenCanvas("QuestDialogs", theme::order::kDialog);
+    DialogParts offer = Dialog(dialogs, "QuestPanel", "New job");
+    quests.questText = Label(offer.body, "", Fill());
+    PrimaryButton(offer.buttons, "StartQuest", "Start", Sized(0, 72), icons::kPlay)
+        .onClick.Add(quests, &QuestSystem::StartQuest);
+    SecondaryButton(offer.buttons, "SkipQuest", "Skip", Sized(0, 72), icons::kSkip)
+        .onClick.Add(quests, &QuestSystem::SkipQuest);
+    offer.root.SetActive(false);
+    quests._QuestPanel = offer.root;
+
+    quests._SpeedBoosterRwdPanel =
+        BoosterOffer(dialogs, "SpeedBoosterRwdPanel", "Run booster", "Watch a video to run for a while.", quests, 0);
+    quests._IgnoreCopsRwdPanel = BoosterOffer(dialogs, "IgnoreCopsRwdPanel", "Go unseen",
+                                              "Watch a video and the guards will not see you for a while.", quests, 1);
+    DialogParts none = Dialog(dialogs, "AdNotAvailablePanel", "No video");
+    Label(none.body, "There is no video to watch just now. Try again later.", Fill());
+    PrimaryButton(none.buttons, "CloseAdNotAvailable", "OK", Sized(0, 72)).onClick.Add([root = Ref{none.root}] {
+        if (root) root->SetActive(false);
+    });
+    none.root.SetActive(false);
+    quests._AdNotAvailablePanel = none.root;
+
+    canvas.Add<QuestHud>();
+    canvas.Get<QuestHud>()->stealButton = steal.Owner();
+    canvas.Get<QuestHud>()->coins = coins;
+    canvas.Get<QuestHud>()->objective = quests.questTextGameplay;
+    canvas.Get<QuestHud>()->objectiveBack = objectiveBack;
+    canvas.Get<QuestHud>()->unseenLeft = unseen.fill;
+}
+
+void BuildAdBreak(Object& controls, ThirdPersonCharacter* thief) {
+    Object& canvas = ScreenCanvas("AdBreak", theme::order::kPopup);
+    Object& back = Dimmer(canvas, "AdBreakBg", 0.85f);
+    auto& adBreak = canvas.Add<OpenWorldAd>();
+    adBreak.Bg = back;
+    adBreak.AdsText = Title(back, "", Sized(900, 120));
+    adBreak.controls = controls;
+    adBreak.fpsScript = thief;
+    back.SetActive(false);
+}
+
+void BuildGuidance() {
+    Object& guide = Object::Create("Guidance");
+    auto& path = guide.Add<mapPathCreator>();
+    path.width = 2.2f;
+    path.onRoadLineWidth = 0.5f;
+    path.onRoadYPosition = 0.06f;
+
+    Object& map = guide.AddChild("MapLine");
+    auto& mapLine = map.Add<LineRenderer>();
+    mapLine.flat = true;
+    mapLine.startColor = mapLine.endColor = theme::kAction;
+    MapLayer(map);
+    Object& road = guide.AddChild("RoadLine");
+    auto& roadLine = road.Add<LineRenderer>();
+    roadLine.flat = true;
+    roadLine.startColor = theme::kAction.WithAlpha(0.75f);
+    roadLine.endColor = theme::kAction.WithAlpha(0.35f);
+    path.minimapLineRenderer = mapLine;
+    path.onRoadLineRenderer = roadLine;
+}
+
+} // namespace
+
+void BuildOpenWorld() {
+    EnsureFramework();
+    EnsureAds();
+    EnsureEconomy();
+    CityStreet city = BuildCityStreet("city");
+    const Json plan = Assets::ReadJson("openworld/quests.json");
+
+    Object& root = Object::Create("QuestSystem");
+    auto& quests = root.Add<QuestSystem>();
+    int index = 0;
+    for (const Json& quest : plan["quests"].Items()) {
+        quests.questItems.push_back(QuestItem(quest, index++));
+        quests.objectives.push_back(quest["objective"].String());
+    }
+    // The run's fill counts against 30 s, so that is how long it runs; being unseen is the stronger gift.
+    quests.runBoosterTimer = 30;
+    quests.guardsAlertTimer = 20;
+    quests.deathParticles = DeathPuff();
+    quests.enemyDeathSound = Sound2d(root, "EnemyDeath", Sound::Grunt);
+    quests.cashPickSound = Sound2d(root, "CashPick", Sound::CoinCollect);
+    quests.nextQuestSound = Sound2d(root, "NextQuest", Sound::Beep);
+    Object* thief = city.spawner.playerObject[std::size_t(PlayerSpawner::ChosenCharacter(people::kThiefCount))].Get();
+    HudMarkers& markers = Markers();
+    // Off screen, the item's sign keeps clear of the minimap and the action buttons down the right side.
+    markers.edgeMargin = {250, 140};
+    quests.hudSystem = markers.Owner();
+    BuildQuestHud(quests, city.controls);
+    if (thief) {
+        quests.simpleFps = thief->Get<ThirdPersonCharacter>();
+        thief->Add<StartPointNavigation>();
+        BuildGun(quests, *thief, city.controls);
+    }
+    BuildPedestrians(plan["pedestrians"]);
+    BuildCash(plan["cash"]);
+    BuildMinimap(Assets::ReadJson("places/city.json"));
+    BuildGuidance();
+    BuildAdBreak(city.controls, quests.simpleFps.Get());
+}
+
+} // namespace magpie::content

@@ -1,0 +1,96 @@
+#include "content/art/people/PersonLook.h"
+#include "content/city/CityStreet.h"
+#include "economy/wardrobe/Wardrobe.h"
+#include "engine/render/LineRenderer.h"
+#include "heist/flow/SelectedMode.h"
+#include "heist/player/PlayerSpawner.h"
+#include "kits/shooter/Gun.h"
+#include "kits/waypoints/WaypointWalker.h"
+#include "modes/openworld/OpenWorldAd.h"
+#include "modes/openworld/QuestSystem.h"
+#include "support/EngineTest.h"
+
+namespace magpie {
+namespace {
+
+class OpenWorldSceneTest : public EngineTest {
+protected:
+    OpenWorldSceneTest() : EngineTest({{"ContractScene", content::BuildContractScene}}) {}
+
+    void Open(SelectedMode mode, int selected = 0) {
+        StoreMode(mode);
+        Prefs::SetInt(Wardrobe::kSelectedPlayer, selected);
+        Scenes::Load("ContractScene");
+        Frames(2);
+    }
+    static QuestSystem& Quests() { return *QuestSystem::instance; }
+};
+
+TEST_F(OpenWorldSceneTest, OnlyTheOpenWorldHasItsPartsAndAnUnknownThiefFallsBackToTheNearest) {
+    for (const auto [selected, shown] : {std::pair{9, 3}, {-2, 0}}) {
+        Open(SelectedMode::OpenWorld, selected);
+        ASSERT_TRUE(PlayerSpawner::Player()) << selected;
+        EXPECT_EQ(PlayerSpawner::Player()->name, people::ThiefName(shown)) << selected;
+        EXPECT_TRUE(Object::FindComponent<QuestSystem>());
+        EXPECT_TRUE(Object::FindComponent<OpenWorldAd>());
+        EXPECT_TRUE(Object::FindComponent<mapPathCreator>());
+        EXPECT_GE(Object::FindComponents<NpcController>().size(), 8u);
+        EXPECT_GE(Object::FindComponents<PickReward>().size(), 8u);
+        EXPECT_GE(Quests().questItems.size(), 10u);
+    }
+    Open(SelectedMode::Stealth);
+    EXPECT_TRUE(PlayerSpawner::Player());
+    EXPECT_FALSE(Object::FindComponent<QuestSystem>(Search::IncludeInactive));
+    EXPECT_FALSE(Object::FindComponent<OpenWorldAd>(Search::IncludeInactive));
+    EXPECT_FALSE(Object::FindComponent<NpcController>(Search::IncludeInactive));
+    EXPECT_FALSE(Object::FindComponent<PickReward>(Search::IncludeInactive));
+    EXPECT_FALSE(Object::Find("Minimap", Search::IncludeInactive));
+}
+
+TEST_F(OpenWorldSceneTest, TheGuidanceLineRunsFromTheThiefToTheQuestItemOnTheMapAndOnTheRoad) {
+    Open(SelectedMode::OpenWorld);
+    ASSERT_TRUE(RunUntil([] { return Quests().CurrentPhase() == QuestSystem::Phase::Offer; }, 20));
+    Quests().StartQuest();
+    Frames(2);
+    const mapPathCreator& path = *mapPathCreator::instance;
+    const auto& map = path.minimapLineRenderer->points;
+    const auto& road = path.onRoadLineRenderer->points;
+    ASSERT_GE(map.size(), 2u);
+    ASSERT_EQ(road.size(), map.size());
+    for (std::size_t i = 0; i < map.size(); ++i) {
+        EXPECT_FLOAT_EQ(map[i].y, mapPathCreator::kMinimapHeight);
+        EXPECT_FLOAT_EQ(road[i].y, path.onRoadYPosition);
+        EXPECT_FLOAT_EQ(road[i].x, map[i].x);
+    }
+    EXPECT_LT(Distance(Flat(map.front()), Flat(PlayerSpawner::Player()->Position())), 0.5f);
+    EXPECT_LT(Distance(Flat(map.back()), Flat(Quests().currentItem->Position())), 1.5f);
+}
+
+TEST_F(OpenWorldSceneTest, AShotPasserByFallsAndGoesWhileThoseNearRun) {
+    Open(SelectedMode::OpenWorld);
+    Object& thief = *PlayerSpawner::Player();
+    Quests().SwitchToWeapon(true);
+    Gun& gun = *thief.GetInChildren<Gun>();
+    std::vector<NpcController*> walkers = Object::FindComponents<NpcController>();
+    NpcController& victim = *walkers[1];
+    victim.splineMove->Pause();
+    const Vec3 from = gun.Owner().Position();
+    victim.Owner().SetPosition(thief.Position() + Vec3{6, 0, 0});
+    Frames(2);
+    const Vec3 chest = victim.Owner().Position() + Vec3{0, 1.2f, 0};
+    gun.Fire({from, Normalized(chest - from)}, thief);
+    RunFor(0.3f);
+    EXPECT_TRUE(victim.Dead());
+    EXPECT_EQ(victim.Owner().tag, "Untagged");
+    RunFor(3);
+    EXPECT_FALSE(victim.Owner().ActiveSelf());
+    // Whoever walked within earshot hurried off.
+    for (const NpcController* walker : walkers) {
+        if (walker != &victim && Distance(walker->Owner().Position(), from) < 10 && walker->splineMove) {
+            EXPECT_GT(walker->splineMove->speed, 2) << walker->Owner().name;
+        }
+    }
+}
+
+} // namespace
+} // namespace magpie

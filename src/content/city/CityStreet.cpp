@@ -3,6 +3,7 @@
 #include "content/ads/AdObjects.h"
 #include "content/economy/Thieves.h"
 #include "content/framework/FrameworkObjects.h"
+#include "content/heist/HeistScenes.h"
 #include "content/ui/HudControls.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
@@ -84,6 +85,10 @@ CityStreet BuildCityStreet() {
 }
 
 void BuildContractScene() {
+    if (PlaysContractHeist()) {
+        BuildContractHeist();
+        return;
+    }
     EnsureFramework();
     EnsureAds();
     BuildCityStreet();

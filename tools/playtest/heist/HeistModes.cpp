@@ -140,7 +140,11 @@ GameMode ContractMode() {
                         throw CommandError("location {} has no level of its own", location);
                     return content::PrepareContract(location);
                 },
-            .isRunning = [] { return Level() && Scenes::ActiveName() == DevGameConstants::BANK_SCENE; },
+            .isRunning =
+                [] {
+                    return Level() && (Scenes::ActiveName() == DevGameConstants::BANK_SCENE ||
+                                       Scenes::ActiveName() == DevGameConstants::CONTRACTS_SCENE);
+                },
             .play = PlayHeist};
 }
 

@@ -148,13 +148,15 @@ GameMode ContractMode() {
                 },
             .play = PlayHeist,
             // Any item that a contract may ask for there, such as the generator's.
-            .choose = [](int location, int item) {
-                const std::optional<content::HeistLevel> level = content::ContractLevel(location);
-                if (!level || std::ranges::none_of(level->contract->targets,
-                                                   [item](const content::LevelLoot& target) { return target.item == item; }))
-                    throw CommandError("no contract asks for item {} at location {}", item, location);
-                ContractManager::instance->contract->itemToStole = item;
-            }};
+            .choose =
+                [](int location, int item) {
+                    const std::optional<content::HeistLevel> level = content::ContractLevel(location);
+                    if (!level ||
+                        std::ranges::none_of(level->contract->targets,
+                                             [item](const content::LevelLoot& target) { return target.item == item; }))
+                        throw CommandError("no contract asks for item {} at location {}", item, location);
+                    ContractManager::instance->contract->itemToStole = item;
+                }};
 }
 
 GameMode OutdoorMode() {

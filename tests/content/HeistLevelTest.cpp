@@ -115,11 +115,12 @@ TEST_F(HeistLevelTest, EveryContractTargetAndGetawayCanBeWalkedToFromTheSpawnPoi
         for (const LevelLoot& target : level->contract->targets)
             goals.push_back(Object::Find(CatalogueItem(target.item).Name, Search::IncludeInactive)->Position());
         for (const Vec3 goal : goals) {
-            const NavPath path = NavMesh::FindPath(start, goal);
+            // From the ground under it: a target on a car's bonnet would otherwise be looked for on the car.
+            const NavPath path = NavMesh::FindPath(start, goal * Vec3{1, 0, 1});
             EXPECT_TRUE(path.Complete() && Distance(Flat(path.corners.back()), Flat(goal)) <= 1.5f) << goal.x;
         }
     }
-    EXPECT_GE(levels, 2);
+    EXPECT_EQ(levels, ContractLocation::kLast);
 }
 
 void HeistLevelTest::CheckWalks(const LevelBook& book, int index) {

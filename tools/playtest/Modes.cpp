@@ -36,7 +36,12 @@ Json Level(Session& session, const Words& words) {
 
     PassSplash(session);
     Time::SetScale(1);
-    Scenes::Load(mode->prepare(level));
+    const std::string scene = mode->prepare(level);
+    if (words.Has(2)) {
+        if (!mode->choose) throw CommandError("{} has no variants", mode->name);
+        mode->choose(level, words.Int(2));
+    }
+    Scenes::Load(scene);
     session.Frame();
     return {};
 }

@@ -16,6 +16,8 @@ struct GameMode {
     std::function<bool()> isRunning;
     /// Plays the level to its end through touches and keys alone. It need not watch the time.
     std::function<Outcome(Session&)> play;
+    /// For a mode whose levels come in variants (a contract's item): makes `level`'s next load play that one.
+    std::function<void(int level, int variant)> choose = {};
 };
 
 GameMode OpenWorldMode();

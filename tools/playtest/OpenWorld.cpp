@@ -49,7 +49,11 @@ GameMode OpenWorldMode() {
     return {.name = "openworld",
             .levelCount = 1,
             .prepare = [](int) { return content::PrepareOpenWorld(); },
-            .isRunning = [] { return Scenes::ActiveName() == "ContractScene" && PlayerSpawner::Player(); },
+            .isRunning =
+                [] {
+                    return Scenes::ActiveName() == "ContractScene" && StoredMode() == SelectedMode::OpenWorld &&
+                           PlayerSpawner::Player();
+                },
             .play = PlayQuest};
 }
 

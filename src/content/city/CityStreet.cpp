@@ -3,6 +3,7 @@
 #include "content/ads/AdObjects.h"
 #include "content/economy/Thieves.h"
 #include "content/framework/FrameworkObjects.h"
+#include "content/heist/HeistScenes.h"
 #include "content/openworld/OpenWorld.h"
 #include "content/ui/HudControls.h"
 #include "engine/Core.h"
@@ -87,6 +88,10 @@ CityStreet BuildCityStreet(const std::string& placeName) {
 void BuildContractScene() {
     // The open world plays in this scene too, and brings its own city; a contract has none of its parts.
     if (StoredMode() == SelectedMode::OpenWorld) return BuildOpenWorld();
+    if (PlaysContractHeist()) {
+        BuildContractHeist();
+        return;
+    }
     EnsureFramework();
     EnsureAds();
     BuildCityStreet();

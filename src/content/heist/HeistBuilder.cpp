@@ -193,8 +193,10 @@ Ref<Object> BuildContractGoals(const world::Place& place, const LevelContract& p
         item.SetActive(false);
         handler.contractItems.push_back({plan.location, target.item, item});
         // The marker leads to the target itself, whatever kind of place holds it.
-        if (target.item == wanted)
+        if (target.item == wanted) {
             handler.bankDoorLocation = handler.jewelShopDoorLocation = handler.watchShopDoorLocation = item;
+            handler.CarLocations.assign(std::size_t(ContractLocation::kLast - ContractLocation::kFirstCar + 1), item);
+        }
     }
 
     Object& finish = BuildTarget(place, plan.finish, 0);

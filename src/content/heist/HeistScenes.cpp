@@ -178,12 +178,14 @@ void BuildNightEnvironment() {
 
 std::string PrepareContract(int location) {
     EnsureEconomy();
+    // The contract scene plays the open world while that mode is stored.
+    if (StoredMode() == SelectedMode::OpenWorld) StoreMode(SelectedMode::Stealth);
     ContractManager::instance->contract = BoardContract(location);
     DevGameConstants::gamePlayMode = GamePlayMode::ContractMode;
     return location <= ContractLocation::kLastHouse ? DevGameConstants::CONTRACTS_SCENE : DevGameConstants::BANK_SCENE;
 }
 
-void BuildBankScene() {
+void BuildContractHeist() {
     EnsureFramework();
     EnsureEconomy();
     EnsureAds();
@@ -211,6 +213,13 @@ void BuildBankScene() {
     // A picture of the target at the left edge, which can be enlarged.
     screens::ContractTarget(*Object::Find("HUD"), *Object::Find("LevelPanels"));
     ShowOfficerWhenCaught(manager, player);
+}
+
+void BuildBankScene() { BuildContractHeist(); }
+
+bool PlaysContractHeist() {
+    return DevGameConstants::gamePlayMode == GamePlayMode::ContractMode && StoredMode() != SelectedMode::OpenWorld &&
+           ContractManager::instance && ContractManager::instance->contract;
 }
 
 void BuildGamePlayTps() { BuildHeistScene(CrazyLevels(), BuildThirdPersonPlayer, kThirdPersonReach); }

@@ -36,5 +36,11 @@ std::string PrepareContract(int location);
 /// "BankScene": a contract at a place in town, in first person. Its target vanishes when stolen, pays once, and
 /// opens the way to the getaway.
 void BuildBankScene();
+/// A contract's level, in whichever scene plays its location: the houses in "ContractScene", the town in
+/// "BankScene".
+void BuildContractHeist();
+/// Whether "ContractScene" is to play a contract rather than the city: a contract is in hand and the open world is
+/// not the stored mode.
+bool PlaysContractHeist();
 
 } // namespace magpie::content

@@ -7,6 +7,7 @@
 #include "content/heist/HeistLevels.h"
 #include "content/heist/HeistScenes.h"
 #include "economy/contracts/ContractHandler.h"
+#include "economy/contracts/ContractManager.h"
 #include "economy/items/ItemInfoHandler.h"
 #include "engine/Core.h"
 #include "engine/physics/Collider.h"
@@ -142,8 +143,22 @@ GameMode ContractMode() {
                         throw CommandError("location {} has no level of its own", location);
                     return content::PrepareContract(location);
                 },
-            .isRunning = [] { return Level() && Scenes::ActiveName() == DevGameConstants::BANK_SCENE; },
-            .play = PlayHeist};
+            .isRunning =
+                [] {
+                    return Level() && (Scenes::ActiveName() == DevGameConstants::BANK_SCENE ||
+                                       Scenes::ActiveName() == DevGameConstants::CONTRACTS_SCENE);
+                },
+            .play = PlayHeist,
+            // Any item that a contract may ask for there, such as the generator's.
+            .choose =
+                [](int location, int item) {
+                    const std::optional<content::HeistLevel> level = content::ContractLevel(location);
+                    if (!level ||
+                        std::ranges::none_of(level->contract->targets,
+                                             [item](const content::LevelLoot& target) { return target.item == item; }))
+                        throw CommandError("no contract asks for item {} at location {}", item, location);
+                    ContractManager::instance->contract->itemToStole = item;
+                }};
 }
 
 GameMode OutdoorMode() {

@@ -221,8 +221,8 @@ void BuildGuards(const Json& plan) {
         for (const Json& point : beat["route"].Items()) route.push_back({point.ToVec3(), 1});
         Object& guard = root.AddChild(fmt::format("Guard{}", index), route.front().position);
         guard.SetLayer(layers::kCharacter);
-        // The tag that a bullet fells.
-        guard.tag = "Enemy";
+        // The tag that a bullet fells as a guard.
+        guard.tag = "enemy";
         if (route.size() > 1) guard.SetEulerAngles({0, YawOf(route[1].position - route[0].position), 0});
         const people::Person figure = people::BuildPerson(guard, people::Guard(index));
         guard.Add<CapsuleCollider>(0.3f, 1.8f, Vec3{0, 0.9f, 0});
@@ -481,10 +481,11 @@ void BuildOpenWorld() {
     // Off screen, the item's sign keeps clear of the minimap and the action buttons down the right side.
     markers.edgeMargin = {250, 140};
     quests.hudSystem = markers.Owner();
-    if (thief) {
-        thief->Add<PlayerDetectionCheck>();
-        quests.caughtReturn = ZNTools::GetTransformValues(*thief);
-    }
+    if (thief) thief->Add<PlayerDetectionCheck>();
+    // A catch sends the thief back to where he came into the city.
+    if (!city.spawner.playerPositions.empty())
+        if (const Object* spawn = city.spawner.playerPositions.front().spawnPosition.Get())
+            quests.caughtReturn = ZNTools::GetTransformValues(*spawn);
     BuildQuestHud(quests, city.controls, thief);
     if (thief) {
         quests.simpleFps = thief->Get<ThirdPersonCharacter>();

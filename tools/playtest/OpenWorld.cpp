@@ -1,10 +1,11 @@
-// The open world: the bot takes the quest on offer, walks to its item and steals it.
+// The open world: the bot takes the quest on offer, walks to its item past the guards' eyes and steals it.
 
 #include "content/openworld/OpenWorld.h"
 #include "Modes.h"
 #include "Pilot.h"
 #include "economy/currency/coinmanager.h"
 #include "engine/Core.h"
+#include "heist/Sneak.h"
 #include "heist/player/PlayerSpawner.h"
 #include "modes/openworld/QuestSystem.h"
 
@@ -32,7 +33,9 @@ Outcome PlayQuest(Session& session) {
     if (!started() || !quests->currentItem) return Outcome::Stuck;
     const int quest = quests->questNo;
     const int coins = CoinWallet::Balance();
-    if (!pilot.WalkTo(quests->currentItem->Position(), kReach)) return Outcome::Stuck;
+    Sneak sneak{pilot};
+    if (sneak.To({.point = Flat(quests->currentItem->Position()), .reach = kReach}) != Sneak::Result::Arrived)
+        return Outcome::Stuck;
     // The steal button shows once the item is within reach.
     while (session.Seconds() < end && !session.TryTap("StealItem")) {
         if (quests->currentItem) pilot.HeadFor(quests->currentItem->Position(), quests->currentItem->Position(), 0.3f);

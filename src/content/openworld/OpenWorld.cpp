@@ -9,6 +9,7 @@
 #include "content/framework/FrameworkObjects.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/HudControls.h"
+#include "content/ui/Parts.h"
 #include "economy/currency/coinmanager.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
@@ -23,7 +24,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "heist/player/PlayerSpawner.h"
+#include "heist/watchers/EnemyController.h"
+#include "heist/watchers/PlayerDetectionCheck.h"
 #include "heist/watchers/Projectile.h"
+#include "heist/watchers/ViewCone.h"
 #include "kits/characters/ThirdPersonCharacter.h"
 #include "kits/shooter/Gun.h"
 #include "kits/waypoints/WaypointWalker.h"
@@ -208,6 +212,41 @@ void BuildPedestrians(const Json& plan) {
     }
 }
 
+/// Guards who walk their beats there and back, each with a view cone that drains the thief's alert meter.
+void BuildGuards(const Json& plan) {
+    Object& root = Object::Create("Guards");
+    int index = 0;
+    for (const Json& beat : plan.Items()) {
+        std::vector<Waypoint> route;
+        for (const Json& point : beat["route"].Items()) route.push_back({point.ToVec3(), 1});
+        Object& guard = root.AddChild(fmt::format("Guard{}", index), route.front().position);
+        guard.SetLayer(layers::kCharacter);
+        // The tag that a bullet fells as a guard.
+        guard.tag = "enemy";
+        if (route.size() > 1) guard.SetEulerAngles({0, YawOf(route[1].position - route[0].position), 0});
+        const people::Person figure = people::BuildPerson(guard, people::Guard(index));
+        guard.Add<CapsuleCollider>(0.3f, 1.8f, Vec3{0, 0.9f, 0});
+        auto& enemy = guard.Add<EnemyController>();
+        enemy.animator = figure.animator;
+        auto& walker = guard.Add<WaypointWalker>();
+        walker.route = std::move(route);
+        walker.mode = WaypointWalker::Mode::PingPong;
+        walker.speed = beat["speed"].Float();
+        walker.next = 1;
+        enemy.splineMove = walker;
+        enemy.enemyState = EnemyController::EnemyState::Walk;
+        Object& view = guard.AddChild("Cone");
+        view.tag = "Detection";
+        auto& cone = view.Add<ViewCone>();
+        cone.range = beat["range"].Float();
+        cone.angle = 70;
+        Object& fan = view.AddChild("Fan");
+        fan.Add<ViewFan>();
+        enemy.detectionTriangle = fan;
+        ++index;
+    }
+}
+
 void BuildCash(const Json& spots) {
     Object& root = Object::Create("CashPickups");
     int index = 0;
@@ -295,7 +334,7 @@ Object& BoosterOffer(Object& canvas, std::string name, std::string title, std::s
     return dialog.root;
 }
 
-void BuildQuestHud(QuestSystem& quests, Object& controls) {
+void BuildQuestHud(QuestSystem& quests, Object& controls, Object* thief) {
     Object& canvas = ScreenCanvas("QuestHud", theme::order::kHud);
 
     Object& objective = Group(canvas, "Objective", TopBand(theme::kMargin, 64, 330));
@@ -309,6 +348,18 @@ void BuildQuestHud(QuestSystem& quests, Object& controls) {
     quests.timerTextUi = countdown;
     quests.timerText = HudLabel(countdown, "", Fill(12));
     countdown.SetActive(false);
+
+    // The alert meter, under the coins and clear of the objective: green while unseen, red in a guard's view.
+    if (thief) {
+        Object& bar = Panel(canvas, "AlertBar",
+                            At(kTopLeft, {theme::kMargin + theme::kTouchSize + 24, -theme::kMargin - 66}, {180, 48}),
+                            theme::kPanel);
+        Icon(bar, icons::kEye, At(kLeft, {10, 0}, {32, 32}), theme::kMuted);
+        Image& track = parts::Shape(bar, "Track", Inset(50, 18, 14, 18), theme::kNight);
+        Image& fill = parts::Shape(track.Owner(), "Fill", Fill(3), theme::kSuccess);
+        fill.fillMode = FillMode::LeftToRight;
+        thief->Require<PlayerDetectionCheck>().AlertbarFiller = fill;
+    }
 
     Text& coins = CurrencyPill(canvas, icons::kCoins, theme::kAction,
                                At(kTopLeft, {theme::kMargin + theme::kTouchSize + 24, -theme::kMargin}, {180, 56}));
@@ -430,13 +481,19 @@ void BuildOpenWorld() {
     // Off screen, the item's sign keeps clear of the minimap and the action buttons down the right side.
     markers.edgeMargin = {250, 140};
     quests.hudSystem = markers.Owner();
-    BuildQuestHud(quests, city.controls);
+    if (thief) thief->Add<PlayerDetectionCheck>();
+    // A catch sends the thief back to where he came into the city.
+    if (!city.spawner.playerPositions.empty())
+        if (const Object* spawn = city.spawner.playerPositions.front().spawnPosition.Get())
+            quests.caughtReturn = ZNTools::GetTransformValues(*spawn);
+    BuildQuestHud(quests, city.controls, thief);
     if (thief) {
         quests.simpleFps = thief->Get<ThirdPersonCharacter>();
         thief->Add<StartPointNavigation>();
         BuildGun(quests, *thief, city.controls);
     }
     BuildPedestrians(plan["pedestrians"]);
+    BuildGuards(plan["guards"]);
     BuildCash(plan["cash"]);
     BuildMinimap(Assets::ReadJson("places/city.json"));
     BuildGuidance();

@@ -102,7 +102,7 @@ void PlayerDetectionCheck::OnTriggerEnter(Collider& other) {
     } else if (trigger.tag == "LightOff") {
         Switch(trigger.Parent(), false);
         Switch(flashLight, true);
-    } else if (trigger.tag == "Laser") {
+    } else if (trigger.tag == "Laser" && GamePlayManager::instance) {
         GamePlayManager::instance->OnPalyerGetCaught();
     }
 }
@@ -137,11 +137,12 @@ void PlayerDetectionCheck::Drain(float amount, const Object& view) {
         AlertbarFiller->color = fill > 0.5f ? colors::kGreen : colors::kRed;
         return;
     }
-    const bool wasLost = GamePlayManager::instance->Lost();
+    const GamePlayManager* level = GamePlayManager::instance.Get();
+    const bool wasLost = level && level->Lost();
     if (auto* guard = view.GetInParent<EnemyController>()) guard->CatchingPlayer();
     if (auto* dog = view.GetInParent<Animal_AI>()) dog->CatchingPlayer();
     if (auto* laser = view.GetInParent<Laser>()) laser->CatchingPlayer();
-    caughtInView_ |= GamePlayManager::instance->Lost() && !wasLost;
+    caughtInView_ |= level && level->Lost() && !wasLost;
     IsEnter = false;
 }
 

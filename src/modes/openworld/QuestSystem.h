@@ -4,6 +4,7 @@
 
 #include "engine/core/RunState.h"
 #include "engine/core/Template.h"
+#include "framework/helpers/ZNTools.h"
 #include "heist/HeistHooks.h"
 
 #include <vector>
@@ -58,6 +59,7 @@ public:
     float guardsAlertTimer = 10;
     float guardsAlertTimeLimit = 0;
     int _TestIndex = 0;
+    TransfromObj caughtReturn; ///< Where a guard's catch sends the thief back to.
 
     /// Pays coins, quietly.
     static void CurrencyReward(int reward);
@@ -85,6 +87,7 @@ public:
     bool GuardsIgnorePlayer() const override { return avoidGuardsAlert; }
     void PlayEnemyDeathSound() override;
     void DeathParticles(const Object& particlesSpawn) override;
+    void PlayerCaught() override;
 
     void OnCreate() override { instance = this; }
     void OnEnable() override;

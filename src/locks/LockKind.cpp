@@ -1,6 +1,7 @@
 #include "locks/LockKind.h"
 
 #include "engine/Core.h"
+#include "heist/Switching.h"
 #include "locks/PKBombLock.h"
 #include "locks/PKContainer.h"
 #include "locks/PKLock.h"
@@ -19,6 +20,28 @@ PKContainer* LockKind::Container() const { return lockParent ? lockParent->Get<P
 
 void LockKind::WakeContainer() const {
     if (lockParent) lockParent->SetActive(true);
+}
+
+bool LockKind::OpenContainer() const {
+    PKContainer* container = Container();
+    if (!container) return false;
+    WakeContainer();
+    container->locked = false;
+    container->Activate();
+    return true;
+}
+
+void LockKind::FailContainer() const {
+    if (PKContainer* container = Container()) {
+        WakeContainer();
+        container->FailActivate();
+    }
+}
+
+void LockKind::LeaveToLevel() {
+    Switch(activator, true);
+    WakeContainer();
+    Owner().Destroy();
 }
 
 LockKind* FirstLockKind(const Object& object) {

@@ -37,6 +37,12 @@ protected:
     PKContainer* Container() const;
     /// Switches the container's object back on.
     void WakeContainer() const;
+    /// The player has beaten the lock: the container opens. False when there is no container.
+    bool OpenContainer() const;
+    /// The lock has beaten the player: the container reports the failure.
+    void FailContainer() const;
+    /// Hands the player back to the level and takes the close-up away.
+    void LeaveToLevel();
 
 private:
     bool decided_ = false;

@@ -216,10 +216,7 @@ Sequence PKBombLock::FailSequence() {
     ShowClock("BYE BYE");
     if (soundFail) audio_->PlayOneShot(soundFail);
     co_await Seconds(1);
-    if (PKContainer* container = Container()) {
-        WakeContainer();
-        container->FailActivate();
-    }
+    FailContainer();
     Exit();
 }
 
@@ -234,19 +231,11 @@ Sequence PKBombLock::UnlockSequence() {
     if (soundUnlock) audio_->PlayOneShot(soundUnlock);
     Log::Info("Unlock PKBombLock Opening");
     co_await Seconds(2);
-    if (PKContainer* container = Container()) {
-        WakeContainer();
-        container->locked = false;
-        container->Activate();
-    }
+    OpenContainer();
     Exit();
 }
 
-void PKBombLock::Exit() {
-    Switch(activator, true);
-    WakeContainer();
-    Owner().Destroy();
-}
+void PKBombLock::Exit() { LeaveToLevel(); }
 
 void PKBombLock::OnGui() {
     const Vec2 screen = Gui::Size();

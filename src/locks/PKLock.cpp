@@ -349,10 +349,7 @@ Sequence PKLock::UnlockSequence() {
     if (audio_ && soundUnlock) audio_->PlayOneShot(soundUnlock);
     Log::Info("-> Unlock PKLock Opening");
     co_await Seconds(1);
-    if (PKContainer* container = Container()) {
-        WakeContainer();
-        container->locked = false;
-        container->Activate();
+    if (OpenContainer()) {
         EventHandler::AddExperience.Send("LockPick", 25);
         EventHandler::AddExperience.Send("Player", 50);
     }
@@ -390,11 +387,7 @@ Sequence PKLock::RewardedSequence() {
     PlayButtonImage(false);
     Log::Info("-> Unlock PKLock Opening");
     co_await Seconds(1);
-    if (PKContainer* container = Container()) {
-        WakeContainer();
-        container->locked = false;
-        container->Activate();
-    }
+    OpenContainer();
     SuccessCalls.Invoke();
     if (GamePlayManager::instance) GamePlayManager::instance->ChangeCanvasState(true);
     if (PlayerStatsHandler::instance) PlayerStatsHandler::instance->levelLockpickXP += 20;
@@ -411,19 +404,14 @@ Sequence PKLock::FailSequence() {
     if (audio_ && soundFail) audio_->PlayOneShot(soundFail);
     FailCalls.Invoke();
     co_await Seconds(1);
-    if (PKContainer* container = Container()) {
-        WakeContainer();
-        container->FailActivate();
-    }
+    FailContainer();
     Exit();
 }
 
 void PKLock::Exit() {
-    Switch(activator, true);
     if (Prefs::GetInt("selectmode") != 0 && Prefs::GetInt("selectmode") != 1) HudMarkers::visible = true;
-    WakeContainer();
     StopClock(false);
-    Owner().Destroy();
+    LeaveToLevel();
 }
 
 void PKLock::OutLineDummyLock() {

@@ -200,11 +200,7 @@ Sequence PKPanelLock::UnlockSequence() {
     if (audio_ && soundUnlock) audio_->PlayOneShot(soundUnlock);
     Log::Info("Unlock PKPanelLock Opening");
     co_await Seconds(1.5f);
-    if (PKContainer* container = Container()) {
-        WakeContainer();
-        container->locked = false;
-        container->Activate();
-    }
+    OpenContainer();
     Exit();
 }
 
@@ -217,18 +213,11 @@ Sequence PKPanelLock::FailSequence() {
     failure = true;
     if (audio_ && soundFail) audio_->PlayOneShot(soundFail);
     co_await Seconds(1);
-    if (PKContainer* container = Container()) {
-        WakeContainer();
-        container->FailActivate();
-    }
+    FailContainer();
     Exit();
 }
 
-void PKPanelLock::Exit() {
-    Switch(activator, true);
-    WakeContainer();
-    Owner().Destroy();
-}
+void PKPanelLock::Exit() { LeaveToLevel(); }
 
 void PKPanelLock::OnMessage(const Message& message) {
     if (message.name == "AutoCompleteCoroutine") StartSequence(AutoCompleteCoroutine());

@@ -187,19 +187,11 @@ Sequence PKSafeLock::UnlockSequence() {
     Log::Info("Unlock PKSafeLock Opening");
     if (DevGameConstants::gamePlayMode == GamePlayMode::StoryMode) Switch(objectsToHide, false);
     co_await Seconds(2);
-    if (PKContainer* container = Container()) {
-        WakeContainer();
-        container->locked = false;
-        container->Activate();
-    }
+    OpenContainer();
     Exit();
 }
 
-void PKSafeLock::Exit() {
-    Switch(activator, true);
-    WakeContainer();
-    Owner().Destroy();
-}
+void PKSafeLock::Exit() { LeaveToLevel(); }
 
 void PKSafeLock::Abort() {
     // Whatever the safe was doing, it reports nothing now; the container gets the level's controls back.

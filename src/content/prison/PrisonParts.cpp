@@ -249,35 +249,25 @@ Object& BuildPrisoner(Object& parent, int number) {
     root.Add<ThirdPersonUserControl>();
     root.Add<AudioSource>();
 
-    // The reach of a punch and of a kick: in front of the chest and the knees.
-    Object& fist = root.AddChild("Fist", {0, 1.15f, 0.75f});
-    fist.Add<SphereCollider>(0.6f).isTrigger = true;
-    fist.Add<PunchController>();
-    Carried(fist);
-    Burst(fist, {.rate = 0,
-                 .burst = 14,
-                 .loop = false,
-                 .playOnEnable = false,
-                 .lifetime = 0.3f,
-                 .speed = 3,
-                 .spread = 70,
-                 .startSize = 0.1f,
-                 .endSize = 0.02f,
-                 .startColor = Tint(0xFFE27A)});
-    Object& foot = root.AddChild("Foot", {0, 0.6f, 0.85f});
-    foot.Add<SphereCollider>(0.65f).isTrigger = true;
-    foot.Add<KickController>();
-    Carried(foot);
-    Burst(foot, {.rate = 0,
-                 .burst = 14,
-                 .loop = false,
-                 .playOnEnable = false,
-                 .lifetime = 0.3f,
-                 .speed = 3,
-                 .spread = 70,
-                 .startSize = 0.1f,
-                 .endSize = 0.02f,
-                 .startColor = Tint(0x9AE0FF)});
+    // The reach of a punch and of a kick: in front of the chest and the knees, each flashing its own colour.
+    const auto reach = [&root](std::string name, Vec3 at, float radius, std::uint32_t flash) -> Object& {
+        Object& part = root.AddChild(std::move(name), at);
+        part.Add<SphereCollider>(radius).isTrigger = true;
+        Carried(part);
+        Burst(part, {.rate = 0,
+                     .burst = 14,
+                     .loop = false,
+                     .playOnEnable = false,
+                     .lifetime = 0.3f,
+                     .speed = 3,
+                     .spread = 70,
+                     .startSize = 0.1f,
+                     .endSize = 0.02f,
+                     .startColor = Tint(flash)});
+        return part;
+    };
+    reach("Fist", {0, 1.15f, 0.75f}, 0.6f, 0xFFE27A).Add<PunchController>();
+    reach("Foot", {0, 0.6f, 0.85f}, 0.65f, 0x9AE0FF).Add<KickController>();
 
     Object& axe = people::AddHeldProp(*person.rightHand, people::HeldProp::Axe);
     auto& blade = axe.Add<SphereCollider>(0.75f, Vec3{0, 0.55f, 0});

@@ -205,16 +205,31 @@ TouchButton& SpotButton(Hud& hud, std::string name, char32_t icon, std::string c
     return button;
 }
 
-void Door(Object& level, world::Place& place, Hud& hud, const Json& entry) {
+/// A doorway closed by `leaf` that the route may not pass, and the trigger on the side the player comes from.
+struct GatedSpot {
+    world::Doorway doorway;
+    world::Door door;
+    Vec3 front; ///< Out of the doorway, towards the player's side.
+    Object& holder;
+    Object& spot;
+};
+
+GatedSpot Gate(Object& level, world::Place& place, const Json& entry, world::Leaf leaf, std::string holderName,
+               std::string spotName) {
     world::Doorway doorway = place.DoorwayNamed(entry["doorway"]);
-    doorway.leaf = entry["leaf"].Present() ? world::ReadLeaf(entry["leaf"]) : world::Leaf::Steel;
+    doorway.leaf = leaf;
     const world::Door door = world::BuildDoor(level, doorway);
     door.root.Add<NavGate>(false);
-    const float side = entry["side"].Float(1);
-    const Vec3 front = doorway.Front() * side;
-    Object& holder = level.AddChild("DoorSpot");
-    Object& spot = Spot(holder, "UnlockDoor", doorway.position + front * 1.1f, {doorway.width + 0.6f, 2, 1.2f});
+    const Vec3 front = doorway.Front() * entry["side"].Float(1);
+    Object& holder = level.AddChild(std::move(holderName));
+    Object& spot = Spot(holder, std::move(spotName), doorway.position + front * 1.1f, {doorway.width + 0.6f, 2, 1.2f});
     spot.SetLocalEuler({0, doorway.yaw, 0});
+    return {doorway, door, front, holder, spot};
+}
+
+void Door(Object& level, world::Place& place, Hud& hud, const Json& entry) {
+    const world::Leaf leaf = entry["leaf"].Present() ? world::ReadLeaf(entry["leaf"]) : world::Leaf::Steel;
+    const auto [doorway, door, front, holder, spot] = Gate(level, place, entry, leaf, "DoorSpot", "UnlockDoor");
     auto& unlock = spot.Add<UnlockDoor>();
     unlock.animatedDoor = door.hinge;
     unlock.openYaw = world::Door::kOpenYaw;
@@ -235,15 +250,8 @@ void Door(Object& level, world::Place& place, Hud& hud, const Json& entry) {
 }
 
 void Wall(Object& level, world::Place& place, Hud& hud, const Json& entry) {
-    world::Doorway doorway = place.DoorwayNamed(entry["doorway"]);
-    doorway.leaf = world::Leaf::Wall;
-    const world::Door wall = world::BuildDoor(level, doorway);
-    wall.root.Add<NavGate>(false);
-    const float side = entry["side"].Float(1);
-    const Vec3 front = doorway.Front() * side;
-    Object& holder = level.AddChild("WallSpot");
-    Object& spot = Spot(holder, "DestroyWall", doorway.position + front * 1.1f, {doorway.width + 0.6f, 2, 1.2f});
-    spot.SetLocalEuler({0, doorway.yaw, 0});
+    const auto [doorway, wall, front, holder, spot] =
+        Gate(level, place, entry, world::Leaf::Wall, "WallSpot", "DestroyWall");
     auto& blast = spot.Add<DestroyWall>();
     blast.wall = wall.root;
     blast.time = entry["time"].Int(3);

@@ -28,6 +28,14 @@ float Positive(const Json& value, float fallback) {
     return number;
 }
 
+/// A watcher's `view`: how far it sees, and how wide, up to `widest` degrees.
+void ReadView(const Json& view, float widest, float& range, float& angle) {
+    view.AllowOnly({"range", "angle"});
+    range = Positive(view["range"], range);
+    angle = Positive(view["angle"], angle);
+    if (angle > widest) view["angle"].Fail(fmt::format("expected at most {} degrees", widest));
+}
+
 LevelTarget ReadTarget(const Json& target) {
     target.AllowOnly({"item", "place", "finish", "at", "yaw", "size"});
     LevelTarget read;
@@ -65,11 +73,7 @@ LevelGuard ReadGuard(const Json& guard) {
     read.speed = Positive(guard["speed"], read.speed);
     read.facing = guard["facing"].Float(read.facing);
     read.loop = guard["loop"].Bool(read.loop);
-    const Json view = guard["view"];
-    view.AllowOnly({"range", "angle"});
-    read.range = Positive(view["range"], read.range);
-    read.angle = Positive(view["angle"], read.angle);
-    if (read.angle > 360) view["angle"].Fail("expected at most 360 degrees");
+    ReadView(guard["view"], 360, read.range, read.angle);
     return read;
 }
 
@@ -141,11 +145,7 @@ LevelCamera ReadCamera(const Json& camera) {
     read.sweep = NotNegative(camera["sweep"], read.sweep);
     if (read.sweep > 340) camera["sweep"].Fail("expected at most 340 degrees");
     read.period = Positive(camera["period"], read.period);
-    const Json view = camera["view"];
-    view.AllowOnly({"range", "angle"});
-    read.range = Positive(view["range"], read.range);
-    read.angle = Positive(view["angle"], read.angle);
-    if (read.angle > 180) view["angle"].Fail("expected at most 180 degrees");
+    ReadView(camera["view"], 180, read.range, read.angle);
     return read;
 }
 

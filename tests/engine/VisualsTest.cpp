@@ -1,10 +1,15 @@
 #include "support/EngineTest.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayList.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/bake/Occlusion.h"
+#include "engine/render/bake/TriangleSet.h"
+
+#include <glm/gtx/string_cast.hpp>
 
 namespace magpie {
 namespace {
@@ -123,4 +128,70 @@ TEST(OverlayListTest, ClippingCutsTheTextureWithTheShape) {
 }
 
 } // namespace
+} // namespace magpie
+
+namespace magpie {
+namespace {
+
+/// A wall 10 m wide and 4 m high, 20 m ahead of an eye at head height that looks along +Z.
+struct WallAhead {
+    SolidBox wall{{.center = {0, 2, 20}, .size = {10, 4, 1}}, Mat4{1}};
+    Mat4 projection = glm::perspective(Radians(60), 16.f / 9, 0.1f, 500.f);
+
+    Occlusion From(Vec3 eye) const {
+        const SolidBox* boxes[] = {&wall};
+        return {projection, eye, kNoRotation, boxes};
+    }
+};
+
+} // namespace
+
+TEST(OcclusionTest, HidesOnlyWhatIsWhollyBehindABox) {
+    const WallAhead scene;
+    const Occlusion occlusion = scene.From({0, 2, 0});
+    struct Case {
+        Vec3 center;
+        float radius;
+        bool hidden;
+    } const cases[] = {
+        {{0, 2, 40}, 1, true},     // straight behind
+        {{7, 2, 40}, 1, true},     // behind, off to the side, within the wall's shadow
+        {{0, 2, 10}, 1, false},    // in front of the wall
+        {{0, 2, 20.6f}, 1, false}, // touches the wall's back, so may reach round it
+        {{9.5f, 2, 40}, 1, false}, // peeks out past the wall's end
+        {{8.9f, 2, 40}, 1, false}, // by less than a pixel of the picture
+        {{0, 6.3f, 40}, 1, false}, // peeks out over the top
+        {{0, 2, -5}, 1, false},    // behind the eye
+        {{25, 2, 40}, 1, false},   // nowhere near the wall
+        {{0, 2, 60}, 30, false},   // far larger than the wall
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(occlusion.Hides(c.center, c.radius), c.hidden) << glm::to_string(c.center) << " r " << c.radius;
+}
+
+TEST(OcclusionTest, AnEyeInsideOrAgainstABoxHidesNothing) {
+    const WallAhead scene;
+    EXPECT_FALSE(scene.From({0, 2, 20}).Hides({0, 2, 40}, 1));
+    EXPECT_FALSE(scene.From({0, 2, 19.3f}).Hides({0, 2, 40}, 1));
+    EXPECT_FALSE(Occlusion{}.Hides({0, 2, 40}, 1));
+}
+
+TEST(OcclusionTest, SelectingTrianglesLeavesOutThoseBehindTheBox) {
+    const WallAhead scene;
+    const Occlusion occlusion = scene.From({0, 2, 0});
+    const Frustum frustum(scene.projection * glm::inverse(Compose({0, 2, 0})));
+    TriangleSet set;
+    // Both face the eye, one behind the wall and one before it, far enough apart to be tested apart.
+    set.Add({0, 1, 2}, {Vec3{-0.5f, 1.5f, 40}, Vec3{0, 2.5f, 40}, Vec3{0.5f, 1.5f, 40}});
+    set.Add({3, 4, 5}, {Vec3{-0.5f, 1.5f, 8}, Vec3{0, 2.5f, 8}, Vec3{0.5f, 1.5f, 8}});
+    TriangleSet::Viewer viewer{.eye = {0, 2, 0, 1}, .sides = frustum.Sides(), .depth = {0, 0, 1, 0}, .distant = 1e9f};
+    Indices shown;
+    set.Select(viewer, false, shown, shown);
+    EXPECT_EQ(shown.size(), 6u);
+    viewer.occlusion = &occlusion;
+    shown.clear();
+    set.Select(viewer, false, shown, shown);
+    EXPECT_EQ(shown, (Indices{3, 4, 5}));
+}
+
 } // namespace magpie

@@ -12,6 +12,10 @@ public:
     SolidBox(const Occluder& occluder, const Mat4& transform);
 
     const Bounds& WorldBounds() const { return bounds_; }
+    Vec3 Center() const { return center_; }
+    Vec3 HalfSize() const { return half_; }
+    /// Turns a direction of the world into one along the box's own axes.
+    const Mat3& ToLocal() const { return toLocal_; }
     /// Broad enough that what lies under it is indoors.
     bool IsRoof() const;
     /// Zero inside.

@@ -1,8 +1,33 @@
 #include "engine/render/bake/TriangleSet.h"
 
+#include "engine/render/bake/Occlusion.h"
+
 #include <algorithm>
 
 namespace magpie {
+namespace {
+
+/// Small enough that a cluster behind a wall is usually wholly behind it; triangles come in the order that they
+/// were built in, so that neighbours in the list are mostly neighbours in space.
+constexpr float kClusterRadius = 1.5f, kGroupRadius = 6;
+constexpr std::uint32_t kClusterSize = 24, kGroupSize = 32;
+
+/// Adds a piece to the last of `runs` if that stays small enough, else starts a new one.
+template <typename Run>
+bool Extend(std::vector<Run>& runs, const Bounds& piece, float radius, std::uint32_t size) {
+    if (runs.empty()) return false;
+    Run& last = runs.back();
+    Bounds joined = last.bounds;
+    joined.Include(piece);
+    if (last.count >= size || Length(joined.Extents()) > radius) return false;
+    last.bounds = joined;
+    ++last.count;
+    last.center = joined.Center();
+    last.radius = Length(joined.Extents());
+    return true;
+}
+
+} // namespace
 
 void TriangleSet::Add(std::array<std::uint32_t, 3> corners, std::array<Vec3, 3> positions, std::uint8_t joint) {
     const auto& [a, b, c] = positions;
@@ -10,29 +35,50 @@ void TriangleSet::Add(std::array<std::uint32_t, 3> corners, std::array<Vec3, 3> 
     const Vec3 center = (glm::min(a, glm::min(b, c)) + glm::max(a, glm::max(b, c))) / 2.f;
     const float radius = std::max({Distance(center, a), Distance(center, b), Distance(center, c)});
     triangles_.push_back({{normal, -glm::dot(normal, a)}, center, radius, corners, joint});
+
+    Bounds own;
+    for (const Vec3& corner : positions) own.Include(corner);
+    if (Extend(clusters_, own, kClusterRadius, kClusterSize)) {
+        groups_.back().bounds.Include(own);
+        groups_.back().center = groups_.back().bounds.Center();
+        groups_.back().radius = Length(groups_.back().bounds.Extents());
+        return;
+    }
+    clusters_.push_back({own, std::uint32_t(triangles_.size() - 1), 1, own.Center(), Length(own.Extents())});
+    if (!Extend(groups_, own, kGroupRadius, kGroupSize))
+        groups_.push_back({own, std::uint32_t(clusters_.size() - 1), 1, own.Center(), Length(own.Extents())});
 }
 
 void TriangleSet::Select(const Viewer& viewer, bool doubleSided, Indices& close, Indices& distant) const {
-    // Without a branch, since which way a triangle faces is a coin toss.
-    Indices kept(triangles_.size());
-    std::size_t count = 0;
-    for (std::uint32_t i = 0; i < triangles_.size(); ++i) {
-        kept[count] = i;
-        count += doubleSided | (glm::dot(triangles_[i].plane, viewer.eye) > 0);
-    }
-    kept.resize(count);
-
     const Mat4 sides = glm::transpose(Mat4{viewer.sides[0], viewer.sides[1], viewer.sides[2], viewer.sides[3]});
-    for (const std::uint32_t i : kept) {
-        const Triangle& triangle = triangles_[i];
-        const Vec4 center{triangle.center, 1};
-        const Vec4 inside = sides * center;
-        const float depth = glm::dot(viewer.depth, center);
-        if (std::min({inside.x, inside.y, inside.z, inside.w}) < -triangle.radius ||
-            triangle.radius < depth * viewer.smallest)
-            continue;
-        Indices& list = depth - triangle.radius > viewer.distant ? distant : close;
-        for (const std::uint32_t corner : triangle.corners) list.push_back(corner);
+    const auto outside = [&](Vec3 center, float radius) {
+        const Vec4 inside = sides * Vec4{center, 1};
+        return std::min({inside.x, inside.y, inside.z, inside.w}) < -radius;
+    };
+    const auto unseen = [&](const Cluster& run) {
+        return outside(run.center, run.radius) || (viewer.occlusion && viewer.occlusion->Hides(run.center, run.radius));
+    };
+    std::vector<std::uint32_t> kept;
+    for (const Cluster& group : groups_) {
+        if (unseen(group)) continue;
+        for (std::uint32_t c = group.first; c < group.first + group.count; ++c) {
+            const Cluster& cluster = clusters_[c];
+            if (group.count > 1 && unseen(cluster)) continue;
+            // Without a branch, since which way a triangle faces is a coin toss.
+            kept.resize(cluster.count);
+            std::size_t count = 0;
+            for (std::uint32_t i = cluster.first; i < cluster.first + cluster.count; ++i) {
+                kept[count] = i;
+                count += doubleSided | (glm::dot(triangles_[i].plane, viewer.eye) > 0);
+            }
+            for (std::size_t k = 0; k < count; ++k) {
+                const Triangle& triangle = triangles_[kept[k]];
+                const float depth = glm::dot(viewer.depth, Vec4{triangle.center, 1});
+                if (outside(triangle.center, triangle.radius) || triangle.radius < depth * viewer.smallest) continue;
+                Indices& list = depth - triangle.radius > viewer.distant ? distant : close;
+                for (const std::uint32_t corner : triangle.corners) list.push_back(corner);
+            }
+        }
     }
 }
 

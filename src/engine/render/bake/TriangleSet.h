@@ -8,6 +8,8 @@
 
 namespace magpie {
 
+class Occlusion;
+
 using Indices = std::vector<std::uint32_t>;
 
 /// Triangles with what it takes to sort out the unseen ones. A software device spends far longer on rejecting a
@@ -20,6 +22,7 @@ public:
         Vec4 depth;                ///< The plane through the eye that faces ahead.
         float smallest = 0;        ///< Triangles whose radius is below this share of their depth are left out.
         float distant = 0;         ///< The depth from which triangles count as distant.
+        const Occlusion* occlusion = nullptr;
     };
 
     static constexpr std::uint8_t kMixedJoints = 255;
@@ -39,8 +42,19 @@ private:
         std::array<std::uint32_t, 3> corners;
         std::uint8_t joint;
     };
+    /// Neighbouring triangles, which are tested together before one by one.
+    struct Cluster {
+        Bounds bounds;
+        std::uint32_t first = 0, count = 0;
+        Vec3 center;
+        float radius = 0;
+    };
 
     std::vector<Triangle> triangles_;
+    std::vector<Cluster> clusters_;
+    /// Neighbouring clusters, so that a whole house behind another costs one test. `first` and `count` are of
+    /// clusters.
+    std::vector<Cluster> groups_;
 };
 
 } // namespace magpie

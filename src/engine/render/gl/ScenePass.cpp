@@ -49,6 +49,8 @@ const TexturePtr& HaloTexture() {
 
 ScenePass::ScenePass(Gpu& gpu, const View& view, const Scenery& scenery, StaticWorld& world, const ShadowMap* shadows)
     : gpu_(gpu), view_(view), scenery_(scenery), world_(world), frustum_(view.ToClip()),
+      occlusion_(view.orthographic ? Occlusion{}
+                                   : Occlusion(view.projection, view.eye, view.rotation, world.BoxesOn(view.layers))),
       painter_(gpu, view, world.Lights(), VisibleLiveLamps(), shadows) {
     QueueStatic();
     QueueMoving();
@@ -118,7 +120,8 @@ TriangleSet::Viewer ScenePass::Viewer() const {
             .sides = frustum_.Sides(),
             .depth = {forward, -glm::dot(forward, view_.eye)},
             .smallest = slope * kSmallestTriangle,
-            .distant = kDistantPixel / std::max(referenceSlope, 1e-9f)};
+            .distant = kDistantPixel / std::max(referenceSlope, 1e-9f),
+            .occlusion = &occlusion_};
 }
 
 void ScenePass::QueueStatic() {
@@ -128,7 +131,7 @@ void ScenePass::QueueStatic() {
         world_.EnsureBaked(*cell);
         Item distant{.cell = cell};
         for (const CellMesh::Batch& batch : cell->mesh->batches) {
-            if (!Sees(batch.bounds, cell->key.layer)) continue;
+            if (!Sees(batch.bounds, cell->key.layer) || occlusion_.Hides(batch.bounds)) continue;
             const Material& material = *batch.material;
             Item close{.material = batch.material, .cell = cell};
             batch.triangles.Select(viewer, material.doubleSided, close.indices,
@@ -141,7 +144,8 @@ void ScenePass::QueueStatic() {
 
 void ScenePass::QueueMoving() {
     for (const Model& model : scenery_.moving) {
-        if (!Sees(model.bounds, model.layer, model.materials.front()->fogged)) continue;
+        if (!Sees(model.bounds, model.layer, model.materials.front()->fogged) || occlusion_.Hides(model.bounds))
+            continue;
         if (Length(model.bounds.Extents()) <
             Distance(model.bounds.Center(), view_.eye) * PixelSlope(view_) * kSmallestModel)
             continue;

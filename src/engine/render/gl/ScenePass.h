@@ -2,6 +2,7 @@
 
 #include "engine/render/Effect.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/bake/Occlusion.h"
 #include "engine/render/gl/Sky.h"
 #include "engine/render/gl/SurfacePainter.h"
 
@@ -47,6 +48,7 @@ private:
     const Scenery& scenery_;
     StaticWorld& world_;
     Frustum frustum_;
+    Occlusion occlusion_;
     SurfacePainter painter_;
     std::vector<Item> opaque_, blended_;
     QuadList contactShadows_;

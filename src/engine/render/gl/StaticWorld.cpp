@@ -45,6 +45,13 @@ std::vector<StaticWorld::Cell*> StaticWorld::Select(const std::function<bool(con
     return selected;
 }
 
+std::vector<const SolidBox*> StaticWorld::BoxesOn(LayerMask layers) const {
+    std::vector<const SolidBox*> boxes;
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        if (layers & layers::Mask(boxLayers_[i])) boxes.push_back(&boxes_[i]);
+    return boxes;
+}
+
 void StaticWorld::EnsureBaked(Cell& cell) {
     if (cell.lightMap) return;
     cell.lightMap = MakeTexture(cell.mesh->Bake(field_.Within(cell.bounds), ambience_), kFlatSampling);
@@ -84,8 +91,12 @@ void StaticWorld::SetModels(const std::vector<std::shared_ptr<const Model>>& mod
     }
     models_ = models;
     boxes_.clear();
+    boxLayers_.clear();
     for (const auto& model : models_)
-        for (const Occluder& occluder : model->mesh->Data().occluders) boxes_.emplace_back(occluder, model->transform);
+        for (const Occluder& occluder : model->mesh->Data().occluders) {
+            boxes_.emplace_back(occluder, model->transform);
+            boxLayers_.push_back(model->layer);
+        }
     ++revision_;
 }
 

@@ -27,6 +27,8 @@ public:
     void EnsureBaked(Cell& cell);
 
     const LightField& Lights() const { return field_; }
+    /// The solid boxes of the models on those layers.
+    std::vector<const SolidBox*> BoxesOn(LayerMask layers) const;
     const Bounds& WorldBounds() const { return bounds_; }
     /// Counts the changes of geometry.
     int Revision() const { return revision_; }
@@ -41,6 +43,7 @@ private:
     std::map<CellKey, Cell> cells_;
     std::vector<std::shared_ptr<const Model>> models_;
     std::vector<SolidBox> boxes_;
+    std::vector<int> boxLayers_;
     std::vector<Lamp> lamps_;
     Ambience ambience_;
     LightField field_;

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "heist/flow/GamePlayManager.h"
 #include "heist/watchers/EnemyController.h"
 #include "heist/watchers/PlayerDetectionCheck.h"
 #include "kits/characters/ThirdPersonCharacter.h"
@@ -69,6 +70,8 @@ Sequence QuestSystem::QuestCountdown() {
         --timer;
     }
     timer = timerLimit;
+    // No offer over an arrest: it would bring the controls back. It comes once the thief is free again.
+    while (GamePlayManager::instance && GamePlayManager::instance->Lost()) co_await NextFrame();
     RandomItem();
 }
 
@@ -215,15 +218,6 @@ void QuestSystem::PlayEnemyDeathSound() {
 
 void QuestSystem::DeathParticles(const Object& particlesSpawn) {
     if (deathParticles) deathParticles.Instantiate(particlesSpawn.Position());
-}
-
-void QuestSystem::PlayerCaught() {
-    // The city has no level to lose: the thief starts again from the corner, and the guard walks on.
-    PlayerDetectionCheck* meter = PlayerDetectionCheck::ins.Get();
-    if (!meter) return;
-    meter->_transfromObj = caughtReturn;
-    meter->RevivePlayer();
-    if (meter->enemyController) meter->enemyController->PlayerDetectionReward();
 }
 
 void NpcController::OnEnable() {

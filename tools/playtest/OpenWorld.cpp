@@ -24,17 +24,18 @@ constexpr float kGuardDistance = 14;
 
 bool GuardNear() {
     const Object* thief = PlayerSpawner::Player().Get();
-    return thief && std::ranges::any_of(Object::FindComponents<EnemyController>(), [thief](const EnemyController* guard) {
-               return !guard->isDead && Distance(Flat(guard->Owner().Position()), Flat(thief->Position())) < kGuardDistance;
+    return thief &&
+           std::ranges::any_of(Object::FindComponents<EnemyController>(), [thief](const EnemyController* guard) {
+               return !guard->isDead &&
+                      Distance(Flat(guard->Owner().Position()), Flat(thief->Position())) < kGuardDistance;
            });
 }
 
 /// Where the thief came into the city, out of every guard's way.
 Vec3 Entrance() {
     const PlayerSpawner* spawner = PlayerSpawner::ins.Get();
-    const Object* spawn = spawner && !spawner->playerPositions.empty()
-                              ? spawner->playerPositions.front().spawnPosition.Get()
-                              : nullptr;
+    const Object* spawn =
+        spawner && !spawner->playerPositions.empty() ? spawner->playerPositions.front().spawnPosition.Get() : nullptr;
     return spawn ? Flat(spawn->Position()) : Vec3{};
 }
 

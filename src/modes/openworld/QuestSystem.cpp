@@ -44,6 +44,12 @@ HudMarkers* MarkersOf(const Ref<Object>& hud) {
     return HudMarkers::instance.Get();
 }
 
+/// Under arrest or over a lock, when an offer would bring the controls back. It waits until the thief is free.
+bool Busy() {
+    const GamePlayManager* level = GamePlayManager::instance.Get();
+    return level && (level->Lost() || (level->openWorldScript && level->openWorldScript->stopTime));
+}
+
 } // namespace
 
 void QuestSystem::CurrencyReward(int reward) { CoinWallet::Add(reward); }
@@ -70,8 +76,7 @@ Sequence QuestSystem::QuestCountdown() {
         --timer;
     }
     timer = timerLimit;
-    // No offer over an arrest: it would bring the controls back. It comes once the thief is free again.
-    while (GamePlayManager::instance && GamePlayManager::instance->Lost()) co_await NextFrame();
+    while (Busy()) co_await NextFrame();
     RandomItem();
 }
 

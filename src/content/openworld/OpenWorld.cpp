@@ -35,6 +35,7 @@
 #include "kits/characters/ThirdPersonCharacter.h"
 #include "kits/shooter/Gun.h"
 #include "kits/waypoints/WaypointWalker.h"
+#include "locks/PKContainer.h"
 #include "modes/openworld/OpenWorldAd.h"
 #include "modes/openworld/QuestSystem.h"
 
@@ -444,12 +445,16 @@ OpenWorldAd& BuildAdBreak(Object& controls, ThirdPersonCharacter* thief) {
     return adBreak;
 }
 
-/// A strongbox with a pin lock on the pavement, with a roll of notes inside.
-void BuildStrongbox(const world::Place& place) {
+/// A strongbox with a pin lock in the alley by the bank, with a roll of notes inside. A failed lock loses the job;
+/// after a revive it can be tried again.
+void BuildStrongbox(const world::Place& place, GamePlayManager& level) {
     Object& root = Object::Create("Strongboxes");
     const lockables::Lockable box =
         lockables::BuildSafe(root, place.Point("strongbox"), kStrongboxYaw, {lockables::LockKind::Pin, 1});
     if (box.inside) BuildCashAt(*box.inside, "Cash", {0, 0, 0});
+    level.onRevived.Add([lock = Ref{box.container}] {
+        if (lock && lock->locked) lock->EnableCollider();
+    });
 }
 
 void BuildGuidance() {
@@ -514,7 +519,6 @@ void BuildOpenWorld() {
     BuildMinimap(Assets::ReadJson("places/city.json"));
     BuildGuidance();
     OpenWorldAd& adBreak = BuildAdBreak(city.controls, quests.simpleFps.Get());
-    BuildStrongbox(city.place);
 
     // The heist's level flow runs the city too: a catch, a revive and the locks go through it. It has no
     // objectives here, and the ad break stands in for its own interstitials.
@@ -529,6 +533,7 @@ void BuildOpenWorld() {
     level.lockPickButton = OfferButton(city.controls, "Interact", icons::kLock, "Unlock").Owner();
     level.lockPickButton->SetActive(false);
     if (thief) lockables::GiveTools(*thief);
+    BuildStrongbox(city.place, level);
 }
 
 } // namespace magpie::content

@@ -61,10 +61,7 @@ TEST_F(OpenWorldSceneTest, ACatchIsAnArrestThatAVideoUndoesAndTheQuestOfferWaits
     Open(SelectedMode::OpenWorld);
     GamePlayManager& level = *GamePlayManager::instance;
     RunFor(10);
-    for (auto* guard : Object::FindComponents<EnemyController>()) {
-        guard->CatchingPlayer();
-        break;
-    }
+    Object::FindComponents<EnemyController>().front()->CatchingPlayer();
     EXPECT_TRUE(level.Lost());
     EXPECT_FALSE(level.controlCanvas->ActiveSelf());
     RunFor(7.5f);
@@ -77,6 +74,18 @@ TEST_F(OpenWorldSceneTest, ACatchIsAnArrestThatAVideoUndoesAndTheQuestOfferWaits
     EXPECT_TRUE(level.controlCanvas->ActiveSelf());
     Frames(2);
     EXPECT_EQ(Quests().CurrentPhase(), QuestSystem::Phase::Offer);
+}
+
+TEST_F(OpenWorldSceneTest, TheAdBreakDoesNotCountTheSecondsOfAnArrest) {
+    Open(SelectedMode::OpenWorld);
+    const OpenWorldAd& adBreak = *Object::FindComponent<OpenWorldAd>();
+    RunFor(15);
+    ASSERT_EQ(adBreak.timer, 10);
+    Object::FindComponents<EnemyController>().front()->CatchingPlayer();
+    // The clock ticks at 20 s, before the fail panel freezes the game.
+    RunFor(6);
+    ASSERT_TRUE(GamePlayManager::instance->Lost());
+    EXPECT_EQ(adBreak.timer, 10);
 }
 
 TEST_F(OpenWorldSceneTest, TheGuidanceLineRunsFromTheThiefToTheQuestItemOnTheMapAndOnTheRoad) {

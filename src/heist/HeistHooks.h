@@ -13,8 +13,6 @@ public:
     virtual bool GuardsIgnorePlayer() const = 0;
     virtual void PlayEnemyDeathSound() = 0;
     virtual void DeathParticles(const Object& particlesSpawn) = 0;
-    /// A guard caught the player; there is no level to lose, so the open world deals with it.
-    virtual void PlayerCaught() = 0;
 
 protected:
     ~IOpenWorld() = default;

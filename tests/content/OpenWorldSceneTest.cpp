@@ -2,10 +2,13 @@
 #include "content/city/CityStreet.h"
 #include "economy/wardrobe/Wardrobe.h"
 #include "engine/render/LineRenderer.h"
+#include "heist/flow/GamePlayManager.h"
 #include "heist/flow/SelectedMode.h"
 #include "heist/player/PlayerSpawner.h"
+#include "heist/watchers/EnemyController.h"
 #include "kits/shooter/Gun.h"
 #include "kits/waypoints/WaypointWalker.h"
+#include "locks/PKContainer.h"
 #include "modes/openworld/OpenWorldAd.h"
 #include "modes/openworld/QuestSystem.h"
 #include "support/EngineTest.h"
@@ -37,6 +40,12 @@ TEST_F(OpenWorldSceneTest, OnlyTheOpenWorldHasItsPartsAndAnUnknownThiefFallsBack
         EXPECT_GE(Object::FindComponents<NpcController>().size(), 8u);
         EXPECT_GE(Object::FindComponents<PickReward>().size(), 8u);
         EXPECT_GE(Quests().questItems.size(), 10u);
+        // The heist's level flow runs the city, without objectives, and a lock there holds the ad break.
+        ASSERT_TRUE(GamePlayManager::instance);
+        EXPECT_EQ(GamePlayManager::instance->openWorldScript.Get(), Object::FindComponent<OpenWorldAd>());
+        EXPECT_TRUE(GamePlayManager::instance->gameObjectives.empty());
+        EXPECT_TRUE(GamePlayManager::instance->lockPickButton);
+        EXPECT_TRUE(Object::FindComponent<PKToolkit::PKContainer>());
     }
     Open(SelectedMode::Stealth);
     EXPECT_TRUE(PlayerSpawner::Player());
@@ -45,6 +54,38 @@ TEST_F(OpenWorldSceneTest, OnlyTheOpenWorldHasItsPartsAndAnUnknownThiefFallsBack
     EXPECT_FALSE(Object::FindComponent<NpcController>(Search::IncludeInactive));
     EXPECT_FALSE(Object::FindComponent<PickReward>(Search::IncludeInactive));
     EXPECT_FALSE(Object::Find("Minimap", Search::IncludeInactive));
+    EXPECT_FALSE(Object::Find("Strongboxes", Search::IncludeInactive));
+}
+
+TEST_F(OpenWorldSceneTest, ACatchIsAnArrestThatAVideoUndoesAndTheQuestOfferWaitsMeanwhile) {
+    Open(SelectedMode::OpenWorld);
+    GamePlayManager& level = *GamePlayManager::instance;
+    RunFor(10);
+    Object::FindComponents<EnemyController>().front()->CatchingPlayer();
+    EXPECT_TRUE(level.Lost());
+    EXPECT_FALSE(level.controlCanvas->ActiveSelf());
+    RunFor(7.5f);
+    EXPECT_TRUE(level.levelFailPanel->ActiveSelf());
+    EXPECT_EQ(Time::Scale(), 0);
+    // The countdown ran out under the arrest, and the offer waits for the thief to be free.
+    EXPECT_NE(Quests().CurrentPhase(), QuestSystem::Phase::Offer);
+    level.Reward();
+    EXPECT_FALSE(level.Lost());
+    EXPECT_TRUE(level.controlCanvas->ActiveSelf());
+    Frames(2);
+    EXPECT_EQ(Quests().CurrentPhase(), QuestSystem::Phase::Offer);
+}
+
+TEST_F(OpenWorldSceneTest, TheAdBreakDoesNotCountTheSecondsOfAnArrest) {
+    Open(SelectedMode::OpenWorld);
+    const OpenWorldAd& adBreak = *Object::FindComponent<OpenWorldAd>();
+    RunFor(15);
+    ASSERT_EQ(adBreak.timer, 10);
+    Object::FindComponents<EnemyController>().front()->CatchingPlayer();
+    // The clock ticks at 20 s, before the fail panel freezes the game.
+    RunFor(6);
+    ASSERT_TRUE(GamePlayManager::instance->Lost());
+    EXPECT_EQ(adBreak.timer, 10);
 }
 
 TEST_F(OpenWorldSceneTest, TheGuidanceLineRunsFromTheThiefToTheQuestItemOnTheMapAndOnTheRoad) {

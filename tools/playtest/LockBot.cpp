@@ -312,6 +312,8 @@ void SolveBomb(Session& session, Ref<PKBombLock> bomb, Hands hands) {
 
 Json Unlock(Session& session, const Words& words) {
     const Hands hands = words.Choice(0, {"touch", "mouse"}) == 0 ? Hands::Touch : Hands::MouseAndKeys;
+    // One that the player opened and left alone is taken over.
+    if (LockOnScreen()) return Json::Record({{"opened", SolveLock(session, hands)}});
     if (!LockOffered()) throw CommandError("no lock is offered here");
     const bool opened = OpenOfferedLock(session, hands);
     return Json::Record({{"opened", opened}});

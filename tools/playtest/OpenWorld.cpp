@@ -7,6 +7,7 @@
 #include "engine/Core.h"
 #include "heist/Sneak.h"
 #include "heist/player/PlayerSpawner.h"
+#include "heist/watchers/EnemyController.h"
 #include "modes/openworld/QuestSystem.h"
 
 namespace magpie::playtest {
@@ -17,6 +18,26 @@ namespace {
 constexpr float kQuestSeconds = 150;
 /// Near enough to the item for the steal button.
 constexpr float kReach = 1.4f;
+
+/// How near a guard may walk to where the bot waits for the next quest.
+constexpr float kGuardDistance = 14;
+
+bool GuardNear() {
+    const Object* thief = PlayerSpawner::Player().Get();
+    return thief &&
+           std::ranges::any_of(Object::FindComponents<EnemyController>(), [thief](const EnemyController* guard) {
+               return !guard->isDead &&
+                      Distance(Flat(guard->Owner().Position()), Flat(thief->Position())) < kGuardDistance;
+           });
+}
+
+/// Where the thief came into the city, out of every guard's way.
+Vec3 Entrance() {
+    const PlayerSpawner* spawner = PlayerSpawner::ins.Get();
+    const Object* spawn =
+        spawner && !spawner->playerPositions.empty() ? spawner->playerPositions.front().spawnPosition.Get() : nullptr;
+    return spawn ? Flat(spawn->Position()) : Vec3{};
+}
 
 /// Plays one quest: waits for the offer, starts it, walks to the item and steals it. Complete once it is paid.
 Outcome PlayQuest(Session& session) {
@@ -43,7 +64,10 @@ Outcome PlayQuest(Session& session) {
     }
     pilot.Push({});
     pilot.Step();
-    return quests->questNo != quest && CoinWallet::Balance() > coins ? Outcome::Complete : Outcome::Stuck;
+    const bool paid = quests->questNo != quest && CoinWallet::Balance() > coins;
+    // The countdown to the next offer is spent standing still, which within a guard's sight ends in an arrest.
+    if (paid && GuardNear()) sneak.To({.point = Entrance(), .reach = 1.5f});
+    return paid ? Outcome::Complete : Outcome::Stuck;
 }
 
 } // namespace

@@ -78,7 +78,11 @@ Object& BuildControls() {
 CityStreet BuildCityStreet(const std::string& placeName) {
     AddSoundManager();
     world::Place place{placeName};
-    place.KeepClear(place.Point("spawn"));
+    const Vec3 spawn = place.Point("spawn");
+    place.KeepClear(spawn);
+    // The follow camera starts behind the thief: a street tree there would hide him behind its trunk.
+    const Vec3 back = Euler(0, kSpawnYaw, 0) * -kForward;
+    for (const float metres : {1.5f, 2.75f, 4.f}) place.KeepClear(spawn + back * metres);
     place.Build();
     PlayerSpawner& spawner = BuildThieves(place);
     BuildFollowCamera();

@@ -368,6 +368,12 @@ void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, fl
     Markers().player = player;
 }
 
+void BuildOutcomePanels(GamePlayManager& level) {
+    Object& panels = ScreenCanvas("LevelPanels", theme::order::kDialog);
+    BuildFade(level, panels);
+    BuildFail(level, panels);
+}
+
 void BuildGuardHelp(Vec3 at) {
     constexpr float kReach = 14;
     Object& canvas = ScreenCanvas("Help", theme::order::kHud);

@@ -7,10 +7,13 @@
 #include "content/city/CityStreet.h"
 #include "content/economy/EconomyObjects.h"
 #include "content/framework/FrameworkObjects.h"
+#include "content/heist/HeistHud.h"
+#include "content/locks/Lockables.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/HudControls.h"
 #include "content/ui/Parts.h"
 #include "economy/currency/coinmanager.h"
+#include "economy/experience/PlayerStatsHandler.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -23,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "heist/flow/GamePlayManager.h"
 #include "heist/player/PlayerSpawner.h"
 #include "heist/watchers/EnemyController.h"
 #include "heist/watchers/PlayerDetectionCheck.h"
@@ -31,6 +35,7 @@
 #include "kits/characters/ThirdPersonCharacter.h"
 #include "kits/shooter/Gun.h"
 #include "kits/waypoints/WaypointWalker.h"
+#include "locks/PKContainer.h"
 #include "modes/openworld/OpenWorldAd.h"
 #include "modes/openworld/QuestSystem.h"
 
@@ -48,6 +53,8 @@ constexpr float kStealReach = 2.2f;
 constexpr float kMapCameraHeight = -100;
 constexpr float kMapGroundHeight = -125;
 constexpr float kMapMarkHeight = -119;
+/// The strongbox's door faces the road.
+constexpr float kStrongboxYaw = 180;
 
 /// Shows the steal button while the current quest item is within reach, and the wallet's coins.
 class QuestHud final : public Component {
@@ -247,19 +254,22 @@ void BuildGuards(const Json& plan) {
     }
 }
 
+/// Notes that the thief picks up by walking into them.
+void BuildCashAt(Object& parent, std::string name, Vec3 at) {
+    Object& cash = parent.AddChild(std::move(name), at);
+    cash.AddChild("Notes", kUp * 0.05f).Add<MeshRenderer>(art::ItemMesh(8), art::ItemMaterial());
+    Object& trigger = cash.AddChild("Pickup");
+    auto& sphere = trigger.Add<SphereCollider>();
+    sphere.radius = 0.8f;
+    sphere.center = {0, 0.5f, 0};
+    sphere.isTrigger = true;
+    trigger.Add<PickReward>();
+}
+
 void BuildCash(const Json& spots) {
     Object& root = Object::Create("CashPickups");
     int index = 0;
-    for (const Json& spot : spots.Items()) {
-        Object& cash = root.AddChild(fmt::format("Cash{}", index++), spot.ToVec3());
-        cash.AddChild("Notes", kUp * 0.05f).Add<MeshRenderer>(art::ItemMesh(8), art::ItemMaterial());
-        Object& trigger = cash.AddChild("Pickup");
-        auto& sphere = trigger.Add<SphereCollider>();
-        sphere.radius = 0.8f;
-        sphere.center = {0, 0.5f, 0};
-        sphere.isTrigger = true;
-        trigger.Add<PickReward>();
-    }
+    for (const Json& spot : spots.Items()) BuildCashAt(root, fmt::format("Cash{}", index++), spot.ToVec3());
 }
 
 /// Passers-by this near a shot run.
@@ -334,7 +344,8 @@ Object& BoosterOffer(Object& canvas, std::string name, std::string title, std::s
     return dialog.root;
 }
 
-void BuildQuestHud(QuestSystem& quests, Object& controls, Object* thief) {
+/// Returns the canvas of the HUD.
+Object& BuildQuestHud(QuestSystem& quests, Object& controls, Object* thief) {
     Object& canvas = ScreenCanvas("QuestHud", theme::order::kHud);
 
     Object& objective = Group(canvas, "Objective", TopBand(theme::kMargin, 64, 330));
@@ -419,9 +430,10 @@ void BuildQuestHud(QuestSystem& quests, Object& controls, Object* thief) {
     canvas.Get<QuestHud>()->objective = quests.questTextGameplay;
     canvas.Get<QuestHud>()->objectiveBack = objectiveBack;
     canvas.Get<QuestHud>()->unseenLeft = unseen.fill;
+    return canvas;
 }
 
-void BuildAdBreak(Object& controls, ThirdPersonCharacter* thief) {
+OpenWorldAd& BuildAdBreak(Object& controls, ThirdPersonCharacter* thief) {
     Object& canvas = ScreenCanvas("AdBreak", theme::order::kPopup);
     Object& back = Dimmer(canvas, "AdBreakBg", 0.85f);
     auto& adBreak = canvas.Add<OpenWorldAd>();
@@ -430,6 +442,19 @@ void BuildAdBreak(Object& controls, ThirdPersonCharacter* thief) {
     adBreak.controls = controls;
     adBreak.fpsScript = thief;
     back.SetActive(false);
+    return adBreak;
+}
+
+/// A strongbox with a pin lock in the alley by the bank, with a roll of notes inside. A failed lock loses the job;
+/// after a revive it can be tried again.
+void BuildStrongbox(const world::Place& place, GamePlayManager& level) {
+    Object& root = Object::Create("Strongboxes");
+    const lockables::Lockable box =
+        lockables::BuildSafe(root, place.Point("strongbox"), kStrongboxYaw, {lockables::LockKind::Pin, 1});
+    if (box.inside) BuildCashAt(*box.inside, "Cash", {0, 0, 0});
+    level.onRevived.Add([lock = Ref{box.container}] {
+        if (lock && lock->locked) lock->EnableCollider();
+    });
 }
 
 void BuildGuidance() {
@@ -482,11 +507,7 @@ void BuildOpenWorld() {
     markers.edgeMargin = {250, 140};
     quests.hudSystem = markers.Owner();
     if (thief) thief->Add<PlayerDetectionCheck>();
-    // A catch sends the thief back to where he came into the city.
-    if (!city.spawner.playerPositions.empty())
-        if (const Object* spawn = city.spawner.playerPositions.front().spawnPosition.Get())
-            quests.caughtReturn = ZNTools::GetTransformValues(*spawn);
-    BuildQuestHud(quests, city.controls, thief);
+    Object& hud = BuildQuestHud(quests, city.controls, thief);
     if (thief) {
         quests.simpleFps = thief->Get<ThirdPersonCharacter>();
         thief->Add<StartPointNavigation>();
@@ -497,7 +518,22 @@ void BuildOpenWorld() {
     BuildCash(plan["cash"]);
     BuildMinimap(Assets::ReadJson("places/city.json"));
     BuildGuidance();
-    BuildAdBreak(city.controls, quests.simpleFps.Get());
+    OpenWorldAd& adBreak = BuildAdBreak(city.controls, quests.simpleFps.Get());
+
+    // The heist's level flow runs the city too: a catch, a revive and the locks go through it. It has no
+    // objectives here, and the ad break stands in for its own interstitials.
+    Object::Create("Level stats").Add<PlayerStatsHandler>();
+    auto& level = Object::Create("Level").Add<GamePlayManager>();
+    level.openWorldScript = adBreak;
+    level.SetAdSchedulingEnabled(false);
+    level.controlCanvas = city.controls;
+    level.uiCanvas = hud;
+    level.playerTransform = thief;
+    BuildOutcomePanels(level);
+    level.lockPickButton = OfferButton(city.controls, "Interact", icons::kLock, "Unlock").Owner();
+    level.lockPickButton->SetActive(false);
+    if (thief) lockables::GiveTools(*thief);
+    BuildStrongbox(city.place, level);
 }
 
 } // namespace magpie::content

@@ -114,15 +114,7 @@ void EnemyController::PlayerDetectionReward() {
 }
 
 void EnemyController::CatchingPlayer() {
-    if (isDead) return;
-    if (!GamePlayManager::instance) {
-        if (auto* world = Object::FindComponent<IOpenWorld>()) {
-            Log::Info("Captured By Guard {}", Owner().name);
-            world->PlayerCaught();
-        }
-        return;
-    }
-    if (GamePlayManager::instance->Decided()) return;
+    if (isDead || !GamePlayManager::instance || GamePlayManager::instance->Decided()) return;
     Log::Info("Captured By Guard {}", Owner().name);
     if (const auto* fan = Owner().GetInChildren<ViewFan>()) hiddenForArrest_.emplace_back(fan->Owner());
     if (audioSource) hiddenForArrest_.emplace_back(audioSource->Owner());

@@ -119,7 +119,8 @@ void PlayerDetectionCheck::OnTriggerStay(Collider& other) {
     if (trigger.tag == kCameraTag && IsEnter) return Drain(kCameraDrain, trigger);
     if (trigger.tag != kConeTag) return;
 
-    if (openWorld_ && !Ignored()) {
+    const GamePlayManager* level = GamePlayManager::instance.Get();
+    if (openWorld_ && !Ignored() && !(level && level->Lost())) {
         // The end of the booster must count for a player who is already inside a cone.
         IsEnter = true;
         watchedBy_ = other;

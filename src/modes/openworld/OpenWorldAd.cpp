@@ -52,6 +52,8 @@ void OpenWorldAd::OnStart() {
 
 bool OpenWorldAd::Held() const {
     const GamePlayManager* level = GamePlayManager::instance.Get();
+    // While the thief is under arrest the break waits too, as its end would hand him the controls.
+    if (level && level->Lost()) return true;
     const AdBreakClock* clock = level && level->openWorldScript ? level->openWorldScript.Get() : this;
     return clock->stopTime;
 }

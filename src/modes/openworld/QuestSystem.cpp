@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "heist/flow/GamePlayManager.h"
 #include "heist/watchers/EnemyController.h"
 #include "heist/watchers/PlayerDetectionCheck.h"
 #include "kits/characters/ThirdPersonCharacter.h"
@@ -43,6 +44,12 @@ HudMarkers* MarkersOf(const Ref<Object>& hud) {
     return HudMarkers::instance.Get();
 }
 
+/// Under arrest or over a lock, when an offer would bring the controls back. It waits until the thief is free.
+bool Busy() {
+    const GamePlayManager* level = GamePlayManager::instance.Get();
+    return level && (level->Lost() || (level->openWorldScript && level->openWorldScript->stopTime));
+}
+
 } // namespace
 
 void QuestSystem::CurrencyReward(int reward) { CoinWallet::Add(reward); }
@@ -69,6 +76,7 @@ Sequence QuestSystem::QuestCountdown() {
         --timer;
     }
     timer = timerLimit;
+    while (Busy()) co_await NextFrame();
     RandomItem();
 }
 
@@ -215,15 +223,6 @@ void QuestSystem::PlayEnemyDeathSound() {
 
 void QuestSystem::DeathParticles(const Object& particlesSpawn) {
     if (deathParticles) deathParticles.Instantiate(particlesSpawn.Position());
-}
-
-void QuestSystem::PlayerCaught() {
-    // The city has no level to lose: the thief starts again from the corner, and the guard walks on.
-    PlayerDetectionCheck* meter = PlayerDetectionCheck::ins.Get();
-    if (!meter) return;
-    meter->_transfromObj = caughtReturn;
-    meter->RevivePlayer();
-    if (meter->enemyController) meter->enemyController->PlayerDetectionReward();
 }
 
 void NpcController::OnEnable() {

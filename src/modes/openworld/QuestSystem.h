@@ -59,7 +59,6 @@ public:
     float guardsAlertTimer = 10;
     float guardsAlertTimeLimit = 0;
     int _TestIndex = 0;
-    TransfromObj caughtReturn; ///< Where a guard's catch sends the thief back to.
 
     /// Pays coins, quietly.
     static void CurrencyReward(int reward);
@@ -87,7 +86,6 @@ public:
     bool GuardsIgnorePlayer() const override { return avoidGuardsAlert; }
     void PlayEnemyDeathSound() override;
     void DeathParticles(const Object& particlesSpawn) override;
-    void PlayerCaught() override;
 
     void OnCreate() override { instance = this; }
     void OnEnable() override;

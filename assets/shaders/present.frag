@@ -23,24 +23,21 @@ vec3 Picture() {
 vec3 At(ivec2 texel) { return texelFetch(uTexture, texel, 0).rgb; }
 
 // The same filter as above for a picture the size of the window. A software device fetches single texels for a
-// fraction of what filtered reads cost, so it reads the pixel's eight neighbours once and does the filtering here.
+// fraction of what filtered reads cost, so it reads the pixel's four nearest neighbours once and filters here.
 vec3 Picture() {
     ivec2 at = ivec2(gl_FragCoord.xy);
     ivec2 low = max(at - 1, 0);
     ivec2 high = min(at + 1, textureSize(uTexture, 0) - 1);
     vec3 c = At(at);
     vec3 n = At(ivec2(at.x, high.y)), s = At(ivec2(at.x, low.y)), e = At(ivec2(high.x, at.y)), w = At(ivec2(low.x, at.y));
-    vec3 ne = At(high), sw = At(low), se = At(ivec2(high.x, low.y)), nw = At(ivec2(low.x, high.y));
-    // Each corner is the mean of the four pixels that meet there.
-    float rising = (Brightness(e + n + ne) - Brightness(w + s + sw)) * 0.25;
-    float falling = (Brightness(e + s + se) - Brightness(w + n + nw)) * 0.25;
+    float rising = (Brightness(e + n) - Brightness(w + s)) * 0.5;
+    float falling = (Brightness(e + s) - Brightness(w + n)) * 0.5;
     vec2 along = vec2(falling - rising, rising + falling);
-    vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -3.0, 3.0) * 0.3;
+    vec2 share = abs(clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -3.0, 3.0) * 0.3);
     // Both reads stay within a pixel of this one, on opposite sides, so together they take the same share of
-    // either neighbour across and of either neighbour above and below; their corners lie on one diagonal.
-    vec2 share = abs(reach);
-    vec3 corners = reach.x * reach.y >= 0.0 ? ne + sw : nw + se;
-    return mix(mix(c, (e + w) * 0.5, share.x), mix((n + s) * 0.5, corners * 0.5, share.x), share.y);
+    // either neighbour across and of either neighbour above and below.
+    vec3 across = (e + w) * 0.5, upright = (n + s) * 0.5;
+    return mix(mix(c, across, share.x), mix(upright, (across + upright) * 0.5, share.x), share.y);
 }
 #elif defined(RESCALED)
 vec3 Picture() { return texture(uTexture, vUv).rgb; }

@@ -4,6 +4,7 @@
 
 #include "content/art/people/Person.h"
 #include "content/economy/EconomyObjects.h"
+#include "content/heist/HeistLocks.h"
 #include "content/heist/HeistWatchers.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/Theme.h"
@@ -20,6 +21,7 @@
 #include "heist/flow/PanelHooks.h"
 #include "heist/goals/FinishPointActivator.h"
 #include "heist/goals/GoalTriggers.h"
+#include "heist/missions/Doors.h"
 #include "heist/watchers/EnemyController.h"
 #include "heist/watchers/ViewCone.h"
 #include "kits/tween/Tweens.h"
@@ -111,47 +113,10 @@ EnemyController& BuildGuard(const world::Place& place, const LevelGuard& plan, i
 
 /// Furniture with a lock wants its own floor and the floor in front of it kept free.
 void KeepLockClear(world::Place& place, const LevelLock& lock) {
-    if (lock.thing == LevelLock::Thing::Door) return;
+    if (lock.thing == LevelLock::Thing::Door || lock.thing == LevelLock::Thing::Vault) return;
     const Vec3 at = place.Point(lock.at);
     place.KeepClear(at, 0.8f);
     place.KeepClear(at + Euler(0, lock.yaw, 0) * kForward * 1.2f, 0.9f);
-}
-
-void BuildLock(const world::Place& place, const LevelLock& plan) {
-    using Thing = LevelLock::Thing;
-    Object& root = place.Root();
-    if (plan.thing == Thing::Door) {
-        const world::Door door = world::BuildDoor(root, place.DoorwayNamed(plan.at));
-        // Routes lead through it once it has opened. The gate is on the hinge, so that the lock's trigger, which
-        // reaches out to both sides, stays walkable ground.
-        auto& gate = door.hinge.Add<NavGate>(true);
-        const lockables::Lockable lock = lockables::LockDoor(door, plan.lock);
-        Ref<Object> hinge = door.hinge;
-        Ref<NavGate> way = gate;
-        lock.onOpened.Add(door.root, [hinge, way] {
-            if (hinge) Tweens::LocalRotate(*hinge, {0, world::Door::kOpenYaw, 0}, 0.9f);
-            if (way) way->blocked = false;
-        });
-        return;
-    }
-    const Vec3 at = Flat(place.Point(plan.at));
-    const lockables::Lockable lock = [&] {
-        switch (plan.thing) {
-        case Thing::Safe: return lockables::BuildSafe(root, at, plan.yaw, plan.lock);
-        case Thing::Drawers: return lockables::BuildDrawerChest(root, at, plan.yaw, plan.lock);
-        case Thing::Panel: return lockables::BuildElectricalPanel(root, at, plan.yaw, plan.lock);
-        case Thing::Door:
-        case Thing::Bomb: break;
-        }
-        return lockables::BuildBomb(root, at, plan.yaw, plan.lock);
-    }();
-    if (!lock.inside) return;
-    for (std::size_t index = 0; index < plan.loot.size(); ++index) {
-        // Side by side on the shelf, facing the door.
-        const float across = (float(index) - float(plan.loot.size() - 1) / 2) * 0.3f;
-        Object& item = lock.inside->AddChild(CatalogueItem(plan.loot[index]).Name, {across, 0, 0});
-        MakeStealable(item, plan.loot[index]);
-    }
 }
 
 /// Tells the way out, in the level's alert and its objective line, as soon as the finish shows.
@@ -232,20 +197,38 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     built.spawn = Object::Create("Spawn point", Flat(place.Point(level.spawn)));
     built.spawn->SetEulerAngles({0, level.spawnYaw, 0});
 
+    std::vector<BuiltLock> locks;
+    for (const LevelLock& lock : level.locks) locks.push_back(BuildLevelLock(place, lock));
+    const auto lockNamed = [&](const std::string& id) -> const BuiltLock& {
+        return locks[std::size_t(std::ranges::find(level.locks, id, &LevelLock::id) - level.locks.begin())];
+    };
+
     int index = 0;
     for (std::size_t set = 0; set < level.objectives.size(); ++set) {
         Objectives& objectives = sets.at(std::size_t(firstSet) + set);
         objectives.objectiveStatment = level.objectives[set].text;
         objectives.isLastItem = set + 1 == level.objectives.size();
-        for (const LevelTarget& target : level.objectives[set].targets)
-            objectives.targets.emplace_back(BuildTarget(place, target, index++));
+        for (const LevelTarget& target : level.objectives[set].targets) {
+            if (target.open) {
+                objectives.targets.emplace_back(BuildOpenTarget(lockNamed(target.lock), index++));
+            } else if (!target.lock.empty()) {
+                // On the shelf of the safe or drawers, out of sight until they are open.
+                Object& item = *lockNamed(target.lock).inside;
+                Object& held = item.AddChild(fmt::format("Target {}: {}", ++index, CatalogueItem(target.item).Name));
+                held.SetLocalEuler({0, target.yaw, 0});
+                MakeStealable(held, target.item);
+                held.SetActive(false);
+                objectives.targets.emplace_back(held);
+            } else {
+                objectives.targets.emplace_back(BuildTarget(place, target, index++));
+            }
+        }
     }
     for (const LevelLoot& loot : level.loot) {
         Object& item = Object::Create(CatalogueItem(loot.item).Name, place.Point(loot.at));
         item.SetEulerAngles({0, loot.yaw, 0});
         MakeStealable(item, loot.item);
     }
-    for (const LevelLock& lock : level.locks) BuildLock(place, lock);
     for (const LevelPicks& picks : level.picks)
         lockables::BuildSparePicks(place.Root(), place.Point(picks.at), picks.count);
     for (std::size_t guard = 0; guard < level.guards.size(); ++guard)
@@ -254,8 +237,15 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
         AudioSource& snore = BuildSleeper(place, level.sleepers[sleeper], int(sleeper));
         if (!built.snore) built.snore = snore;
     }
+    std::vector<Ref<SecurityCamerasHandler>> cameras;
     for (std::size_t camera = 0; camera < level.cameras.size(); ++camera)
-        BuildSecurityCamera(place, level.cameras[camera], int(camera));
+        cameras.emplace_back(MakeCameraBreakable(BuildSecurityCamera(place, level.cameras[camera], int(camera))));
+    for (std::size_t lock = 0; lock < level.locks.size(); ++lock)
+        if (level.locks[lock].cameras)
+            locks[lock].onOpened.Add(locks[lock].root, [cameras] {
+                for (const Ref<SecurityCamerasHandler>& camera : cameras)
+                    if (camera) camera->DamageCamera();
+            });
     for (std::size_t dog = 0; dog < level.dogs.size(); ++dog) BuildGuardDog(place, level.dogs[dog], int(dog));
     for (std::size_t laser = 0; laser < level.lasers.size(); ++laser)
         BuildLaser(place, level.lasers[laser], int(laser));

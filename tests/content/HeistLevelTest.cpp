@@ -91,6 +91,26 @@ TEST_F(HeistLevelTest, APointThatThePlaceLacksFailsWhileBuilding) {
         DataError);
 }
 
+TEST_F(HeistLevelTest, ATargetThatCannotBeWalkedToIsRefusedWhenTheLevelLoads) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("objectives": [{"text": "a", "targets": [{"item": 51, "at": "study:1"}, {"place": [0, 90]}]}])",
+         "test.json: objectives[0].targets[1]: cannot be walked to from the spawn point"},
+        {R"("objectives": [{"text": "a", "targets": [{"item": 51, "at": [60, 1, 0]}]}, {"text": "b", "targets": [{"place": "kerb"}]}])",
+         "test.json: objectives[0].targets[0]: cannot be walked to"},
+    };
+    for (const auto& [fields, expected] : cases) {
+        Restart();
+        std::vector<Objectives> sets(2);
+        const HeistLevel level = ReadHeistLevel(Level(fields), "test.json");
+        try {
+            BuildHeistLevel(level, sets, 0);
+            ADD_FAILURE() << fields;
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(expected)) << fields;
+        }
+    }
+}
+
 TEST_F(HeistLevelTest, EveryTargetAndPatrolOfEveryLevelCanBeWalkedToFromTheSpawnPoint) {
     for (const LevelBook* mode : {&StealthLevels(), &CrazyLevels(), &OutdoorLevels()})
         for (int index = 0; index < mode->LevelCount(); ++index) CheckWalks(*mode, index);

@@ -104,6 +104,7 @@ TEST_F(HeistLevelTest, ATargetThatCannotBeWalkedToIsRefusedWhenTheLevelLoads) {
         const HeistLevel level = ReadHeistLevel(Level(fields), "test.json");
         try {
             BuildHeistLevel(level, sets, 0);
+            Frames();
             ADD_FAILURE() << fields;
         } catch (const DataError& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr(expected)) << fields;

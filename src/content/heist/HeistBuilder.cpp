@@ -173,15 +173,25 @@ Ref<Object> BuildContractGoals(const world::Place& place, const LevelContract& p
     return finish;
 }
 
-/// Refuses a level that has a target which cannot be walked to from the spawn point, even through its locks.
-void CheckReachable(const HeistLevel& level, Vec3 start, const std::vector<std::pair<std::string, Vec3>>& goals) {
-    for (const auto& [entry, goal] : goals) {
-        // From the ground under it: a target on a car's bonnet would otherwise be looked for on the car.
-        const NavPath path = NavMesh::FindPath(start, Flat(goal), navAreas::kAll);
-        if (!path.Complete() || Distance(Flat(path.corners.back()), Flat(goal)) > 1.5f)
-            throw DataError{fmt::format("{}: {}: cannot be walked to from the spawn point", level.source, entry)};
+/// Refuses a level that has a target which cannot be walked to from the spawn point, even through its locks. It looks
+/// when the level starts, once every wall of it stands.
+class ReachableTargets final : public Component {
+public:
+    std::string source;
+    std::vector<std::pair<std::string, Ref<Object>>> goals; ///< By their entry in the file.
+
+    void OnStart() override {
+        const Vec3 start = Owner().Position();
+        for (const auto& [entry, goal] : goals) {
+            if (!goal) continue;
+            // From the ground under it: a target on a car's bonnet would otherwise be looked for on the car.
+            const Vec3 at = Flat(goal->Position());
+            const NavPath path = NavMesh::FindPath(start, at, navAreas::kAll);
+            if (!path.Complete() || Distance(Flat(path.corners.back()), at) > 1.5f)
+                throw DataError{fmt::format("{}: {}: cannot be walked to from the spawn point", source, entry)};
+        }
     }
-}
+};
 
 } // namespace
 
@@ -261,18 +271,19 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
         BuildLaser(place, level.lasers[laser], int(laser));
     if (level.contract) built.finish = BuildContractGoals(place, *level.contract);
 
-    std::vector<std::pair<std::string, Vec3>> goals;
+    auto& check = built.spawn->Add<ReachableTargets>();
+    check.source = level.source;
     for (std::size_t set = 0; set < level.objectives.size(); ++set)
         for (std::size_t target = 0; target < level.objectives[set].targets.size(); ++target)
-            goals.emplace_back(fmt::format("objectives[{}].targets[{}]", set, target),
-                               sets[std::size_t(firstSet) + set].targets[target]->Position());
+            check.goals.emplace_back(fmt::format("objectives[{}].targets[{}]", set, target),
+                                     sets[std::size_t(firstSet) + set].targets[target]);
     if (level.contract) {
         for (std::size_t target = 0; target < level.contract->targets.size(); ++target)
-            goals.emplace_back(fmt::format("contract.targets[{}]", target),
-                               place.Point(level.contract->targets[target].at));
-        goals.emplace_back("contract.finish", built.finish->Position());
+            check.goals.emplace_back(
+                fmt::format("contract.targets[{}]", target),
+                Object::Find(CatalogueItem(level.contract->targets[target].item).Name, Search::IncludeInactive));
+        check.goals.emplace_back("contract.finish", built.finish);
     }
-    CheckReachable(level, built.spawn->Position(), goals);
     return built;
 }
 

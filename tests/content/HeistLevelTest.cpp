@@ -2,6 +2,7 @@
 #include "content/heist/HeistBuilder.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "heist/goals/PathArrowsAnimator.h"
 #include "heist/watchers/EnemyController.h"
 #include "locks/PKContainer.h"
 #include "support/EngineTest.h"
@@ -206,6 +207,13 @@ void HeistLevelTest::CheckWalks(const LevelBook& book, int index) {
     for (int set = book.FirstSet(index); set < book.FirstSet(index + 1); ++set)
         for (const Ref<Object>& target : sets[std::size_t(set)].targets)
             EXPECT_TRUE(reachable(target->Position(), 1.5f)) << target->name;
+    // Hint arrows lead from the spawn point to the first target, lying on the floor along the way.
+    const Object& first = *sets[std::size_t(book.FirstSet(index))].targets.at(0);
+    const auto* arrows = first.GetInChildren<PathArrowsAnimator>(Search::IncludeInactive);
+    ASSERT_TRUE(arrows) << first.name;
+    EXPECT_GE(arrows->Owner().ChildCount(), 1);
+    for (int arrow = 0; arrow < arrows->Owner().ChildCount(); ++arrow)
+        EXPECT_TRUE(NavMesh::Sample(arrows->Owner().Child(arrow).Position(), 0.2f, navAreas::kAll)) << first.name;
     for (const Ref<EnemyController>& guard : built.guards)
         EXPECT_TRUE(reachable(guard->Owner().Position(), 0.5f)) << guard->Owner().name;
     // Each lock's button is offered within its trigger, which must be walked into.

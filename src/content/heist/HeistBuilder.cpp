@@ -16,11 +16,14 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Effect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/flow/PanelHooks.h"
 #include "heist/goals/FinishPointActivator.h"
 #include "heist/goals/GoalTriggers.h"
+#include "heist/goals/PathArrowsAnimator.h"
 #include "heist/missions/Doors.h"
 #include "heist/watchers/EnemyController.h"
 #include "heist/watchers/ViewCone.h"
@@ -173,23 +176,84 @@ Ref<Object> BuildContractGoals(const world::Place& place, const LevelContract& p
     return finish;
 }
 
-/// Refuses a level that has a target which cannot be walked to from the spawn point, even through its locks. It looks
-/// when the level starts, once every wall of it stands.
-class ReachableTargets final : public Component {
+/// A chevron pointing up the picture, white so that the arrows' pulse can tint it.
+const TexturePtr& ArrowTexture() {
+    static const TexturePtr arrow = Texture::FromFunction(
+        {64, 64},
+        [](Vec2 uv) {
+            const auto along = [uv](Vec2 from, Vec2 to) {
+                const Vec2 line = to - from;
+                const float t = Clamp01(glm::dot(uv - from, line) / glm::dot(line, line));
+                return Distance(uv, from + line * t);
+            };
+            const float distance = std::min(along({0.18f, 0.3f}, {0.5f, 0.72f}), along({0.5f, 0.72f}, {0.82f, 0.3f}));
+            return Color{1, 1, 1, Clamp01((0.11f - distance) / 0.03f)};
+        },
+        kFlatSampling);
+    return arrow;
+}
+
+/// Checks that every target of the level can be walked to, and lays the hint arrows under each along the way from the
+/// one before (the spawn point for the first). It does so when the level starts, once every wall of it stands; a
+/// level with a target out of reach is refused then.
+class TargetRoutes final : public Component {
 public:
+    static constexpr float kSpacing = 1.6f;
+
     std::string source;
-    std::vector<std::pair<std::string, Ref<Object>>> goals; ///< By their entry in the file.
+    struct Goal {
+        std::string entry; ///< Where it is written in the file.
+        Ref<Object> target;
+        bool followsLast; ///< Its arrows lead from the target before it, not from the spawn point.
+        bool arrows = true;
+    };
+    std::vector<Goal> goals;
 
     void OnStart() override {
         const Vec3 start = Owner().Position();
-        for (const auto& [entry, goal] : goals) {
-            if (!goal) continue;
+        Vec3 from = start;
+        for (const Goal& goal : goals) {
+            if (!goal.target) continue;
             // From the ground under it: a target on a car's bonnet would otherwise be looked for on the car.
-            const Vec3 at = Flat(goal->Position());
+            const Vec3 at = Flat(goal.target->Position());
             const NavPath path = NavMesh::FindPath(start, at, navAreas::kAll);
             if (!path.Complete() || Distance(Flat(path.corners.back()), at) > 1.5f)
-                throw DataError{fmt::format("{}: {}: cannot be walked to from the spawn point", source, entry)};
+                throw DataError{fmt::format("{}: {}: cannot be walked to from the spawn point", source, goal.entry)};
+            if (goal.arrows)
+                LayArrows(*goal.target, NavMesh::FindPath(goal.followsLast ? from : start, at, navAreas::kAll));
+            from = at;
         }
+        // The level may have armed its first target already, before there were arrows to find under it.
+        if (GamePlayManager* level = GamePlayManager::instance.Get(); level && level->CurrentTarget())
+            if (auto* arrows = level->CurrentTarget()->GetInChildren<PathArrowsAnimator>(Search::IncludeInactive))
+                level->hintArrows = arrows->Owner();
+    }
+
+private:
+    static void LayArrows(Object& target, const NavPath& path) {
+        if (!path.Complete() || path.corners.size() < 2) return;
+        Object& arrows = target.AddChild("Hint arrows");
+        auto& pulse = arrows.Add<PathArrowsAnimator>();
+        pulse.endColor = theme::kAction;
+        pulse.totalDelay = 0.08f;
+        float ahead = 1.2f; // Along the path to the next arrow.
+        const float stop = path.Length() - 1.2f;
+        float walked = 0;
+        for (std::size_t leg = 1; leg < path.corners.size(); ++leg) {
+            const Vec3 a = path.corners[leg - 1], b = path.corners[leg];
+            const float length = Distance(Flat(a), Flat(b));
+            for (; ahead <= walked + length && ahead <= stop; ahead += kSpacing) {
+                const Vec3 at = glm::mix(a, b, (ahead - walked) / std::max(length, 0.001f));
+                Object& arrow = arrows.AddChild(fmt::format("Arrow {}", arrows.ChildCount() + 1));
+                arrow.SetPosition(at + kUp * 0.04f);
+                // Lying on the floor, its tip along the way.
+                arrow.SetRotation(LookRotation(-kUp, Flat(b - a)));
+                auto& sprite = arrow.Add<SpriteRenderer>(ArrowTexture(), Vec2{0.7f});
+                sprite.billboard = false;
+            }
+            walked += length;
+        }
+        arrows.SetActive(false);
     }
 };
 
@@ -271,18 +335,19 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
         BuildLaser(place, level.lasers[laser], int(laser));
     if (level.contract) built.finish = BuildContractGoals(place, *level.contract);
 
-    auto& check = built.spawn->Add<ReachableTargets>();
-    check.source = level.source;
+    auto& routes = built.spawn->Add<TargetRoutes>();
+    routes.source = level.source;
     for (std::size_t set = 0; set < level.objectives.size(); ++set)
         for (std::size_t target = 0; target < level.objectives[set].targets.size(); ++target)
-            check.goals.emplace_back(fmt::format("objectives[{}].targets[{}]", set, target),
-                                     sets[std::size_t(firstSet) + set].targets[target]);
+            routes.goals.push_back({fmt::format("objectives[{}].targets[{}]", set, target),
+                                    sets[std::size_t(firstSet) + set].targets[target], set + target > 0});
     if (level.contract) {
         for (std::size_t target = 0; target < level.contract->targets.size(); ++target)
-            check.goals.emplace_back(
-                fmt::format("contract.targets[{}]", target),
-                Object::Find(CatalogueItem(level.contract->targets[target].item).Name, Search::IncludeInactive));
-        check.goals.emplace_back("contract.finish", built.finish);
+            routes.goals.push_back(
+                {fmt::format("contract.targets[{}]", target),
+                 Object::Find(CatalogueItem(level.contract->targets[target].item).Name, Search::IncludeInactive), false,
+                 false});
+        routes.goals.push_back({"contract.finish", built.finish, false, false});
     }
     return built;
 }

@@ -368,6 +368,14 @@ void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, fl
     Markers().player = player;
 }
 
+void BuildHintButton(GamePlayManager& level) {
+    // Beside the loot button; a video shows the arrows that lead to the current target.
+    IconButton(*level.controlCanvas, "ShowHint", icons::kHint,
+               At(kTopLeft, {theme::kMargin + theme::kTouchSize + 12, -theme::kMargin - kTopBar - 16},
+                  Vec2{theme::kTouchSize}))
+        .onClick.Add(level, &GamePlayManager::ShowHint);
+}
+
 void BuildGuardHelp(Vec3 at) {
     constexpr float kReach = 14;
     Object& canvas = ScreenCanvas("Help", theme::order::kHud);

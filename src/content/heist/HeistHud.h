@@ -22,6 +22,8 @@ inline constexpr const char* kHeistTutorialPref = "ShortTutorial";
 /// `level`. The player's alert meter is wired too. The objective line shows `title` until the first objective, and
 /// the reticle's ray reaches `reach` metres from the camera.
 void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, float reach);
+/// The button that shows, after a video, the arrows along the way to the current target of a story level.
+void BuildHintButton(GamePlayManager& level);
 /// In the first level, a timed word of help when the player first comes within sight of the guard who stands `at`.
 void BuildGuardHelp(Vec3 at);
 

@@ -71,6 +71,8 @@ TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
         {R"("locks": [{"safe": [0, 5], "lock": "padlock"}])", "locks[0].lock: a lock is"},
         {R"("locks": [{"panel": [0, 5], "lock": {"kind": "panel", "difficulty": 4}}])", "difficulty"},
         {R"("picks": [{"at": [0, 5], "count": 0}])", "picks[0].count: expected at least 1"},
+        {R"("switches": [{"at": [0, 5], "rooms": []}])", "switches[0].rooms: a switch puts out the lights"},
+        {R"("switches": [{"at": [0, 5]}])", "switches[0].rooms"},
     };
     for (const auto& [fields, expected] : cases) EXPECT_THAT(ErrorOf(fields), testing::HasSubstr(expected)) << fields;
     EXPECT_EQ(ErrorOf(R"("guards": [{"route": [0, 5]}])"), "no error");

@@ -2,6 +2,7 @@
 
 #include "content/heist/HeistBuilder.h"
 
+#include "content/art/MeshBuilder.h"
 #include "content/art/people/Person.h"
 #include "content/economy/EconomyObjects.h"
 #include "content/heist/HeistLocks.h"
@@ -120,6 +121,32 @@ void KeepLockClear(world::Place& place, const LevelLock& lock) {
     const Vec3 at = place.Point(lock.at);
     place.KeepClear(at, 0.8f);
     place.KeepClear(at + Euler(0, lock.yaw, 0) * kForward * 1.2f, 0.9f);
+}
+
+/// A switch plate on the wall, and the zone in front that puts out the rooms' lights: one trigger in each room's lamps,
+/// which the player's detection meter switches off with the torch on.
+void BuildLightSwitch(const world::Place& place, const LevelSwitch& plan, int index) {
+    static const MeshPtr plate = MeshBuilder::Deferred([](MeshBuilder& b) {
+        b.Paint(0xEDE6D6).Box({0, 0, 0.01f}, {0.09f, 0.13f, 0.02f}, 0.005f);
+        b.Paint(0x3A3A3A).Box({0, 0.012f, 0.025f}, {0.025f, 0.04f, 0.015f}, 0.004f);
+        b.Glow(0xFFB627, 0.8f).Box({0, -0.045f, 0.021f}, {0.02f, 0.008f, 0.004f});
+    });
+    const Vec3 at = Flat(place.Point(plan.at));
+    Object& light = place.Root().AddChild(fmt::format("Light switch {}", index + 1), at + kUp * 1.3f);
+    light.SetLocalEuler({0, plan.yaw, 0});
+    ShowMesh(light, plate);
+    const Vec3 front = at + Euler(0, plan.yaw, 0) * kForward * (plan.size.y / 2);
+    for (const Json& id : plan.rooms) {
+        const world::Room& room = place.RoomNamed(id);
+        if (!room.lights) continue;
+        Object& zone = room.lights->AddChild(fmt::format("Switch {}", index + 1));
+        zone.SetPosition(front);
+        zone.SetRotation(Euler(0, plan.yaw, 0));
+        zone.tag = "LightOff";
+        zone.SetLayer(layers::kIgnoreRaycast);
+        zone.Add<BoxCollider>(Vec3{plan.size.x, kTriggerHeight, plan.size.y}, Vec3{0, kTriggerHeight / 2, 0})
+            .isTrigger = true;
+    }
 }
 
 /// Tells the way out, in the level's alert and its objective line, as soon as the finish shows.
@@ -271,6 +298,7 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
             if (target.item == 0) place.KeepClear(target.at, std::max(target.size.x, target.size.y) / 2);
     for (const LevelLock& lock : level.locks) KeepLockClear(place, lock);
     for (const LevelPicks& picks : level.picks) place.KeepClear(picks.at, 0.6f);
+    for (const LevelSwitch& light : level.switches) place.KeepClear(light.at, 0.8f);
     if (level.contract) {
         const LevelTarget& finish = level.contract->finish;
         place.KeepClear(finish.at, std::max(finish.size.x, finish.size.y) / 2);
@@ -333,6 +361,8 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     for (std::size_t dog = 0; dog < level.dogs.size(); ++dog) BuildGuardDog(place, level.dogs[dog], int(dog));
     for (std::size_t laser = 0; laser < level.lasers.size(); ++laser)
         BuildLaser(place, level.lasers[laser], int(laser));
+    for (std::size_t index = 0; index < level.switches.size(); ++index)
+        BuildLightSwitch(place, level.switches[index], int(index));
     if (level.contract) built.finish = BuildContractGoals(place, *level.contract);
 
     auto& routes = built.spawn->Add<TargetRoutes>();

@@ -213,7 +213,7 @@ HeistLevel ReadHeistLevel(const std::string& asset) { return ReadHeistLevel(Asse
 
 HeistLevel ReadHeistLevel(const Json& description, std::string source) {
     description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards", "locks", "picks", "sleepers",
-                           "cameras", "dogs", "lasers", "contract"});
+                           "cameras", "dogs", "lasers", "switches", "contract"});
     HeistLevel level;
     level.source = std::move(source);
     level.title = description["title"].Required().String();
@@ -259,6 +259,14 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
     for (const Json& camera : description["cameras"].Items()) level.cameras.push_back(ReadCamera(camera));
     for (const Json& dog : description["dogs"].Items()) level.dogs.push_back(ReadDog(dog));
     for (const Json& laser : description["lasers"].Items()) level.lasers.push_back(ReadLaser(laser));
+    for (const Json& entry : description["switches"].Items()) {
+        entry.AllowOnly({"at", "yaw", "rooms", "size"});
+        LevelSwitch read{entry["at"].Required(), entry["yaw"].Float(0), entry["rooms"].Required().Items()};
+        if (read.rooms.empty()) entry["rooms"].Fail("a switch puts out the lights of at least one room");
+        read.size = entry["size"].ToVec2(read.size);
+        if (read.size.x <= 0 || read.size.y <= 0) entry["size"].Fail("expected a width and a depth above 0");
+        level.switches.push_back(std::move(read));
+    }
     return level;
 }
 

@@ -100,6 +100,14 @@ struct LevelLaser {
     float delay = 0; ///< Seconds into its rhythm at the start.
 };
 
+/// A light switch by a wall: walking up to it puts out the lights of `rooms` and switches the player's torch on.
+struct LevelSwitch {
+    Json at;
+    float yaw = 0; ///< Away from the wall that it is on.
+    std::vector<Json> rooms;
+    Vec2 size{1.6f, 1.6f}; ///< Of the ground in front of it that trips it.
+};
+
 /// The job of a contract location: which of its targets the contract asks for is known only when it is played.
 struct LevelContract {
     int location = 0;               ///< A `ContractLocation`.
@@ -123,6 +131,7 @@ struct HeistLevel {
     std::vector<LevelCamera> cameras;
     std::vector<LevelDog> dogs;
     std::vector<LevelLaser> lasers;
+    std::vector<LevelSwitch> switches;
     std::optional<LevelContract> contract; ///< A contract's level has this instead of objectives.
 };
 

@@ -83,6 +83,8 @@ public:
         vault->InvokeBlastVault();
         Schedule("Blast", vault->timeToBlast, [this] {
             if (bang) bang->Play();
+            // The charge went with the door.
+            Switch(vault ? vault->explosionBombObject : nullptr, false);
             if (gate) gate->blocked = false;
             if (flag) {
                 flag->opened = true;

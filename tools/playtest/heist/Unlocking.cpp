@@ -46,8 +46,8 @@ struct ShutVault {
 std::vector<ShutVault> ShutVaults() {
     std::vector<ShutVault> shut;
     for (auto* vault : Object::FindComponents<VaultDoorHandler>())
-        if (vault->explosionBombObject && !vault->explosionBombObject->ActiveSelf() &&
-            !vault->IsScheduled("BlastVault"))
+        if (const auto* gate = vault->Owner().Get<NavGate>();
+            gate && gate->blocked && !vault->IsScheduled("BlastVault") && !vault->IsScheduled("ActiveBomb"))
             if (Object* spot =
                     Object::Find("Charge spot" + vault->Owner().name.substr(std::string("Vault door").size())))
                 shut.push_back({vault, spot});

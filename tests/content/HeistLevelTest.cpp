@@ -2,6 +2,7 @@
 #include "content/heist/HeistBuilder.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "heist/goals/PathArrowsAnimator.h"
 #include "heist/watchers/EnemyController.h"
 #include "locks/PKContainer.h"
 #include "support/EngineTest.h"
@@ -35,7 +36,18 @@ TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
          "objectives[0].targets[0].item: an objective takes an item from 50 up"},
         {R"("loot": [{"item": 999, "at": "hall"}])", "loot[0].item: the catalogue has no item 999"},
         {R"("objectives": [{"text": "a", "targets": [{"place": "kerb", "item": 51, "at": "hall"}]}])",
-         "objectives[0].targets[0]: a target is an \"item\", a \"place\" or a \"finish\""},
+         "objectives[0].targets[0]: a target is an \"item\", a \"place\", a \"finish\" or a lock to \"open\""},
+        {R"("objectives": [{"text": "a", "targets": [{"open": "fuses"}]}])",
+         "objectives[0].targets[0]: the level has no lock called \"fuses\""},
+        {R"("objectives": [{"text": "a", "targets": [{"item": 51, "in": "box"}]}], "locks": [{"bomb": [0, 5], "id": "box"}])",
+         "objectives[0].targets[0].in: \"box\" is not a safe or drawers"},
+        {R"("objectives": [{"text": "a", "targets": [{"item": 51, "in": "s", "at": "hall"}]}])",
+         "targets[0].at: an item"},
+        {R"("objectives": [{"text": "a", "targets": [{"place": "kerb", "in": "s"}]}])", "targets[0].in: only an item"},
+        {R"("locks": [{"safe": [0, 5], "id": "s"}, {"safe": [2, 5], "id": "s"}])", "locks[1]: another lock is called"},
+        {R"("locks": [{"safe": [0, 5], "cameras": true}])", "locks[0].cameras: only a panel switches cameras"},
+        {R"("locks": [{"vault": "hall>study", "lock": "safe"}])", "locks[0].lock: a vault is blown open"},
+        {R"("locks": [{"door": "hall>study", "charge": 3}])", "locks[0].charge: only a vault has a charge"},
         {R"("objectives": [{"text": "a", "targets": []}])", "objectives[0].targets: an objective needs"},
         {R"("objectives": [])", "objectives: a level needs at least one objective"},
         {R"("guards": [{"route": [[0, 5]], "speed": 0}])", "guards[0].speed: expected a number above 0"},
@@ -59,10 +71,15 @@ TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
         {R"("locks": [{"safe": [0, 5], "lock": "padlock"}])", "locks[0].lock: a lock is"},
         {R"("locks": [{"panel": [0, 5], "lock": {"kind": "panel", "difficulty": 4}}])", "difficulty"},
         {R"("picks": [{"at": [0, 5], "count": 0}])", "picks[0].count: expected at least 1"},
+        {R"("switches": [{"at": [0, 5], "rooms": []}])", "switches[0].rooms: a switch puts out the lights"},
+        {R"("switches": [{"at": [0, 5]}])", "switches[0].rooms"},
     };
     for (const auto& [fields, expected] : cases) EXPECT_THAT(ErrorOf(fields), testing::HasSubstr(expected)) << fields;
     EXPECT_EQ(ErrorOf(R"("guards": [{"route": [0, 5]}])"), "no error");
     EXPECT_EQ(ErrorOf(R"("locks": [{"door": "hall>study"}, {"safe": [0, 5], "yaw": 90, "loot": [9, 10]}])"),
+              "no error");
+    EXPECT_EQ(ErrorOf(R"("objectives": [{"text": "a", "targets": [{"open": "hall>study"}, {"item": 51, "in": "s"}]}],
+                         "locks": [{"door": "hall>study"}, {"safe": [0, 5], "id": "s"}, {"vault": "hall>kitchen"}])"),
               "no error");
 }
 
@@ -75,6 +92,27 @@ TEST_F(HeistLevelTest, APointThatThePlaceLacksFailsWhileBuilding) {
             throw;
         },
         DataError);
+}
+
+TEST_F(HeistLevelTest, ATargetThatCannotBeWalkedToIsRefusedWhenTheLevelLoads) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("objectives": [{"text": "a", "targets": [{"item": 51, "at": "study:1"}, {"place": [0, 90]}]}])",
+         "test.json: objectives[0].targets[1]: cannot be walked to from the spawn point"},
+        {R"("objectives": [{"text": "a", "targets": [{"item": 51, "at": [60, 1, 0]}]}, {"text": "b", "targets": [{"place": "kerb"}]}])",
+         "test.json: objectives[0].targets[0]: cannot be walked to"},
+    };
+    for (const auto& [fields, expected] : cases) {
+        Restart();
+        std::vector<Objectives> sets(2);
+        const HeistLevel level = ReadHeistLevel(Level(fields), "test.json");
+        try {
+            BuildHeistLevel(level, sets, 0);
+            Frames();
+            ADD_FAILURE() << fields;
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(expected)) << fields;
+        }
+    }
 }
 
 TEST_F(HeistLevelTest, EveryTargetAndPatrolOfEveryLevelCanBeWalkedToFromTheSpawnPoint) {
@@ -97,6 +135,36 @@ TEST_F(HeistLevelTest, TheFirstStealthLevelKeepsItsCashBehindALockedDoor) {
     };
     EXPECT_FALSE(arrives(navAreas::kPassable));
     EXPECT_TRUE(arrives(navAreas::kAll));
+}
+
+TEST_F(HeistLevelTest, ATargetInASafeShowsOnceItOpensAndAPanelPutsTheCamerasOut) {
+    const HeistLevel level =
+        ReadHeistLevel(Level(R"("objectives": [{"text": "a", "targets": [{"open": "fuses"}, {"item": 51, "in": "s"}]}],
+                 "locks": [{"panel": [0.5, 6], "id": "fuses", "cameras": true}, {"safe": [-0.5, 10], "id": "s"}],
+                 "cameras": [{"at": [0, 8]}, {"at": [0, 11], "yaw": 180}])"),
+                       "test.json");
+    std::vector<Objectives> sets(1);
+    BuildHeistLevel(level, sets, 0);
+    Frames();
+    Object& held = *sets[0].targets.at(1);
+    held.SetActive(true); // as its turn in the chain does
+    EXPECT_FALSE(held.ActiveInHierarchy());
+    const auto open = [](std::string_view thing) {
+        for (auto* lock : Object::FindComponents<PKToolkit::PKContainer>())
+            if (lock->Owner().Parent()->name == thing) lock->SuccessCalls.Invoke();
+    };
+    const auto views = [] {
+        int seeing = 0;
+        for (const char* camera : {"Camera 1", "Camera 2"})
+            seeing += int(Object::Find(camera)->FindChild("Head")->FindChild("View")->ActiveInHierarchy());
+        return seeing;
+    };
+    EXPECT_EQ(views(), 2);
+    open("Safe");
+    EXPECT_TRUE(held.ActiveInHierarchy());
+    EXPECT_EQ(views(), 2);
+    open("ElectricalPanel");
+    EXPECT_EQ(views(), 0);
 }
 
 TEST_F(HeistLevelTest, EveryContractTargetAndGetawayCanBeWalkedToFromTheSpawnPoint) {
@@ -141,6 +209,13 @@ void HeistLevelTest::CheckWalks(const LevelBook& book, int index) {
     for (int set = book.FirstSet(index); set < book.FirstSet(index + 1); ++set)
         for (const Ref<Object>& target : sets[std::size_t(set)].targets)
             EXPECT_TRUE(reachable(target->Position(), 1.5f)) << target->name;
+    // Hint arrows lead from the spawn point to the first target, lying on the floor along the way.
+    const Object& first = *sets[std::size_t(book.FirstSet(index))].targets.at(0);
+    const auto* arrows = first.GetInChildren<PathArrowsAnimator>(Search::IncludeInactive);
+    ASSERT_TRUE(arrows) << first.name;
+    EXPECT_GE(arrows->Owner().ChildCount(), 1);
+    for (int arrow = 0; arrow < arrows->Owner().ChildCount(); ++arrow)
+        EXPECT_TRUE(NavMesh::Sample(arrows->Owner().Child(arrow).Position(), 0.2f, navAreas::kAll)) << first.name;
     for (const Ref<EnemyController>& guard : built.guards)
         EXPECT_TRUE(reachable(guard->Owner().Position(), 0.5f)) << guard->Owner().name;
     // Each lock's button is offered within its trigger, which must be walked into.

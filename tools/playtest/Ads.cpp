@@ -61,6 +61,14 @@ Json Request(Session& session, const Words& words) {
     return {};
 }
 
+/// Closes the full-screen ad on show, as a player would; with none on show it does nothing. For where an ad break
+/// may or may not have come, depending on how long the play before took.
+Json CloseAdIfShown(Session& session, const Words&) {
+    const bool closed = AdStage::Current().Showing() && session.TryTap("CloseAd");
+    if (closed) session.Frame();
+    return Json::Record({{"closed", closed}});
+}
+
 } // namespace
 
 Json AdOnShow() {
@@ -80,8 +88,11 @@ void PassSplash(Session& session) {
 }
 
 void AddAdCommands(CommandTable& table) {
-    table.insert(
-        {{"ads", SetSupply}, {"request", Request}, {"service", SetServiceHealth}, {"remote-config", SetRemoteConfig}});
+    table.insert({{"ads", SetSupply},
+                  {"request", Request},
+                  {"service", SetServiceHealth},
+                  {"remote-config", SetRemoteConfig},
+                  {"close-ad", CloseAdIfShown}});
 }
 
 } // namespace magpie::playtest

@@ -2,8 +2,10 @@
 
 #include "content/heist/HeistBuilder.h"
 
+#include "content/art/MeshBuilder.h"
 #include "content/art/people/Person.h"
 #include "content/economy/EconomyObjects.h"
+#include "content/heist/HeistLocks.h"
 #include "content/heist/HeistWatchers.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/Theme.h"
@@ -15,11 +17,15 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Effect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/flow/PanelHooks.h"
 #include "heist/goals/FinishPointActivator.h"
 #include "heist/goals/GoalTriggers.h"
+#include "heist/goals/PathArrowsAnimator.h"
+#include "heist/missions/Doors.h"
 #include "heist/watchers/EnemyController.h"
 #include "heist/watchers/ViewCone.h"
 #include "kits/tween/Tweens.h"
@@ -111,46 +117,35 @@ EnemyController& BuildGuard(const world::Place& place, const LevelGuard& plan, i
 
 /// Furniture with a lock wants its own floor and the floor in front of it kept free.
 void KeepLockClear(world::Place& place, const LevelLock& lock) {
-    if (lock.thing == LevelLock::Thing::Door) return;
+    if (lock.thing == LevelLock::Thing::Door || lock.thing == LevelLock::Thing::Vault) return;
     const Vec3 at = place.Point(lock.at);
     place.KeepClear(at, 0.8f);
     place.KeepClear(at + Euler(0, lock.yaw, 0) * kForward * 1.2f, 0.9f);
 }
 
-void BuildLock(const world::Place& place, const LevelLock& plan) {
-    using Thing = LevelLock::Thing;
-    Object& root = place.Root();
-    if (plan.thing == Thing::Door) {
-        const world::Door door = world::BuildDoor(root, place.DoorwayNamed(plan.at));
-        // Routes lead through it once it has opened. The gate is on the hinge, so that the lock's trigger, which
-        // reaches out to both sides, stays walkable ground.
-        auto& gate = door.hinge.Add<NavGate>(true);
-        const lockables::Lockable lock = lockables::LockDoor(door, plan.lock);
-        Ref<Object> hinge = door.hinge;
-        Ref<NavGate> way = gate;
-        lock.onOpened.Add(door.root, [hinge, way] {
-            if (hinge) Tweens::LocalRotate(*hinge, {0, world::Door::kOpenYaw, 0}, 0.9f);
-            if (way) way->blocked = false;
-        });
-        return;
-    }
+/// A switch plate on the wall, and the zone in front that puts out the rooms' lights: one trigger in each room's lamps,
+/// which the player's detection meter switches off with the torch on.
+void BuildLightSwitch(const world::Place& place, const LevelSwitch& plan, int index) {
+    static const MeshPtr plate = MeshBuilder::Deferred([](MeshBuilder& b) {
+        b.Paint(0xEDE6D6).Box({0, 0, 0.01f}, {0.09f, 0.13f, 0.02f}, 0.005f);
+        b.Paint(0x3A3A3A).Box({0, 0.012f, 0.025f}, {0.025f, 0.04f, 0.015f}, 0.004f);
+        b.Glow(0xFFB627, 0.8f).Box({0, -0.045f, 0.021f}, {0.02f, 0.008f, 0.004f});
+    });
     const Vec3 at = Flat(place.Point(plan.at));
-    const lockables::Lockable lock = [&] {
-        switch (plan.thing) {
-        case Thing::Safe: return lockables::BuildSafe(root, at, plan.yaw, plan.lock);
-        case Thing::Drawers: return lockables::BuildDrawerChest(root, at, plan.yaw, plan.lock);
-        case Thing::Panel: return lockables::BuildElectricalPanel(root, at, plan.yaw, plan.lock);
-        case Thing::Door:
-        case Thing::Bomb: break;
-        }
-        return lockables::BuildBomb(root, at, plan.yaw, plan.lock);
-    }();
-    if (!lock.inside) return;
-    for (std::size_t index = 0; index < plan.loot.size(); ++index) {
-        // Side by side on the shelf, facing the door.
-        const float across = (float(index) - float(plan.loot.size() - 1) / 2) * 0.3f;
-        Object& item = lock.inside->AddChild(CatalogueItem(plan.loot[index]).Name, {across, 0, 0});
-        MakeStealable(item, plan.loot[index]);
+    Object& light = place.Root().AddChild(fmt::format("Light switch {}", index + 1), at + kUp * 1.3f);
+    light.SetLocalEuler({0, plan.yaw, 0});
+    ShowMesh(light, plate);
+    const Vec3 front = at + Euler(0, plan.yaw, 0) * kForward * (plan.size.y / 2);
+    for (const Json& id : plan.rooms) {
+        const world::Room& room = place.RoomNamed(id);
+        if (!room.lights) continue;
+        Object& zone = room.lights->AddChild(fmt::format("Switch {}", index + 1));
+        zone.SetPosition(front);
+        zone.SetRotation(Euler(0, plan.yaw, 0));
+        zone.tag = "LightOff";
+        zone.SetLayer(layers::kIgnoreRaycast);
+        zone.Add<BoxCollider>(Vec3{plan.size.x, kTriggerHeight, plan.size.y}, Vec3{0, kTriggerHeight / 2, 0})
+            .isTrigger = true;
     }
 }
 
@@ -208,6 +203,87 @@ Ref<Object> BuildContractGoals(const world::Place& place, const LevelContract& p
     return finish;
 }
 
+/// A chevron pointing up the picture, white so that the arrows' pulse can tint it.
+const TexturePtr& ArrowTexture() {
+    static const TexturePtr arrow = Texture::FromFunction(
+        {64, 64},
+        [](Vec2 uv) {
+            const auto along = [uv](Vec2 from, Vec2 to) {
+                const Vec2 line = to - from;
+                const float t = Clamp01(glm::dot(uv - from, line) / glm::dot(line, line));
+                return Distance(uv, from + line * t);
+            };
+            const float distance = std::min(along({0.18f, 0.3f}, {0.5f, 0.72f}), along({0.5f, 0.72f}, {0.82f, 0.3f}));
+            return Color{1, 1, 1, Clamp01((0.11f - distance) / 0.03f)};
+        },
+        kFlatSampling);
+    return arrow;
+}
+
+/// Checks that every target of the level can be walked to, and lays the hint arrows under each along the way from the
+/// one before (the spawn point for the first). It does so when the level starts, once every wall of it stands; a
+/// level with a target out of reach is refused then.
+class TargetRoutes final : public Component {
+public:
+    static constexpr float kSpacing = 1.6f;
+
+    std::string source;
+    struct Goal {
+        std::string entry; ///< Where it is written in the file.
+        Ref<Object> target;
+        bool followsLast; ///< Its arrows lead from the target before it, not from the spawn point.
+        bool arrows = true;
+    };
+    std::vector<Goal> goals;
+
+    void OnStart() override {
+        const Vec3 start = Owner().Position();
+        Vec3 from = start;
+        for (const Goal& goal : goals) {
+            if (!goal.target) continue;
+            // From the ground under it: a target on a car's bonnet would otherwise be looked for on the car.
+            const Vec3 at = Flat(goal.target->Position());
+            const NavPath path = NavMesh::FindPath(start, at, navAreas::kAll);
+            if (!path.Complete() || Distance(Flat(path.corners.back()), at) > 1.5f)
+                throw DataError{fmt::format("{}: {}: cannot be walked to from the spawn point", source, goal.entry)};
+            if (goal.arrows)
+                LayArrows(*goal.target, NavMesh::FindPath(goal.followsLast ? from : start, at, navAreas::kAll));
+            from = at;
+        }
+        // The level may have armed its first target already, before there were arrows to find under it.
+        if (GamePlayManager* level = GamePlayManager::instance.Get(); level && level->CurrentTarget())
+            if (auto* arrows = level->CurrentTarget()->GetInChildren<PathArrowsAnimator>(Search::IncludeInactive))
+                level->hintArrows = arrows->Owner();
+    }
+
+private:
+    static void LayArrows(Object& target, const NavPath& path) {
+        if (!path.Complete() || path.corners.size() < 2) return;
+        Object& arrows = target.AddChild("Hint arrows");
+        auto& pulse = arrows.Add<PathArrowsAnimator>();
+        pulse.endColor = theme::kAction;
+        pulse.totalDelay = 0.08f;
+        float ahead = 1.2f; // Along the path to the next arrow.
+        const float stop = path.Length() - 1.2f;
+        float walked = 0;
+        for (std::size_t leg = 1; leg < path.corners.size(); ++leg) {
+            const Vec3 a = path.corners[leg - 1], b = path.corners[leg];
+            const float length = Distance(Flat(a), Flat(b));
+            for (; ahead <= walked + length && ahead <= stop; ahead += kSpacing) {
+                const Vec3 at = glm::mix(a, b, (ahead - walked) / std::max(length, 0.001f));
+                Object& arrow = arrows.AddChild(fmt::format("Arrow {}", arrows.ChildCount() + 1));
+                arrow.SetPosition(at + kUp * 0.04f);
+                // Lying on the floor, its tip along the way.
+                arrow.SetRotation(LookRotation(-kUp, Flat(b - a)));
+                auto& sprite = arrow.Add<SpriteRenderer>(ArrowTexture(), Vec2{0.7f});
+                sprite.billboard = false;
+            }
+            walked += length;
+        }
+        arrows.SetActive(false);
+    }
+};
+
 } // namespace
 
 BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& sets, int firstSet) {
@@ -222,6 +298,7 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
             if (target.item == 0) place.KeepClear(target.at, std::max(target.size.x, target.size.y) / 2);
     for (const LevelLock& lock : level.locks) KeepLockClear(place, lock);
     for (const LevelPicks& picks : level.picks) place.KeepClear(picks.at, 0.6f);
+    for (const LevelSwitch& light : level.switches) place.KeepClear(light.at, 0.8f);
     if (level.contract) {
         const LevelTarget& finish = level.contract->finish;
         place.KeepClear(finish.at, std::max(finish.size.x, finish.size.y) / 2);
@@ -232,20 +309,38 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     built.spawn = Object::Create("Spawn point", Flat(place.Point(level.spawn)));
     built.spawn->SetEulerAngles({0, level.spawnYaw, 0});
 
+    std::vector<BuiltLock> locks;
+    for (const LevelLock& lock : level.locks) locks.push_back(BuildLevelLock(place, lock));
+    const auto lockNamed = [&](const std::string& id) -> const BuiltLock& {
+        return locks[std::size_t(std::ranges::find(level.locks, id, &LevelLock::id) - level.locks.begin())];
+    };
+
     int index = 0;
     for (std::size_t set = 0; set < level.objectives.size(); ++set) {
         Objectives& objectives = sets.at(std::size_t(firstSet) + set);
         objectives.objectiveStatment = level.objectives[set].text;
         objectives.isLastItem = set + 1 == level.objectives.size();
-        for (const LevelTarget& target : level.objectives[set].targets)
-            objectives.targets.emplace_back(BuildTarget(place, target, index++));
+        for (const LevelTarget& target : level.objectives[set].targets) {
+            if (target.open) {
+                objectives.targets.emplace_back(BuildOpenTarget(lockNamed(target.lock), index++));
+            } else if (!target.lock.empty()) {
+                // On the shelf of the safe or drawers, out of sight until they are open.
+                Object& item = *lockNamed(target.lock).inside;
+                Object& held = item.AddChild(fmt::format("Target {}: {}", ++index, CatalogueItem(target.item).Name));
+                held.SetLocalEuler({0, target.yaw, 0});
+                MakeStealable(held, target.item);
+                held.SetActive(false);
+                objectives.targets.emplace_back(held);
+            } else {
+                objectives.targets.emplace_back(BuildTarget(place, target, index++));
+            }
+        }
     }
     for (const LevelLoot& loot : level.loot) {
         Object& item = Object::Create(CatalogueItem(loot.item).Name, place.Point(loot.at));
         item.SetEulerAngles({0, loot.yaw, 0});
         MakeStealable(item, loot.item);
     }
-    for (const LevelLock& lock : level.locks) BuildLock(place, lock);
     for (const LevelPicks& picks : level.picks)
         lockables::BuildSparePicks(place.Root(), place.Point(picks.at), picks.count);
     for (std::size_t guard = 0; guard < level.guards.size(); ++guard)
@@ -254,12 +349,36 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
         AudioSource& snore = BuildSleeper(place, level.sleepers[sleeper], int(sleeper));
         if (!built.snore) built.snore = snore;
     }
+    std::vector<Ref<SecurityCamerasHandler>> cameras;
     for (std::size_t camera = 0; camera < level.cameras.size(); ++camera)
-        BuildSecurityCamera(place, level.cameras[camera], int(camera));
+        cameras.emplace_back(MakeCameraBreakable(BuildSecurityCamera(place, level.cameras[camera], int(camera))));
+    for (std::size_t lock = 0; lock < level.locks.size(); ++lock)
+        if (level.locks[lock].cameras)
+            locks[lock].onOpened.Add(locks[lock].root, [cameras] {
+                for (const Ref<SecurityCamerasHandler>& camera : cameras)
+                    if (camera) camera->DamageCamera();
+            });
     for (std::size_t dog = 0; dog < level.dogs.size(); ++dog) BuildGuardDog(place, level.dogs[dog], int(dog));
     for (std::size_t laser = 0; laser < level.lasers.size(); ++laser)
         BuildLaser(place, level.lasers[laser], int(laser));
+    for (std::size_t index = 0; index < level.switches.size(); ++index)
+        BuildLightSwitch(place, level.switches[index], int(index));
     if (level.contract) built.finish = BuildContractGoals(place, *level.contract);
+
+    auto& routes = built.spawn->Add<TargetRoutes>();
+    routes.source = level.source;
+    for (std::size_t set = 0; set < level.objectives.size(); ++set)
+        for (std::size_t target = 0; target < level.objectives[set].targets.size(); ++target)
+            routes.goals.push_back({fmt::format("objectives[{}].targets[{}]", set, target),
+                                    sets[std::size_t(firstSet) + set].targets[target], set + target > 0});
+    if (level.contract) {
+        for (std::size_t target = 0; target < level.contract->targets.size(); ++target)
+            routes.goals.push_back(
+                {fmt::format("contract.targets[{}]", target),
+                 Object::Find(CatalogueItem(level.contract->targets[target].item).Name, Search::IncludeInactive), false,
+                 false});
+        routes.goals.push_back({"contract.finish", built.finish, false, false});
+    }
     return built;
 }
 

@@ -59,6 +59,17 @@ Controls BuildControls(GamePlayManager& level) {
     return {canvas, stick.Owner(), pad.Owner(), jump.Owner(), steal, pause};
 }
 
+/// Colours the torch button's icon by whether the torch is on.
+class TorchIcon final : public Component {
+public:
+    Ref<Object> torch;
+    Ref<Image> icon;
+
+    void OnLateUpdate() override {
+        if (torch && icon) icon->color = torch->ActiveSelf() ? theme::kAction : theme::kText;
+    }
+};
+
 /// Hides its object a while after it shows: for news that should not stay in the way.
 class Toast final : public Component {
 public:
@@ -345,10 +356,10 @@ void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, fl
         TouchButton& torch =
             ActionButton(controls.canvas, "TorchTrigger", icons::kTorch, "Torch", ActionSlot(2), Key::T);
         torch.onClick.Add(*meter, &PlayerDetectionCheck::TorchTrigger);
-        // The icon glows while the torch is on.
-        torch.onClick.Add([light = meter->flashLight, icon = Ref{IconOf(torch)}] {
-            icon->color = light->ActiveSelf() ? theme::kAction : theme::kText;
-        });
+        // The icon glows while the torch is on, whether the button or a light switch put it on.
+        auto& glow = torch.Owner().Add<TorchIcon>();
+        glow.torch = meter->flashLight;
+        glow.icon = IconOf(torch);
     }
     Text& adTimer = HudLabel(hud, "", At(kTop, {0, -theme::kMargin - kTopBar - 8}, {420, 32}));
     adTimer.Owner().SetActive(false);
@@ -372,6 +383,14 @@ void BuildOutcomePanels(GamePlayManager& level) {
     Object& panels = ScreenCanvas("LevelPanels", theme::order::kDialog);
     BuildFade(level, panels);
     BuildFail(level, panels);
+}
+
+void BuildHintButton(GamePlayManager& level) {
+    // Beside the loot button; a video shows the arrows that lead to the current target.
+    IconButton(*level.controlCanvas, "ShowHint", icons::kHint,
+               At(kTopLeft, {theme::kMargin + theme::kTouchSize + 12, -theme::kMargin - kTopBar - 16},
+                  Vec2{theme::kTouchSize}))
+        .onClick.Add(level, &GamePlayManager::ShowHint);
 }
 
 void BuildGuardHelp(Vec3 at) {

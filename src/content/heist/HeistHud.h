@@ -24,6 +24,8 @@ inline constexpr const char* kHeistTutorialPref = "ShortTutorial";
 void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, float reach);
 /// Only the panels of a lost level, the arrest's and the revive's, for a scene that brings its own HUD.
 void BuildOutcomePanels(GamePlayManager& level);
+/// The button that shows, after a video, the arrows along the way to the current target of a story level.
+void BuildHintButton(GamePlayManager& level);
 /// In the first level, a timed word of help when the player first comes within sight of the guard who stands `at`.
 void BuildGuardHelp(Vec3 at);
 

@@ -37,13 +37,22 @@ void ReadView(const Json& view, float widest, float& range, float& angle) {
 }
 
 LevelTarget ReadTarget(const Json& target) {
-    target.AllowOnly({"item", "place", "finish", "at", "yaw", "size"});
+    target.AllowOnly({"item", "place", "finish", "open", "at", "in", "yaw", "size"});
     LevelTarget read;
-    if (int(target.Has("item")) + int(target.Has("place")) + int(target.Has("finish")) != 1)
-        target.Fail("a target is an \"item\", a \"place\" or a \"finish\"");
+    if (int(target.Has("item")) + int(target.Has("place")) + int(target.Has("finish")) + int(target.Has("open")) != 1)
+        target.Fail("a target is an \"item\", a \"place\", a \"finish\" or a lock to \"open\"");
+    if (target.Has("in") && !target.Has("item")) target["in"].Fail("only an item stands in a lock's keeping");
     if (target.Has("item")) {
         read.item = ReadItem(target["item"], true);
-        read.at = target["at"].Required();
+        if (target.Has("in")) {
+            if (target.Has("at")) target["at"].Fail("an item \"in\" a safe or drawers stands on their shelf");
+            read.lock = target["in"].String();
+        } else {
+            read.at = target["at"].Required();
+        }
+    } else if (target.Has("open")) {
+        read.open = true;
+        read.lock = target["open"].String();
     } else {
         read.finish = target.Has("finish");
         read.at = target[read.finish ? "finish" : "place"];
@@ -79,28 +88,35 @@ LevelGuard ReadGuard(const Json& guard) {
 
 LevelLock ReadLock(const Json& entry) {
     using Thing = LevelLock::Thing;
-    static const std::pair<const char*, Thing> kThings[]{{"door", Thing::Door},
-                                                         {"safe", Thing::Safe},
-                                                         {"drawers", Thing::Drawers},
-                                                         {"panel", Thing::Panel},
-                                                         {"bomb", Thing::Bomb}};
-    static const lockables::LockKind kDefaults[]{lockables::LockKind::Pin, lockables::LockKind::Safe,
-                                                 lockables::LockKind::Pin, lockables::LockKind::Panel,
-                                                 lockables::LockKind::Bomb};
-    entry.AllowOnly({"door", "safe", "drawers", "panel", "bomb", "yaw", "lock", "loot"});
+    static const std::pair<const char*, Thing> kThings[]{{"door", Thing::Door},       {"safe", Thing::Safe},
+                                                         {"drawers", Thing::Drawers}, {"panel", Thing::Panel},
+                                                         {"bomb", Thing::Bomb},       {"vault", Thing::Vault}};
+    static const lockables::LockKind kDefaults[]{lockables::LockKind::Pin,  lockables::LockKind::Safe,
+                                                 lockables::LockKind::Pin,  lockables::LockKind::Panel,
+                                                 lockables::LockKind::Bomb, lockables::LockKind::Bomb};
+    entry.AllowOnly(
+        {"door", "safe", "drawers", "panel", "bomb", "vault", "id", "yaw", "lock", "loot", "cameras", "charge"});
     const auto named = [&](const auto& thing) { return entry.Has(thing.first); };
     if (std::ranges::count_if(kThings, named) != 1)
-        entry.Fail("a lock is on one \"door\", \"safe\", \"drawers\", \"panel\" or \"bomb\"");
+        entry.Fail("a lock is on one \"door\", \"safe\", \"drawers\", \"panel\", \"bomb\" or \"vault\"");
     const auto found = std::ranges::find_if(kThings, named);
     LevelLock read;
     read.thing = found->second;
     read.at = entry[found->first];
+    const bool inDoorway = read.thing == Thing::Door || read.thing == Thing::Vault;
+    read.id = entry.Has("id") ? entry["id"].String() : inDoorway && read.at.IsString() ? read.at.String() : "";
     read.yaw = entry["yaw"].Float(0);
+    // A vault is blown open by a charge that the player plants, not picked.
+    if (read.thing == Thing::Vault && entry.Has("lock")) entry["lock"].Fail("a vault is blown open, not unlocked");
     read.lock = entry.Has("lock") ? lockables::ReadLock(entry["lock"])
                                   : lockables::LockPlan{kDefaults[found - std::begin(kThings)]};
     const bool holds = read.thing == Thing::Safe || read.thing == Thing::Drawers;
     if (entry.Has("loot") && !holds) entry["loot"].Fail("only a safe or drawers hold loot");
     for (const Json& item : entry["loot"].Items()) read.loot.push_back(ReadItem(item, false));
+    read.cameras = entry["cameras"].Bool(false);
+    if (entry.Has("cameras") && read.thing != Thing::Panel) entry["cameras"].Fail("only a panel switches cameras");
+    if (entry.Has("charge") && read.thing != Thing::Vault) entry["charge"].Fail("only a vault has a charge");
+    read.charge = Positive(entry["charge"], read.charge);
     return read;
 }
 
@@ -172,13 +188,32 @@ LevelLaser ReadLaser(const Json& laser) {
     return read;
 }
 
+/// Every lock that a target names is in the level, once, and can do what the target asks of it.
+void CheckLockNames(const Json& description, const HeistLevel& level) {
+    for (std::size_t lock = 0; lock < level.locks.size(); ++lock)
+        for (std::size_t other = 0; other < lock; ++other)
+            if (!level.locks[lock].id.empty() && level.locks[lock].id == level.locks[other].id)
+                description["locks"][int(lock)].Fail(
+                    fmt::format("another lock is called \"{}\"", level.locks[lock].id));
+    for (std::size_t set = 0; set < level.objectives.size(); ++set)
+        for (std::size_t index = 0; index < level.objectives[set].targets.size(); ++index) {
+            const LevelTarget& target = level.objectives[set].targets[index];
+            if (target.lock.empty()) continue;
+            const Json entry = description["objectives"][int(set)]["targets"][int(index)];
+            const auto lock = std::ranges::find(level.locks, target.lock, &LevelLock::id);
+            if (lock == level.locks.end()) entry.Fail(fmt::format("the level has no lock called \"{}\"", target.lock));
+            const bool holds = lock->thing == LevelLock::Thing::Safe || lock->thing == LevelLock::Thing::Drawers;
+            if (!target.open && !holds) entry["in"].Fail(fmt::format("\"{}\" is not a safe or drawers", target.lock));
+        }
+}
+
 } // namespace
 
 HeistLevel ReadHeistLevel(const std::string& asset) { return ReadHeistLevel(Assets::ReadJson(asset), asset); }
 
 HeistLevel ReadHeistLevel(const Json& description, std::string source) {
     description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards", "locks", "picks", "sleepers",
-                           "cameras", "dogs", "lasers", "contract"});
+                           "cameras", "dogs", "lasers", "switches", "contract"});
     HeistLevel level;
     level.source = std::move(source);
     level.title = description["title"].Required().String();
@@ -210,6 +245,7 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
     }
     for (const Json& guard : description["guards"].Items()) level.guards.push_back(ReadGuard(guard));
     for (const Json& lock : description["locks"].Items()) level.locks.push_back(ReadLock(lock));
+    CheckLockNames(description, level);
     for (const Json& picks : description["picks"].Items()) {
         picks.AllowOnly({"at", "count"});
         const int count = picks["count"].Int(3);
@@ -223,6 +259,14 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
     for (const Json& camera : description["cameras"].Items()) level.cameras.push_back(ReadCamera(camera));
     for (const Json& dog : description["dogs"].Items()) level.dogs.push_back(ReadDog(dog));
     for (const Json& laser : description["lasers"].Items()) level.lasers.push_back(ReadLaser(laser));
+    for (const Json& entry : description["switches"].Items()) {
+        entry.AllowOnly({"at", "yaw", "rooms", "size"});
+        LevelSwitch read{entry["at"].Required(), entry["yaw"].Float(0), entry["rooms"].Required().Items()};
+        if (read.rooms.empty()) entry["rooms"].Fail("a switch puts out the lights of at least one room");
+        read.size = entry["size"].ToVec2(read.size);
+        if (read.size.x <= 0 || read.size.y <= 0) entry["size"].Fail("expected a width and a depth above 0");
+        level.switches.push_back(std::move(read));
+    }
     return level;
 }
 

@@ -21,6 +21,9 @@ struct LevelTarget {
     float yaw = 0;
     Vec2 size{3, 3};     ///< Of a place, over the ground.
     bool finish = false; ///< A place whose own trigger ends the level, rather than the objective chain.
+    /// The `id` of a lock: for an item, the safe or drawers that hold it; with `open`, the lock to open.
+    std::string lock;
+    bool open = false; ///< Reached when that lock opens.
 };
 
 /// One objective set: its targets are reached in order, under one objective text.
@@ -45,15 +48,18 @@ struct LevelGuard {
     bool loop = false; ///< Round the route rather than there and back.
 };
 
-/// A locked door, or a lockable thing that stands on the ground.
+/// A locked door, a vault door to blow open, or a lockable thing that stands on the ground.
 struct LevelLock {
-    enum class Thing { Door, Safe, Drawers, Panel, Bomb };
+    enum class Thing { Door, Safe, Drawers, Panel, Bomb, Vault };
 
     Thing thing = Thing::Door;
-    Json at; ///< The doorway's id for a door, else a point.
+    std::string id; ///< For targets to name it; a door's and a vault's is their doorway's.
+    Json at;        ///< The doorway's id for a door or a vault, else a point.
     float yaw = 0;
     lockables::LockPlan lock;
     std::vector<int> loot; ///< Loose loot inside a safe or a chest of drawers.
+    bool cameras = false;  ///< A panel that puts every camera of the level out once it is open.
+    float charge = 6;      ///< Seconds from planting a vault's charge to the blast.
 };
 
 struct LevelPicks {
@@ -94,6 +100,14 @@ struct LevelLaser {
     float delay = 0; ///< Seconds into its rhythm at the start.
 };
 
+/// A light switch by a wall: walking up to it puts out the lights of `rooms` and switches the player's torch on.
+struct LevelSwitch {
+    Json at;
+    float yaw = 0; ///< Away from the wall that it is on.
+    std::vector<Json> rooms;
+    Vec2 size{1.6f, 1.6f}; ///< Of the ground in front of it that trips it.
+};
+
 /// The job of a contract location: which of its targets the contract asks for is known only when it is played.
 struct LevelContract {
     int location = 0;               ///< A `ContractLocation`.
@@ -117,6 +131,7 @@ struct HeistLevel {
     std::vector<LevelCamera> cameras;
     std::vector<LevelDog> dogs;
     std::vector<LevelLaser> lasers;
+    std::vector<LevelSwitch> switches;
     std::optional<LevelContract> contract; ///< A contract's level has this instead of objectives.
 };
 

@@ -133,6 +133,7 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
         });
     }
     BuildHeistHud(manager, player, plan.title, reach);
+    BuildHintButton(manager);
     if (!built.guards.empty()) BuildGuardHelp(built.guards.front()->Owner().Position());
     manager.lockPickButton = lockables::BuildUnlockButton(*manager.controlCanvas);
     return manager;

@@ -158,7 +158,8 @@ Lockable BuildSafe(Object& parent, Vec3 position, float yaw, LockPlan plan) {
     lock.onOpened.Add(root, [swing] {
         if (swing) Tweens::LocalRotate(*swing, {0, -100, 0}, 1.2f);
     });
-    lock.inside->SetLocalPosition({0, 0.5f, 0});
+    // On the lip of the shelf, where it can be seen and reached past the swung door.
+    lock.inside->SetLocalPosition({0, 0.5f, 0.47f});
     return lock;
 }
 

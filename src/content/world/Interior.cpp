@@ -36,6 +36,10 @@ void DrawHole(MeshBuilder& b, const Opening& opening, const Rect& hole, const La
     } else if (opening.kind == Opening::Kind::Shopfront) {
         DrawSurround(b.Paint(layout.building.accent), hole, 0.1f, -depth, depth);
         b.Box({hole.Center().x, hole.y, 0}, {hole.width + 0.2f, 0.1f, 2 * depth + 0.06f});
+        // A stall riser of dark glazed tiles under the glass, standing proud of the wall: it sets the shop off from
+        // the pavement and from the brick above.
+        b.Paint(0x263238, Finish::Tiles)
+            .Box({hole.Center().x, hole.y / 2, 0}, {hole.width + 0.2f, hole.y, 2 * depth + 0.04f});
         b.Paint(Color::Hex(0xB8D8F0, 0.16f), Finish::Glass).MirroredZ([&] {
             b.Panel({hole.Center(), 0}, hole.Size());
         });

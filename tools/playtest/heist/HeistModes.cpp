@@ -104,6 +104,12 @@ Outcome PlayHeist(Session& session) {
         if (!CurrentGoal(*level) && !LearnControls(pilot)) return Outcome::Stuck;
         const Ref<Object> target = CurrentGoal(*level);
         if (!target) continue;
+        // A safe that holds it, or a lock that it asks to have opened, comes first.
+        if (const std::optional<bool> opened = OpenLockKeeping(pilot, sneak, *target)) {
+            if (!*opened && !Level()->Decided()) ++failures;
+            pilot.Wait(0.1f);
+            continue;
+        }
         const bool reached =
             target->Get<ItemInfoHandler>()
                 ? Steal(pilot, sneak, *target)

@@ -1,5 +1,7 @@
 #include "economy/EconomyTest.h"
 #include "economy/currency/CurrencyManager.h"
+#include "economy/currency/Money.h"
+#include "economy/currency/coinmanager.h"
 
 namespace magpie {
 namespace {
@@ -18,6 +20,18 @@ TEST_F(Currencies, SilverAndGoldHaveNoFloorAndOutliveTheRun) {
     Relaunch();
     EXPECT_EQ(Silver(), -50);
     EXPECT_EQ(VirtualCurrencyManager::instance->currentGold, gold + 5);
+}
+
+TEST_F(Currencies, AnEditedBalanceBeyondAnyEarningsIsBroughtBackAndNeverWraps) {
+    Prefs::SetInt("Silver", std::numeric_limits<int>::max());
+    Prefs::SetInt("CoinsValue", std::numeric_limits<int>::min());
+    Relaunch();
+    EXPECT_EQ(Silver(), kMostMoney);
+    VirtualCurrencyManager::instance->AddSilverCurrency(450);
+    EXPECT_EQ(Silver(), kMostMoney);
+    EXPECT_EQ(CoinWallet::Add(-200), -kMostMoney);
+    EXPECT_EQ(Logged("The preference \"Silver\" is 2147483647"), 1);
+    EXPECT_EQ(Logged("The preference \"CoinsValue\" is -2147483648"), 1);
 }
 
 TEST_F(Currencies, NamedOnesStartOnceAndTellTheirTexts) {

@@ -44,6 +44,15 @@ TEST_F(Loot, OnlyACompletedLevelReachesTheStashAndOnlyOnce) {
     EXPECT_EQ(Items().stolenItems.size(), Catalogue().size());
 }
 
+TEST_F(Loot, AnEditedStashKeepsOnlyWhatCanBeHeld) {
+    Prefs::SetString("ItemsInventory",
+                     R"({"items":[{"ID":4,"quantity":-5},{"ID":99999,"quantity":3},{"ID":7,"quantity":2}]})");
+    Relaunch();
+    EXPECT_EQ(Held(4), 0);
+    EXPECT_EQ(Held(7), 2);
+    EXPECT_EQ(Logged("Stored \"ItemsInventory\" holds -5 of item 4; taken as none"), 1);
+}
+
 TEST_F(Loot, OnlyTheCarPlaysItsCutScene) {
     const auto& level = Object::Create("Level").Add<LevelSpy>();
     Items().StoleItem(1);

@@ -58,6 +58,24 @@ TEST_F(StorageTest, AnyFlippedBitOfThePreferencesIsCaught) {
     EXPECT_EQ(Prefs::GetInt("coins"), 5);
 }
 
+TEST_F(StorageTest, ANumberOutOfItsRangeIsBroughtBackWithOneWarning) {
+    const std::string path = Application::DataPath("prefs.json");
+    Restart([&] { std::ofstream{path} << R"({"low": -3, "high": 99, "fine": 7, "text": "x"})"; });
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(Prefs::GetIntIn("low", 0, 10, 5), 0);
+        EXPECT_EQ(Prefs::GetIntIn("high", 0, 10, 5), 10);
+        EXPECT_EQ(Prefs::GetIntIn("fine", 0, 10, 5), 7);
+        EXPECT_EQ(Prefs::GetIntIn("text", 0, 10, 5), 5);
+        // A missing one is no fault of the file: its fallback stands as it is.
+        EXPECT_EQ(Prefs::GetIntIn("missing", 0, 10, -1), -1);
+    }
+    EXPECT_EQ(Logged("The preference \"low\" is -3, outside 0 to 10; using 0"), 1);
+    EXPECT_EQ(Logged("The preference \"high\" is 99, outside 0 to 10; using 10"), 1);
+    EXPECT_EQ(Logged("The preference \"text\" has the wrong type"), 1);
+    EXPECT_EQ(Logged("\"fine\""), 0);
+    EXPECT_EQ(Logged("\"missing\""), 0);
+}
+
 TEST_F(StorageTest, AFailedWriteIsTriedAgain) {
     const std::string path = Application::DataPath("prefs.json");
     std::filesystem::create_directory(path + ".tmp");

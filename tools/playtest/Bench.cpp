@@ -1,7 +1,10 @@
 #include "Commands.h"
 #include "Modes.h"
 
+#include <fstream>
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace magpie::playtest {
 namespace {
@@ -59,8 +62,19 @@ Json Bench(Session& session, const Words& words) {
                          {"peakRssMb", int(usage.ru_maxrss / 1024)}});
 }
 
+/// What the process holds in memory now, unlike the peak that `bench` reports: a leak shows as a rise that stays.
+/// The heap's share leaves out what the allocator keeps in reserve.
+Json Memory(Session&, const Words&) {
+    long pages = 0, resident = 0;
+    std::ifstream{"/proc/self/statm"} >> pages >> resident;
+    if (resident <= 0) throw CommandError("cannot read this process's memory use");
+    const struct mallinfo2 heap = mallinfo2();
+    return Json::Record({{"residentKb", resident * (sysconf(_SC_PAGESIZE) / 1024)},
+                         {"heapKb", std::int64_t((heap.uordblks + heap.hblkhd) / 1024)}});
+}
+
 } // namespace
 
-void AddBenchCommand(CommandTable& table) { table["bench"] = Bench; }
+void AddBenchCommand(CommandTable& table) { table.insert({{"bench", Bench}, {"memory", Memory}}); }
 
 } // namespace magpie::playtest

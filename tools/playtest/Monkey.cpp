@@ -37,6 +37,16 @@ public:
                                        Key::D, Key::Space, Key::F, Key::F, Key::Escape};
             const Key key = rng_.Pick(kKeys);
             session_.HoldKey(key, rng_.Range(0.f, 0.8f));
+        } else if (roll < 0.89f) {
+            // Another app comes to the front for a while.
+            session_.SetFocus(false);
+            session_.RunFor(rng_.Range(0.05f, 2.f));
+            session_.SetFocus(true);
+        } else if (roll < 0.895f) {
+            constexpr std::array kSizes{IVec2{1280, 720},  IVec2{800, 480},  IVec2{1920, 1080},
+                                        IVec2{2400, 1080}, IVec2{1024, 768}, IVec2{320, 240}};
+            session_.Resize(rng_.Pick(kSizes));
+            session_.RunFor(0.1f);
         } else {
             session_.RunFor(rng_.Range(0.05f, 1.f));
         }
@@ -63,7 +73,10 @@ Json RunMonkey(Session& session, const Words& words) {
     Monkey monkey{session, session.Seed() * 7919 + std::uint64_t(session.Seconds())};
     session.afterFrame = [](double) { Application::CancelQuit(); };
     const std::shared_ptr<void> allowQuit{nullptr, [&](void*) { session.afterFrame = {}; }};
+    const IVec2 size = Screen::Size();
     for (int step = 0; step < steps; ++step) monkey.Step();
+    // What follows a monkey in a script expects the screen it had before.
+    if (Screen::Size() != size) session.Resize(size);
 
     const int faults = Faults::Count() - faultsBefore;
     Json answer = Json::Record({{"faults", faults},

@@ -193,11 +193,14 @@ void BuildContractHeist() {
     AddSoundManager();
     Object::Create("Level stats").Add<PlayerStatsHandler>();
 
-    // A contract for a place that has no level of its own yet is played at the bank.
-    const Contract& contract = *ContractManager::instance->contract;
-    std::optional<HeistLevel> plan = ContractLevel(contract.locationID);
+    // A contract for a place that has no level of its own yet is played at the bank, and so is the scene started on
+    // its own, before there is a contract manager.
+    ContractPtr contract =
+        ContractManager::instance ? ContractManager::instance->contract : BoardContract(ContractLocation::kBank);
+    std::optional<HeistLevel> plan = ContractLevel(contract->locationID);
     if (!plan) {
-        ContractManager::instance->contract = BoardContract(ContractLocation::kBank);
+        contract = BoardContract(ContractLocation::kBank);
+        if (ContractManager::instance) ContractManager::instance->contract = contract;
         plan = ContractLevel(ContractLocation::kBank);
     }
 
@@ -207,9 +210,9 @@ void BuildContractHeist() {
     manager.gameObjectives.assign(1, {.isLastItem = true});
     const BuiltLevel built = BuildHeistLevel(*plan, manager.gameObjectives, 0);
     spawner.playerObject.assign(std::size_t(people::kThiefCount), player);
-    spawner.playerPositions = {{ContractManager::instance->contract->locationID, built.spawn}};
+    spawner.playerPositions = {{contract->locationID, built.spawn}};
     manager.playerTransform = player;
-    const std::string item = CatalogueItem(ContractManager::instance->contract->itemToStole).Name;
+    const std::string item = CatalogueItem(contract->itemToStole).Name;
     BuildHeistHud(manager, player, fmt::format("{}: steal the {}", plan->title, item), kFirstPersonReach);
     // A picture of the target at the left edge, which can be enlarged.
     screens::ContractTarget(*Object::Find("HUD"), *Object::Find("LevelPanels"));

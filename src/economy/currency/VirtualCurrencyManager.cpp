@@ -1,19 +1,24 @@
 #include "economy/currency/VirtualCurrencyManager.h"
 
+#include "economy/currency/Money.h"
 #include "engine/Core.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventHandler.h"
 
 namespace magpie {
 
-int VirtualCurrencyHandler::PLAYER_CURRENT_SILVER() const { return Prefs::GetInt(silver, initailSilverValue); }
+int VirtualCurrencyHandler::PLAYER_CURRENT_SILVER() const {
+    return Prefs::GetIntIn(silver, -kMostMoney, kMostMoney, initailSilverValue);
+}
 
 void VirtualCurrencyHandler::PLAYER_CURRENT_SILVER(int balance) {
     Prefs::SetInt(silver, balance);
     Prefs::Save();
 }
 
-int VirtualCurrencyHandler::PLAYER_CURRENT_GOLD() const { return Prefs::GetInt(gold, initialGoldValue); }
+int VirtualCurrencyHandler::PLAYER_CURRENT_GOLD() const {
+    return Prefs::GetIntIn(gold, -kMostMoney, kMostMoney, initialGoldValue);
+}
 
 void VirtualCurrencyHandler::PLAYER_CURRENT_GOLD(int balance) {
     Prefs::SetInt(gold, balance);
@@ -21,7 +26,7 @@ void VirtualCurrencyHandler::PLAYER_CURRENT_GOLD(int balance) {
 }
 
 void VirtualCurrencyManager::AddSilverCurrency(int amount) {
-    currentSilver += amount;
+    currentSilver = AddMoney(currentSilver, amount);
     SaveSilverCurrency();
 }
 
@@ -31,7 +36,7 @@ void VirtualCurrencyManager::SaveSilverCurrency() {
 }
 
 void VirtualCurrencyManager::AddGoldCurrency(int amount) {
-    currentGold += amount;
+    currentGold = AddMoney(currentGold, amount);
     SaveGoldCurrency();
 }
 

@@ -2,15 +2,16 @@
 
 #include "ads/Tavrion.h"
 #include "economy/Feedback.h"
+#include "economy/currency/Money.h"
 #include "engine/Core.h"
 #include "engine/ui/Text.h"
 
 namespace magpie {
 
-int CoinWallet::Balance() { return Prefs::GetInt(kKey); }
+int CoinWallet::Balance() { return Prefs::GetIntIn(kKey, -kMostMoney, kMostMoney, 0); }
 
 int CoinWallet::Add(int amount) {
-    Prefs::SetInt(kKey, Balance() + amount);
+    Prefs::SetInt(kKey, AddMoney(Balance(), amount));
     return Balance();
 }
 

@@ -56,8 +56,15 @@ void InventoryItemsManager::SaveInitialItemsToInventory() {
 void InventoryItemsManager::LoadItemsFromInventory() {
     StoredJson::Read(ITEMS_INVENTORY, [this](const Json& stored) {
         std::vector<StolenItems> stash = stolenItems;
-        for (const Json& held : stored["items"].Required().Items())
-            if (StolenItems* entry = FindById(stash, held["ID"].Int())) entry->quantity = held["quantity"].Int();
+        for (const Json& held : stored["items"].Required().Items()) {
+            StolenItems* entry = FindById(stash, held["ID"].Int());
+            if (!entry) continue;
+            entry->quantity = held["quantity"].Int();
+            if (entry->quantity >= 0) continue;
+            Log::Warning("Stored \"{}\" holds {} of item {}; taken as none", ITEMS_INVENTORY, entry->quantity,
+                         entry->ID);
+            entry->quantity = 0;
+        }
         stolenItems = std::move(stash);
     });
 }

@@ -184,3 +184,12 @@ void Window::Present() {
 }
 
 } // namespace magpie
+
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer follows the thread-local blocks that libraries loaded by the GL driver allocate on first use.
+// This compiler's sanitizer takes a block that happens to start 16 bytes past a page boundary for one with an old C
+// library's header, reads the block's range from whatever lies before it, and its leak checker then dies while it
+// scans that made-up range at exit, now and then. Those blocks come from malloc by way of the dynamic linker, and the
+// leak checker counts all that the linker allocates as reachable anyway, so no leak goes unseen without following them.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif

@@ -53,15 +53,18 @@ Prefs::Value ValueOf(const Json& json) {
     return json.String();
 }
 
+/// Some keys are read every frame: each is reported once.
+bool FirstReport(std::string_view key) {
+    struct Reported : std::set<std::string, std::less<>> {};
+    return PerRun<Reported>().emplace(key).second;
+}
+
 template <class T>
 T GetOr(std::string_view key, T fallback) {
     const Prefs::Value* value = Store().Find(key);
     if (!value) return fallback;
     if (const T* typed = std::get_if<T>(value)) return *typed;
-    // Some keys are read every frame.
-    struct Reported : std::set<std::string> {};
-    if (PerRun<Reported>().emplace(key).second)
-        Log::Warning("The preference \"{}\" has the wrong type; using its default", key);
+    if (FirstReport(key)) Log::Warning("The preference \"{}\" has the wrong type; using its default", key);
     return fallback;
 }
 
@@ -118,6 +121,17 @@ void PrefStore::Write() {
 }
 
 int Prefs::GetInt(std::string_view key, int fallback) { return GetOr(key, fallback); }
+
+int Prefs::GetIntIn(std::string_view key, int min, int max, int fallback) {
+    const Prefs::Value* value = Store().Find(key);
+    const int* typed = value ? std::get_if<int>(value) : nullptr;
+    if (!typed) return GetOr(key, fallback);
+    const int stored = *typed;
+    const int brought = std::clamp(stored, min, max);
+    if (brought != stored && FirstReport(key))
+        Log::Warning("The preference \"{}\" is {}, outside {} to {}; using {}", key, stored, min, max, brought);
+    return brought;
+}
 float Prefs::GetFloat(std::string_view key, float fallback) { return GetOr(key, fallback); }
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
     return GetOr(key, std::string{fallback});

@@ -12,6 +12,9 @@ namespace magpie::Prefs {
 using Value = std::variant<int, float, std::string>;
 
 int GetInt(std::string_view key, int fallback = 0);
+/// Like `GetInt`, for a number that only means something within [`min`, `max`]: a stored one outside that, as from a
+/// hand-edited or an old file, is brought to the nearer end, with a warning the first time.
+int GetIntIn(std::string_view key, int min, int max, int fallback);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 std::optional<Value> Find(std::string_view key);

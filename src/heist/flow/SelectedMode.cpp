@@ -5,7 +5,9 @@
 
 namespace magpie {
 
-SelectedMode StoredMode() { return SelectedMode(Prefs::GetInt(DevGameConstants::selectedMode)); }
+SelectedMode StoredMode() {
+    return SelectedMode(Prefs::GetIntIn(DevGameConstants::selectedMode, 0, int(SelectedMode::Prison), 0));
+}
 void StoreMode(SelectedMode mode) { Prefs::SetInt(DevGameConstants::selectedMode, int(mode)); }
 
 int StoryLevels::Current(int count) { return std::clamp(Prefs::GetInt(kCurrentKey), 0, std::max(count - 1, 0)); }

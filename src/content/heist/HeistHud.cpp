@@ -332,7 +332,7 @@ void BuildTutorial(Object& canvas, Controls& controls) {
 
 } // namespace
 
-void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, float reach) {
+CrossHairController& BuildHeistHud(GamePlayManager& level, Object& player, std::string title, float reach) {
     Controls controls = BuildControls(level);
     Object& hud = ScreenCanvas("HUD", theme::order::kHud);
     Text& objective = BuildObjective(level, hud);
@@ -340,7 +340,8 @@ void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, fl
     BuildAlert(level, hud);
     BuildAlertBar(hud, player);
     BuildCountdown(hud);
-    BuildReticle(level, hud, controls).rayCastRange = reach;
+    CrossHairController& reticle = BuildReticle(level, hud, controls);
+    reticle.rayCastRange = reach;
     if (auto* meter = player.Get<PlayerDetectionCheck>(); meter && meter->flashLight) {
         TouchButton& torch =
             ActionButton(controls.canvas, "TorchTrigger", icons::kTorch, "Torch", ActionSlot(2), Key::T);
@@ -366,6 +367,7 @@ void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, fl
     BuildTutorial(hud, controls);
     BuildGuidance(hud);
     Markers().player = player;
+    return reticle;
 }
 
 void BuildGuardHelp(Vec3 at) {

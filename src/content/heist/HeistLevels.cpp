@@ -1,6 +1,8 @@
 #include "content/heist/HeistLevels.h"
 
 #include "content/economy/EconomyObjects.h"
+#include "content/world/Cars.h"
+#include "content/world/Props.h"
 #include "engine/storage/Assets.h"
 
 #include <algorithm>
@@ -37,19 +39,43 @@ void ReadView(const Json& view, float widest, float& range, float& angle) {
 }
 
 LevelTarget ReadTarget(const Json& target) {
-    target.AllowOnly({"item", "place", "finish", "at", "yaw", "size"});
+    static const std::pair<const char*, StreetAction> kActions[]{{"atm", StreetAction::Atm},
+                                                                 {"mug", StreetAction::Mug},
+                                                                 {"rob", StreetAction::Rob},
+                                                                 {"car", StreetAction::Car},
+                                                                 {"truck", StreetAction::Truck}};
+    target.AllowOnly(
+        {"item", "place", "finish", "at", "yaw", "size", "atm", "mug", "rob", "car", "truck", "getaway", "crowd", "vehicle"});
     LevelTarget read;
-    if (int(target.Has("item")) + int(target.Has("place")) + int(target.Has("finish")) != 1)
-        target.Fail("a target is an \"item\", a \"place\" or a \"finish\"");
+    const auto named = [&](const auto& action) { return target.Has(action.first); };
+    const int kinds = int(target.Has("item")) + int(target.Has("place")) + int(target.Has("finish")) +
+                      int(std::ranges::count_if(kActions, named));
+    if (kinds != 1)
+        target.Fail("a target is an \"item\", a \"place\", a \"finish\", an \"atm\", a \"mug\", a \"rob\", a \"car\" or a "
+                    "\"truck\"");
     if (target.Has("item")) {
         read.item = ReadItem(target["item"], true);
         read.at = target["at"].Required();
+    } else if (const auto action = std::ranges::find_if(kActions, named); action != std::end(kActions)) {
+        read.action = action->second;
+        read.at = target[action->first];
     } else {
         read.finish = target.Has("finish");
         read.at = target[read.finish ? "finish" : "place"];
     }
+    const bool drives = read.action == StreetAction::Car || read.action == StreetAction::Truck;
+    if (drives) read.getaway = target["getaway"].Required();
+    else if (target.Has("getaway")) target["getaway"].Fail("only a \"car\" or a \"truck\" has a getaway");
+    if (target.Has("vehicle") && read.action != StreetAction::Car) target["vehicle"].Fail("only a \"car\" has a vehicle");
+    if (target.Has("vehicle")) {
+        world::ReadCarKind(target["vehicle"]);
+        read.vehicle = target["vehicle"].String();
+    }
+    if (target.Has("crowd") && read.action != StreetAction::Mug) target["crowd"].Fail("only a \"mug\" has a crowd");
+    read.crowd = target["crowd"].Int(read.crowd);
+    if (read.crowd < 0 || read.crowd > 6) target["crowd"].Fail("expected 0 to 6 friends");
     read.yaw = target["yaw"].Float(0);
-    read.size = target["size"].ToVec2(read.size);
+    read.size = target["size"].ToVec2(drives ? Vec2{6, 6} : read.size);
     if (read.size.x <= 0 || read.size.y <= 0) target["size"].Fail("expected a width and a depth above 0");
     return read;
 }
@@ -178,7 +204,7 @@ HeistLevel ReadHeistLevel(const std::string& asset) { return ReadHeistLevel(Asse
 
 HeistLevel ReadHeistLevel(const Json& description, std::string source) {
     description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards", "locks", "picks", "sleepers",
-                           "cameras", "dogs", "lasers", "contract"});
+                           "cameras", "dogs", "lasers", "gates", "breakables", "contract"});
     HeistLevel level;
     level.source = std::move(source);
     level.title = description["title"].Required().String();
@@ -199,10 +225,10 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
         // Nothing can follow the end of the level.
         for (std::size_t set = 0; set < level.objectives.size(); ++set)
             for (std::size_t target = 0; target < level.objectives[set].targets.size(); ++target)
-                if (level.objectives[set].targets[target].finish &&
+                if (level.objectives[set].targets[target].EndsLevel() &&
                     (set + 1 < level.objectives.size() || target + 1 < level.objectives[set].targets.size()))
                     description["objectives"][int(set)]["targets"][int(target)].Fail(
-                        "only the very last target may be a \"finish\"");
+                        "only the very last target may be a \"finish\", a \"car\" or a \"truck\"");
     }
     for (const Json& loot : description["loot"].Items()) {
         loot.AllowOnly({"item", "at", "yaw"});
@@ -223,6 +249,16 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
     for (const Json& camera : description["cameras"].Items()) level.cameras.push_back(ReadCamera(camera));
     for (const Json& dog : description["dogs"].Items()) level.dogs.push_back(ReadDog(dog));
     for (const Json& laser : description["lasers"].Items()) level.lasers.push_back(ReadLaser(laser));
+    for (const Json& gate : description["gates"].Items()) {
+        gate.AllowOnly({"at", "yaw", "width"});
+        level.gates.push_back({gate["at"].Required(), gate["yaw"].Float(0), Positive(gate["width"], 4)});
+    }
+    for (const Json& prop : description["breakables"].Items()) {
+        prop.AllowOnly({"prop", "at", "yaw"});
+        const Json name = prop["prop"].Required();
+        world::ReadProp(name);
+        level.breakables.push_back({name.String(), prop["at"].Required(), prop["yaw"].Float(0)});
+    }
     return level;
 }
 

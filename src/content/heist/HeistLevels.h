@@ -14,6 +14,16 @@
 
 namespace magpie::content {
 
+/// What the player does at a target of the street, rather than stealing or arriving.
+enum class StreetAction {
+    None,
+    Atm,   ///< Rob a cash machine and pocket its cash.
+    Mug,   ///< Punch a civilian, whose friends flee, and search him.
+    Rob,   ///< Search a civilian who stands still for it.
+    Car,   ///< Open a parked car's door, take it and drive it to the getaway.
+    Truck, ///< Watch a truck be left, take it over and drive it to the getaway.
+};
+
 /// Something to reach: an item to steal, or a place to walk into.
 struct LevelTarget {
     int item = 0; ///< A catalogue id; 0 for a place.
@@ -21,6 +31,27 @@ struct LevelTarget {
     float yaw = 0;
     Vec2 size{3, 3};     ///< Of a place, over the ground.
     bool finish = false; ///< A place whose own trigger ends the level, rather than the objective chain.
+    StreetAction action = StreetAction::None;
+    std::string vehicle = "sedan"; ///< Of a car to steal.
+    Json getaway;                  ///< Where a stolen car or truck is driven.
+    int crowd = 2;                 ///< The friends who flee a mugging.
+
+    /// Reaching it ends the level, so it must come last.
+    bool EndsLevel() const { return finish || action == StreetAction::Car || action == StreetAction::Truck; }
+};
+
+/// A gate in a fence that rises for whoever comes near, and stays up once the player has been through.
+struct LevelGate {
+    Json at;
+    float yaw = 0; ///< The way through it.
+    float width = 4;
+};
+
+/// A prop that flies to pieces when the player runs into it.
+struct LevelBreakable {
+    std::string prop;
+    Json at;
+    float yaw = 0;
 };
 
 /// One objective set: its targets are reached in order, under one objective text.
@@ -117,6 +148,8 @@ struct HeistLevel {
     std::vector<LevelCamera> cameras;
     std::vector<LevelDog> dogs;
     std::vector<LevelLaser> lasers;
+    std::vector<LevelGate> gates;
+    std::vector<LevelBreakable> breakables;
     std::optional<LevelContract> contract; ///< A contract's level has this instead of objectives.
 };
 

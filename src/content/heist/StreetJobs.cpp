@@ -212,8 +212,6 @@ Object& BuildVehicle(Object& stage, world::CarKind kind, std::string name) {
     controller.engineSound = ClipOf(Sound::Engine);
     controller.startSound = ClipOf(Sound::EngineStart);
     controller.crashSound = ClipOf(Sound::Slam);
-    // Routes go round it while it is parked.
-    car.Add<NavGate>(true);
 
     Object& door = car.AddChild("Door", model.doorHinge);
     ShowMesh(door, model.door);
@@ -224,7 +222,7 @@ void BuildCarTheft(StreetJob& job, Object& stage, const LevelTarget& target) {
     Object& car = BuildVehicle(stage, world::ReadCarKind(Json{target.vehicle}), "Car");
     Object& door = *car.FindChild("Door");
     // The door's trigger reaches out on the driver's side, where the button is offered.
-    auto& reach = door.Add<BoxCollider>(Vec3{2.2f, 2, 2.2f}, Vec3{-1, 1, -0.9f});
+    auto& reach = door.Add<BoxCollider>(Vec3{2.4f, 2, 3.2f}, Vec3{-1.2f, 1, -0.7f});
     reach.isTrigger = true;
     AnimatorGraph graph;
     graph.Base().State(

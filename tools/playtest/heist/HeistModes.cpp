@@ -86,11 +86,29 @@ bool Steal(Pilot& pilot, Sneak& sneak, Object& item) {
     return TakeAction(pilot, sneak, item, [stolen] { return !stolen || !stolen->ActiveInHierarchy(); });
 }
 
+/// Whether nothing of the scenery stands between the car and `point`, over its width.
+bool Clear(const Object& car, Vec3 point) {
+    constexpr float kHalfWidth = 1.1f, kRide = 0.9f;
+    QueryFilter scenery = Physics::kScenery;
+    scenery.ignore = &car;
+    const Vec3 from = Flat(car.Position()) + kUp * kRide;
+    const Vec3 way = Flat(point) + kUp * kRide - from;
+    return !Physics::SphereCast({from, way}, kHalfWidth, Length(way), scenery);
+}
+
 /// Drives the player's car along the roads to `goal`, with the keys, until it is there or the level is decided.
 bool Drive(Pilot& pilot, const Ref<Object>& car, const Ref<Object>& goal) {
     constexpr float kLookAhead = 5, kCruise = 8, kCornering = 4;
-    const NavPath path = NavMesh::FindPath(car->Position(), goal->Position(), navAreas::kAll);
+    NavPath path = NavMesh::FindPath(car->Position(), goal->Position(), navAreas::kAll);
     if (path.corners.empty()) return false;
+    // A path for walkers hugs the corners that it turns round; a car needs to keep wide of them.
+    for (std::size_t corner = 1; corner + 1 < path.corners.size(); ++corner) {
+        const Vec3 back = Flat(path.corners[corner - 1] - path.corners[corner]);
+        const Vec3 on = Flat(path.corners[corner + 1] - path.corners[corner]);
+        if (Length(back) < 0.01f || Length(on) < 0.01f) continue;
+        const Vec3 inside = Normalized(back) + Normalized(on);
+        if (Length(inside) > 0.05f) path.corners[corner] -= Normalized(inside) * 1.4f;
+    }
     const CarController* controller = car->Get<CarController>();
     const float began = Time::Now();
     std::size_t next = 1;
@@ -99,7 +117,14 @@ bool Drive(Pilot& pilot, const Ref<Object>& car, const Ref<Object>& goal) {
     while (car && goal && goal->ActiveInHierarchy() && !Level()->Decided() && Time::Now() - began < 90) {
         while (next + 1 < path.corners.size() && Length(Flat(path.corners[next] - car->Position())) < kLookAhead)
             ++next;
-        const Vec3 ahead = Flat(path.corners[std::min(next, path.corners.size() - 1)] - car->Position());
+        // Makes for the furthest corner that the whole width of the car can reach in a straight line.
+        std::size_t towards = next;
+        for (std::size_t corner = path.corners.size() - 1; corner > next; --corner)
+            if (Clear(*car, path.corners[corner])) {
+                towards = corner;
+                break;
+            }
+        const Vec3 ahead = Flat(path.corners[towards] - car->Position());
         const float turn = DeltaAngle(YawOf(car->Forward()), YawOf(ahead));
         // Against a wall or a lamp post: back off, steering the other way, and try again.
         stuckFor = std::abs(controller->Speed()) < 0.5f ? stuckFor + Time::Delta() : 0;

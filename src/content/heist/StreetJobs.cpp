@@ -197,8 +197,11 @@ Object& BuildVehicle(Object& stage, world::CarKind kind, std::string name) {
     Object& car = stage.AddChild(std::move(name));
     ShowMesh(car, model.body);
     const float clearance = model.wheelRadius * 0.9f;
-    car.Add<BoxCollider>(Vec3{model.size.x, model.size.y - clearance, model.size.z},
-                         Vec3{0, clearance + (model.size.y - clearance) / 2, 0});
+    // The body on a child of its own, so that routes go round it and not round the door's reach.
+    Object& body = car.AddChild("Body");
+    body.Add<BoxCollider>(Vec3{model.size.x, model.size.y - clearance, model.size.z},
+                          Vec3{0, clearance + (model.size.y - clearance) / 2, 0});
+    body.Add<NavGate>(true);
     car.Add<RigidBody>().mass = kind == world::CarKind::Truck ? 5000 : 1300;
     auto& vehicle = car.Add<Vehicle>();
     for (std::size_t hub = 0; hub < model.hubs.size(); ++hub)
@@ -231,17 +234,17 @@ void BuildCarTheft(StreetJob& job, Object& stage, const LevelTarget& target) {
     swing.SetEnabled(false);
     door.Add<CarDoorHandler>();
     auto& opens = car.Add<OpensCar>();
-    opens.car = car;
+    opens.car = car.FindChild("Body");
     opens.door = swing;
-    AddItemInfo(car, kCarItem);
-    job.aim = car;
+    AddItemInfo(*opens.car, kCarItem);
+    job.aim = opens.car;
     job.door = door;
     job.vehicle = car;
 }
 
 void BuildTruck(StreetJob& job, Object& stage) {
     Object& truck = BuildVehicle(stage, world::CarKind::Truck, "Truck");
-    truck.tag = "car";
+    truck.FindChild("Body")->tag = "car";
     truck.FindChild("Door")->name = "Cab door";
     job.aim = AimBox(truck, "Cab", "stealtruck", {1.4f, 2.2f, 1.6f}, {-1.6f, 0, 2.2f});
     job.vehicle = truck;
@@ -287,6 +290,9 @@ ObjectList Found(std::initializer_list<std::string_view> names) {
 
 void StreetJob::OnEnable() {
     Switch(stage, true);
+    // A parked car or truck is a way round for routes from now on.
+    if (vehicle)
+        for (auto* region : Object::FindComponents<NavMeshRegion>()) region->Invalidate();
     // A level with one of a kind hands that one's parts to the reticle as it comes up.
     CrossHairController* reticle = CrossHairController::instance.Get();
     if (!reticle || several) return;

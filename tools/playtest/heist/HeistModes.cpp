@@ -159,15 +159,16 @@ bool DoStreetJob(Pilot& pilot, Sneak& sneak, content::StreetJob& job) {
         return after(moved, 12);
     }
     case content::StreetAction::Car: {
-        const Ref<Object> car = job.vehicle, door = job.door;
-        if (car->tag != "car") {
+        const Ref<Object> car = job.vehicle, door = job.door, body = job.aim;
+        if (body->tag != "car") {
             const Vec3 side = door->Position() + car->Rotation() * Vec3{-1.2f, 0, -0.7f};
             if (sneak.To({.point = Flat(side), .reach = 0.5f}) != Sneak::Result::Arrived) return false;
             for (int frame = 0; frame < 60 && !pilot.TakeOffer(); ++frame) pilot.Step();
-            after([car] { return car->tag == "car"; }, 3);
+            after([body] { return body->tag == "car"; }, 3);
         }
         const Ref<Object> player = PlayerSpawner::Player();
-        if (!TakeAction(pilot, sneak, *car, [player] { return !player->ActiveSelf(); }, job.stage.Get())) return false;
+        if (!TakeAction(pilot, sneak, *body, [player] { return !player->ActiveSelf(); }, job.stage.Get()))
+            return false;
         pilot.LetGo();
         return Drive(pilot, car, job.getaway);
     }

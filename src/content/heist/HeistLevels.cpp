@@ -44,15 +44,16 @@ LevelTarget ReadTarget(const Json& target) {
                                                                  {"rob", StreetAction::Rob},
                                                                  {"car", StreetAction::Car},
                                                                  {"truck", StreetAction::Truck}};
-    target.AllowOnly(
-        {"item", "place", "finish", "at", "yaw", "size", "atm", "mug", "rob", "car", "truck", "getaway", "crowd", "vehicle"});
+    target.AllowOnly({"item", "place", "finish", "at", "yaw", "size", "atm", "mug", "rob", "car", "truck", "getaway",
+                      "crowd", "vehicle"});
     LevelTarget read;
     const auto named = [&](const auto& action) { return target.Has(action.first); };
     const int kinds = int(target.Has("item")) + int(target.Has("place")) + int(target.Has("finish")) +
                       int(std::ranges::count_if(kActions, named));
     if (kinds != 1)
-        target.Fail("a target is an \"item\", a \"place\", a \"finish\", an \"atm\", a \"mug\", a \"rob\", a \"car\" or a "
-                    "\"truck\"");
+        target.Fail(
+            "a target is an \"item\", a \"place\", a \"finish\", an \"atm\", a \"mug\", a \"rob\", a \"car\" or a "
+            "\"truck\"");
     if (target.Has("item")) {
         read.item = ReadItem(target["item"], true);
         read.at = target["at"].Required();
@@ -64,9 +65,12 @@ LevelTarget ReadTarget(const Json& target) {
         read.at = target[read.finish ? "finish" : "place"];
     }
     const bool drives = read.action == StreetAction::Car || read.action == StreetAction::Truck;
-    if (drives) read.getaway = target["getaway"].Required();
-    else if (target.Has("getaway")) target["getaway"].Fail("only a \"car\" or a \"truck\" has a getaway");
-    if (target.Has("vehicle") && read.action != StreetAction::Car) target["vehicle"].Fail("only a \"car\" has a vehicle");
+    if (drives)
+        read.getaway = target["getaway"].Required();
+    else if (target.Has("getaway"))
+        target["getaway"].Fail("only a \"car\" or a \"truck\" has a getaway");
+    if (target.Has("vehicle") && read.action != StreetAction::Car)
+        target["vehicle"].Fail("only a \"car\" has a vehicle");
     if (target.Has("vehicle")) {
         world::ReadCarKind(target["vehicle"]);
         read.vehicle = target["vehicle"].String();

@@ -205,8 +205,7 @@ Object& BuildVehicle(Object& stage, world::CarKind kind, std::string name) {
     car.Add<RigidBody>().mass = kind == world::CarKind::Truck ? 5000 : 1300;
     auto& vehicle = car.Add<Vehicle>();
     for (std::size_t hub = 0; hub < model.hubs.size(); ++hub)
-        vehicle.wheels.push_back({model.hubs[hub], model.wheelRadius, hub < 2,
-                                  [&]() -> Ref<Object> {
+        vehicle.wheels.push_back({model.hubs[hub], model.wheelRadius, hub < 2, [&]() -> Ref<Object> {
                                       Object& wheel = car.AddChild("Wheel", model.hubs[hub]);
                                       ShowMesh(wheel, model.wheel);
                                       return wheel;
@@ -228,8 +227,7 @@ void BuildCarTheft(StreetJob& job, Object& stage, const LevelTarget& target) {
     auto& reach = door.Add<BoxCollider>(Vec3{2.4f, 2, 3.2f}, Vec3{-1.2f, 1, -0.7f});
     reach.isTrigger = true;
     AnimatorGraph graph;
-    graph.Base().State(
-        "Open", AnimationClip("DoorOpen").Rotation("", {{0, {0, 0, 0}}, {0.7f, {0, 60, 0}}}).Share());
+    graph.Base().State("Open", AnimationClip("DoorOpen").Rotation("", {{0, {0, 0, 0}}, {0.7f, {0, 60, 0}}}).Share());
     auto& swing = door.Add<Animator>(graph.Share());
     swing.SetEnabled(false);
     door.Add<CarDoorHandler>();
@@ -312,17 +310,18 @@ void StreetJob::OnEnable() {
 
 Object& BuildStreetTarget(const world::Place& place, const LevelTarget& target, int index, int set, bool several) {
     const Vec3 at = Flat(place.Point(target.at));
-    Object& root = Object::Create(fmt::format("Target {}: {}", index + 1, [&] {
-                                      switch (target.action) {
-                                      case StreetAction::Atm: return "cash machine";
-                                      case StreetAction::Mug: return "mugging";
-                                      case StreetAction::Rob: return "pickpocket";
-                                      case StreetAction::Car: return "car";
-                                      case StreetAction::Truck: return "truck";
-                                      case StreetAction::None: break;
-                                      }
-                                      return "place";
-                                  }()),
+    Object& root = Object::Create(fmt::format("Target {}: {}", index + 1,
+                                              [&] {
+                                                  switch (target.action) {
+                                                  case StreetAction::Atm: return "cash machine";
+                                                  case StreetAction::Mug: return "mugging";
+                                                  case StreetAction::Rob: return "pickpocket";
+                                                  case StreetAction::Car: return "car";
+                                                  case StreetAction::Truck: return "truck";
+                                                  case StreetAction::None: break;
+                                                  }
+                                                  return "place";
+                                              }()),
                                   at);
     root.SetLayer(layers::kIgnoreRaycast);
     // Its parts stand on a stage of their own, which stays once the job is done: a burst machine, a mugged man.
@@ -371,21 +370,20 @@ void BuildBreakable(const world::Place& place, const LevelBreakable& plan, int i
     auto& breaks = prop.Add<BreakableObject>();
     const Vec3 size = look.bounds.Size();
     const Color color = Color::Hex(0x9A7447);
-    breaks.fragments = Template{"Fragments", [size, color](Object& root) {
-                                    const MeshPtr chip = MeshBuilder::Deferred([color, size](MeshBuilder& b) {
-                                        b.Paint(color).Box({}, size * 0.3f);
-                                    });
-                                    for (int piece = 0; piece < 8; ++piece) {
-                                        const Vec3 at{(piece % 2 - 0.5f) * size.x * 0.5f,
-                                                      size.y * (0.25f + 0.5f * float((piece / 2) % 2)),
-                                                      (float(piece / 4) - 0.5f) * size.z * 0.5f};
-                                        Object& bit = root.AddChild("Piece", at);
-                                        ShowMesh(bit, chip);
-                                        bit.Add<BoxCollider>(size * 0.3f);
-                                        bit.SetLayer(layers::kCharacter);
-                                        bit.Add<RigidBody>().mass = 4;
-                                    }
-                                }};
+    breaks.fragments = Template{
+        "Fragments", [size, color](Object& root) {
+            const MeshPtr chip =
+                MeshBuilder::Deferred([color, size](MeshBuilder& b) { b.Paint(color).Box({}, size * 0.3f); });
+            for (int piece = 0; piece < 8; ++piece) {
+                const Vec3 at{(piece % 2 - 0.5f) * size.x * 0.5f, size.y * (0.25f + 0.5f * float((piece / 2) % 2)),
+                              (float(piece / 4) - 0.5f) * size.z * 0.5f};
+                Object& bit = root.AddChild("Piece", at);
+                ShowMesh(bit, chip);
+                bit.Add<BoxCollider>(size * 0.3f);
+                bit.SetLayer(layers::kCharacter);
+                bit.Add<RigidBody>().mass = 4;
+            }
+        }};
     breaks.explosiveForce = 120;
     breaks.breakSound = ClipOf(Sound::Slam);
 }
@@ -395,8 +393,8 @@ void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const 
     Object& controls = *level.controlCanvas;
     const auto has = [&](StreetAction kind, bool several) {
         return std::ranges::any_of(jobs, [&](const Ref<StreetJob>& job) {
-            return job->kind == kind && (several == job->several || kind == StreetAction::Car ||
-                                         kind == StreetAction::Truck);
+            return job->kind == kind &&
+                   (several == job->several || kind == StreetAction::Car || kind == StreetAction::Truck);
         });
     };
     std::vector<Ref<Button>> offered;
@@ -409,14 +407,16 @@ void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const 
         offered.emplace_back(button);
         return button;
     };
-    reticle.robAtmButton = offer(has(StreetAction::Atm, false), "RobATM", icons::kCash, "Rob", &CrossHairController::RobATM);
+    reticle.robAtmButton =
+        offer(has(StreetAction::Atm, false), "RobATM", icons::kCash, "Rob", &CrossHairController::RobATM);
     reticle.multiatmbtn =
         offer(has(StreetAction::Atm, true), "RobATMMulti", icons::kCash, "Rob", &CrossHairController::RobATMMulti);
-    reticle.punchBtn = offer(has(StreetAction::Mug, false), "Punch", icons::kFist, "Punch", &CrossHairController::Punch);
+    reticle.punchBtn =
+        offer(has(StreetAction::Mug, false), "Punch", icons::kFist, "Punch", &CrossHairController::Punch);
     reticle.punchBtnLevleSeven =
         offer(has(StreetAction::Mug, true), "PunchMulti", icons::kFist, "Punch", &CrossHairController::PunchMulti);
-    reticle.RobBtn =
-        offer(has(StreetAction::Rob, false), "SearchCivilian", icons::kGrab, "Rob", &CrossHairController::SearchCivilian);
+    reticle.RobBtn = offer(has(StreetAction::Rob, false), "SearchCivilian", icons::kGrab, "Rob",
+                           &CrossHairController::SearchCivilian);
     reticle.stealCarButton =
         offer(has(StreetAction::Car, false), "StealCar", icons::kCar, "Drive", &CrossHairController::StealCar);
     reticle.stealTruck = offer(has(StreetAction::Truck, false), "SwitchControls", icons::kCar, "Take", nullptr);
@@ -469,7 +469,8 @@ void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const 
     auto* handOver = job.stage->GetInChildren<SwitchPlayer>(Search::IncludeInactive);
     handOver->RccControls = {pedals, chase};
     handOver->FpsControls = onFoot;
-    if (Object* follow = Object::Find("Follow camera", Search::IncludeInactive)) handOver->FpsControls.emplace_back(*follow);
+    if (Object* follow = Object::Find("Follow camera", Search::IncludeInactive))
+        handOver->FpsControls.emplace_back(*follow);
     handOver->nextPoint = job.getaway;
     handOver->crossHairScript = reticle;
     reticle.stealTruck->onClick.Add(*handOver, &SwitchPlayer::SwitchControls);

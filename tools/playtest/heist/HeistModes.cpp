@@ -167,7 +167,8 @@ bool DoStreetJob(Pilot& pilot, Sneak& sneak, content::StreetJob& job) {
             after([body] { return body->tag == "car"; }, 3);
         }
         const Ref<Object> player = PlayerSpawner::Player();
-        if (!TakeAction(pilot, sneak, *body, [player] { return !player->ActiveSelf(); }, job.stage.Get()))
+        if (!TakeAction(
+                pilot, sneak, *body, [player] { return !player->ActiveSelf(); }, job.stage.Get()))
             return false;
         pilot.LetGo();
         return Drive(pilot, car, job.getaway);
@@ -177,7 +178,8 @@ bool DoStreetJob(Pilot& pilot, Sneak& sneak, content::StreetJob& job) {
         // The hand-over plays first, while the controls are away.
         const Ref<Object> shot = job.stage->FindChild("Truck camera");
         if (!after([shot] { return !shot->ActiveSelf(); }, 8)) return false;
-        if (!TakeAction(pilot, sneak, *job.aim, [player] { return !player->ActiveSelf(); }, job.stage.Get()))
+        if (!TakeAction(
+                pilot, sneak, *job.aim, [player] { return !player->ActiveSelf(); }, job.stage.Get()))
             return false;
         pilot.LetGo();
         return Drive(pilot, truck, job.getaway);
@@ -220,10 +222,10 @@ Outcome PlayHeist(Session& session) {
         if (!target) continue;
         auto* job = target->Get<content::StreetJob>();
         const bool reached =
-            job                               ? DoStreetJob(pilot, sneak, *job)
-            : target->Get<ItemInfoHandler>() ? Steal(pilot, sneak, *target)
-                                              : sneak.To({.point = Flat(target->Position()), .reach = 0.6f}) ==
-                                                    Sneak::Result::Arrived;
+            job ? DoStreetJob(pilot, sneak, *job)
+            : target->Get<ItemInfoHandler>()
+                ? Steal(pilot, sneak, *target)
+                : sneak.To({.point = Flat(target->Position()), .reach = 0.6f}) == Sneak::Result::Arrived;
         // Arriving at a place is enough: its trigger moves the chain on. A locked door may be in the way.
         if (!reached && !Level()->Decided() && (!target || !UnlockDoorTowards(pilot, sneak, target->Position())))
             ++failures;

@@ -2,6 +2,8 @@
 
 #include "content/economy/EconomyScreens.h"
 #include "economy/backpack/InventoryUIManager.h"
+#include "economy/items/ItemInfoHandler.h"
+#include "engine/physics/Collider.h"
 
 #include "content/ui/HudControls.h"
 #include "content/ui/LevelScreens.h"
@@ -70,6 +72,19 @@ private:
     Sequence HideLater() {
         co_await Seconds(seconds);
         Owner().SetActive(false);
+    }
+};
+
+/// Keeps the reticle's info box for what has a name and a price: a civilian or a truck's cab would show an empty
+/// box, or the last item's.
+class ItemsOnlyInfo final : public Component {
+public:
+    Ref<CrossHairController> aim;
+
+    void OnLateUpdate() override {
+        const auto& hit = aim->hit;
+        if (aim->isHitingTarget && hit && hit->collider && !hit->collider->Owner().Get<ItemInfoHandler>())
+            Owner().SetActive(false);
     }
 };
 
@@ -148,6 +163,7 @@ CrossHairController& BuildReticle(GamePlayManager& level, Object& hud, Controls&
     aim.itemNameText = HudLabel(info, "", Inset(100, 8, 12, 44), Align::Left);
     aim.itemPriceText = HudLabel(info, "", Inset(100, 46, 12, 8), Align::Left);
     aim.itemPriceText->color = theme::kAction;
+    info.Add<ItemsOnlyInfo>().aim = aim;
     info.SetActive(false);
 
     aim.pickItemButton = controls.steal;

@@ -83,7 +83,9 @@ public:
 
     void OnLateUpdate() override {
         const auto& hit = aim->hit;
-        if (aim->isHitingTarget && hit && hit->collider && !hit->collider->Owner().Get<ItemInfoHandler>())
+        // A reticle that is put away, as in a cut-scene or at the wheel, takes its box with it.
+        if (!aim->ActiveAndEnabled() ||
+            (aim->isHitingTarget && hit && hit->collider && !hit->collider->Owner().Get<ItemInfoHandler>()))
             Owner().SetActive(false);
     }
 };

@@ -250,8 +250,11 @@ void BuildTruck(StreetJob& job, Object& stage) {
     // The driver who leaves it, watched from across the street.
     Object& cop = Civilian(stage, "Driver", {-2.2f, 0, 2.6f}, 200, 5);
     cop.SetActive(false);
-    Object& shot = stage.AddChild("Truck camera", {-7, 3.2f, -6});
-    shot.SetLocalRotation(Euler(12, YawOf(Vec3{7, 0, 8}), 0));
+    // Ahead of the truck and above the road, looking back at the cab.
+    constexpr Vec3 kShotAt{-2.5f, 4.5f, 10}, kCab{-1, 1.2f, 2.2f};
+    Object& shot = stage.AddChild("Truck camera", kShotAt);
+    const Vec3 look = kCab - kShotAt;
+    shot.SetLocalRotation(Euler(Degrees(std::atan2(-look.y, Length(Flat(look)))), YawOf(look), 0));
     shot.tag = Camera::kMainTag;
     shot.Add<Camera>().fieldOfView = 55;
     shot.SetActive(false);

@@ -210,7 +210,7 @@ Ref<Object> BuildContractGoals(const world::Place& place, const LevelContract& p
 
 } // namespace
 
-BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& sets, int firstSet) {
+BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& sets, int firstSet, bool hints) {
     world::Place place{level.place};
     place.KeepClear(level.spawn, 1.2f);
     for (const LevelGuard& guard : level.guards)
@@ -269,6 +269,14 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
             built.jobs.emplace_back(job);
             ++index;
         }
+    }
+    if (hints) {
+        Vec3 from = built.spawn->Position();
+        for (std::size_t set = 0; set < level.objectives.size(); ++set)
+            for (const Ref<Object>& target : sets.at(std::size_t(firstSet) + set).targets) {
+                AddHintArrows(*target, from);
+                from = target->Position();
+            }
     }
     for (std::size_t gate = 0; gate < level.gates.size(); ++gate) BuildGate(place, level.gates[gate], int(gate));
     for (std::size_t prop = 0; prop < level.breakables.size(); ++prop)

@@ -23,6 +23,7 @@ struct BuiltLevel {
 /// guards and spawn point, into the current scene. The level's objective sets fill `sets` from `firstSet` on, which
 /// must have room for them. A contract's level gets its hidden targets, with the handler that reveals the one asked
 /// for, and its finish.
-BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& sets, int firstSet);
+/// With `hints`, each target has arrows that lead to it from the one before, shown by the level flow's hint.
+BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& sets, int firstSet, bool hints = false);
 
 } // namespace magpie::content

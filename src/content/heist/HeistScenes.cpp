@@ -97,7 +97,7 @@ void ShowOfficerWhenCaught(GamePlayManager& level, Object& player) {
 }
 
 /// A heist scene with the player that `makePlayer` builds.
-GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(), float reach) {
+GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(), float reach, bool hints = false) {
     EnsureFramework();
     EnsureEconomy();
     EnsureAds();
@@ -117,7 +117,7 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
         manager.gameObjectives[std::size_t(book.FirstSet(other) + book.SetsPerLevel()[std::size_t(other)] - 1)]
             .isLastItem = true;
     const HeistLevel plan = book.Read(level);
-    const BuiltLevel built = BuildHeistLevel(plan, manager.gameObjectives, firstSet);
+    const BuiltLevel built = BuildHeistLevel(plan, manager.gameObjectives, firstSet, hints);
 
     // Every character is the same player here, so each entry is that one.
     spawner.playerObject.assign(std::size_t(people::kThiefCount), player);
@@ -133,6 +133,7 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
         });
     }
     WireStreetJobs(manager, BuildHeistHud(manager, player, plan.title, reach), built.jobs);
+    if (hints) AddHintButton(manager);
     if (!built.guards.empty()) BuildGuardHelp(built.guards.front()->Owner().Position());
     manager.lockPickButton = lockables::BuildUnlockButton(*manager.controlCanvas);
     return manager;
@@ -222,7 +223,7 @@ bool PlaysContractHeist() {
            ContractManager::instance && ContractManager::instance->contract;
 }
 
-void BuildGamePlayTps() { BuildHeistScene(CrazyLevels(), BuildThirdPersonPlayer, kThirdPersonReach); }
+void BuildGamePlayTps() { BuildHeistScene(CrazyLevels(), BuildThirdPersonPlayer, kThirdPersonReach, true); }
 void BuildGameplayNewTps() { BuildHeistScene(OutdoorLevels(), BuildThirdPersonPlayer, kThirdPersonReach); }
 
 } // namespace magpie::content

@@ -22,9 +22,12 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/goals/FinishPointActivator.h"
+#include "heist/goals/PathArrowsAnimator.h"
 #include "heist/missions/Doors.h"
 #include "heist/missions/Explosives.h"
 #include "heist/player/VehicleHandOver.h"
@@ -280,6 +283,43 @@ MeshPtr GateMesh(float width) {
     });
 }
 
+/// A white chevron pointing along +v, for the hint arrows to tint.
+TexturePtr ChevronTexture() {
+    static const TexturePtr chevron = Texture::FromFunction({64, 64}, [](Vec2 uv) {
+        const float across = std::abs(uv.x - 0.5f);
+        const float past = uv.y - (0.78f - across * 1.1f);
+        const bool inside = past < 0 && past > -0.24f && across < 0.44f;
+        return inside ? colors::kWhite : colors::kWhite.WithAlpha(0);
+    });
+    return chevron;
+}
+
+/// Lays its arrows along the way to its parent, the target, the first time that it shows.
+class HintTrail final : public Component {
+public:
+    Vec3 from;
+
+    void OnEnable() override {
+        constexpr float kSpacing = 1.6f, kClearOfEnds = 1.2f, kMost = 40;
+        if (Owner().ChildCount() > 0 || !Owner().Parent()) return;
+        const NavPath path = NavMesh::FindPath(from, Flat(Owner().Parent()->Position()), navAreas::kAll);
+        const float length = path.Length();
+        float walked = 0, next = kClearOfEnds;
+        for (std::size_t leg = 0; leg + 1 < path.corners.size(); ++leg) {
+            const Vec3 start = path.corners[leg], end = path.corners[leg + 1];
+            const float legLength = Length(Flat(end - start));
+            for (; next < walked + legLength && length - next > kClearOfEnds && Owner().ChildCount() < kMost;
+                 next += kSpacing) {
+                Object& arrow = Owner().AddChild("Arrow");
+                arrow.SetPosition(Flat(start + (end - start) * ((next - walked) / legLength)) + kUp * 0.06f);
+                arrow.SetRotation(Euler(90, YawOf(end - start), 0));
+                arrow.Add<SpriteRenderer>(ChevronTexture(), Vec2{0.8f}).billboard = false;
+            }
+            walked += legLength;
+        }
+    }
+};
+
 ObjectList Found(std::initializer_list<std::string_view> names) {
     ObjectList found;
     for (const std::string_view name : names)
@@ -389,6 +429,25 @@ void BuildBreakable(const world::Place& place, const LevelBreakable& plan, int i
         }};
     breaks.explosiveForce = 120;
     breaks.breakSound = ClipOf(Sound::Slam);
+}
+
+void AddHintArrows(Object& target, Vec3 from) {
+    Object& arrows = target.AddChild("Hint arrows");
+    arrows.SetLayer(layers::kIgnoreRaycast);
+    arrows.Add<HintTrail>().from = Flat(from);
+    auto& pulse = arrows.Add<PathArrowsAnimator>();
+    pulse.endColor = theme::kAction;
+    pulse.repeatDelay = 1.6f;
+    arrows.SetActive(false);
+}
+
+void AddHintButton(GamePlayManager& level) {
+    // Under the loot button, out of the way of both thumbs.
+    Button& hint =
+        IconButton(*level.controlCanvas, "ShowHint", icons::kHint,
+                   At(anchors::kTopLeft, {theme::kMargin, -theme::kMargin - 72 - 16 - theme::kTouchSize - 12},
+                      Vec2{theme::kTouchSize}));
+    hint.onClick.Add(level, &GamePlayManager::ShowHint);
 }
 
 void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const std::vector<Ref<StreetJob>>& jobs) {

@@ -44,6 +44,11 @@ void BuildGate(const world::Place& place, const LevelGate& gate, int index);
 /// A prop that flies apart when the player runs into it.
 void BuildBreakable(const world::Place& place, const LevelBreakable& prop, int index);
 
+/// Arrows on the ground from `from` to the target `target`, hidden until the player pays for the hint.
+void AddHintArrows(Object& target, Vec3 from);
+/// The hint button, which shows the current target's arrows after a video.
+void AddHintButton(GamePlayManager& level);
+
 /// Gives the level the buttons, car controls and cameras that its street jobs need, and wires each job to the
 /// reticle and the objective chain. Call it once the HUD is built.
 void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const std::vector<Ref<StreetJob>>& jobs);

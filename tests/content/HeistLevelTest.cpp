@@ -36,7 +36,7 @@ TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
          "objectives[0].targets[0].item: an objective takes an item from 50 up"},
         {R"("loot": [{"item": 999, "at": "hall"}])", "loot[0].item: the catalogue has no item 999"},
         {R"("objectives": [{"text": "a", "targets": [{"place": "kerb", "item": 51, "at": "hall"}]}])",
-         "objectives[0].targets[0]: a target is an \"item\", a \"place\", a \"finish\" or a lock to \"open\""},
+         "objectives[0].targets[0]: a target is an \"item\", a \"place\", a \"finish\", a lock to \"open\""},
         {R"("objectives": [{"text": "a", "targets": [{"open": "fuses"}]}])",
          "objectives[0].targets[0]: the level has no lock called \"fuses\""},
         {R"("objectives": [{"text": "a", "targets": [{"item": 51, "in": "box"}]}], "locks": [{"bomb": [0, 5], "id": "box"}])",
@@ -73,9 +73,26 @@ TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
         {R"("picks": [{"at": [0, 5], "count": 0}])", "picks[0].count: expected at least 1"},
         {R"("switches": [{"at": [0, 5], "rooms": []}])", "switches[0].rooms: a switch puts out the lights"},
         {R"("switches": [{"at": [0, 5]}])", "switches[0].rooms"},
+        {R"("objectives": [{"text": "a", "targets": [{"atm": [0, 5], "mug": [2, 5]}]}])", "targets[0]: a target is"},
+        {R"("objectives": [{"text": "a", "targets": [{"car": [0, 5]}]}])", "targets[0].getaway"},
+        {R"("objectives": [{"text": "a", "targets": [{"car": [0, 5], "getaway": [0, 9], "vehicle": "bus"}]}])",
+         "targets[0].vehicle"},
+        {R"("objectives": [{"text": "a", "targets": [{"atm": [0, 5], "getaway": [0, 9]}]}])",
+         "targets[0].getaway: only a \"car\" or a \"truck\""},
+        {R"("objectives": [{"text": "a", "targets": [{"rob": [0, 5], "crowd": 3}]}])", "targets[0].crowd: only a"},
+        {R"("objectives": [{"text": "a", "targets": [{"mug": [0, 5], "crowd": 9}]}])", "expected 0 to 6"},
+        {R"("objectives": [{"text": "a", "targets": [{"truck": [0, 5], "getaway": [0, 9]}, {"place": [0, 2]}]}])",
+         "targets[0]: only the very last target may be"},
+        {R"("gates": [{"at": [0, 5], "width": 0}])", "gates[0].width: expected a number above 0"},
+        {R"("breakables": [{"prop": "piano_stool", "at": [0, 5]}])", "breakables[0].prop"},
+        {R"("breakables": [{"at": [0, 5]}])", "breakables[0].prop"},
     };
     for (const auto& [fields, expected] : cases) EXPECT_THAT(ErrorOf(fields), testing::HasSubstr(expected)) << fields;
     EXPECT_EQ(ErrorOf(R"("guards": [{"route": [0, 5]}])"), "no error");
+    EXPECT_EQ(ErrorOf(R"("objectives": [{"text": "a", "targets": [{"atm": [0, 5]}, {"mug": [0, 7], "crowd": 0},
+        {"car": [0, 5], "vehicle": "taxi", "getaway": [0, 9]}]}], "gates": [{"at": [0, 5]}],
+        "breakables": [{"prop": "boxes", "at": [1, 5]}])"),
+              "no error");
     EXPECT_EQ(ErrorOf(R"("locks": [{"door": "hall>study"}, {"safe": [0, 5], "yaw": 90, "loot": [9, 10]}])"),
               "no error");
     EXPECT_EQ(ErrorOf(R"("objectives": [{"text": "a", "targets": [{"open": "hall>study"}, {"item": 51, "in": "s"}]}],
@@ -218,6 +235,11 @@ void HeistLevelTest::CheckWalks(const LevelBook& book, int index) {
         EXPECT_TRUE(NavMesh::Sample(arrows->Owner().Child(arrow).Position(), 0.2f, navAreas::kAll)) << first.name;
     for (const Ref<EnemyController>& guard : built.guards)
         EXPECT_TRUE(reachable(guard->Owner().Position(), 0.5f)) << guard->Owner().name;
+    // A stolen car or truck is driven to its getaway, along ground that a walker could take as well.
+    for (const Ref<StreetJob>& job : built.jobs) {
+        if (!job->getaway) continue;
+        EXPECT_TRUE(reachable(job->getaway->Position(), 1.5f)) << job->getaway->name;
+    }
     // Each lock's button is offered within its trigger, which must be walked into.
     for (const auto* lock : Object::FindComponents<PKToolkit::PKContainer>()) {
         const auto& trigger = lock->Owner().Require<BoxCollider>();

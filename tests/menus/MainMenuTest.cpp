@@ -58,11 +58,11 @@ TEST_F(MainMenuTest, TheHubScrollsToTheOpenLevelsAndSelectsTheHighestOfThem) {
         int selected;
     };
     // The counts are of objective sets, the selection is a level of the shipped books: the first stealth level
-    // holds sets 0 and 1, the second sets 2 to 4, and each later one a single set; crazy theft has one level; the
-    // fourth outdoor level begins at set 9.
+    // holds sets 0 and 1, the second sets 2 to 4, and each later one a single set; the sixth crazy-theft level begins
+    // at set 10; the fourth outdoor level begins at set 9.
     for (const Case& test :
          {Case{SelectedMode::Stealth, 1, 0, 0}, Case{SelectedMode::Stealth, 2, 0, 1},
-          Case{SelectedMode::Stealth, 9, 0.2870004f, 6}, Case{SelectedMode::CrazyTheft, 10, 0.560266f, 0},
+          Case{SelectedMode::Stealth, 9, 0.2870004f, 6}, Case{SelectedMode::CrazyTheft, 10, 0.560266f, 5},
           Case{SelectedMode::Stealth, 16, 0.8203087f, 13}, Case{SelectedMode::Stealth, 17, 1, 14},
           Case{SelectedMode::OutdoorTheft, 12, 0.560266f, 3}}) {
         Enter();

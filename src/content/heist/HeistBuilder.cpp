@@ -295,10 +295,19 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     for (const LevelSleeper& sleeper : level.sleepers) place.KeepClear(sleeper.at, 1.2f);
     for (const LevelObjective& objective : level.objectives)
         for (const LevelTarget& target : objective.targets)
-            if (target.item == 0) place.KeepClear(target.at, std::max(target.size.x, target.size.y) / 2);
+            if (target.action == StreetAction::Car || target.action == StreetAction::Truck) {
+                place.KeepClear(target.at, target.action == StreetAction::Truck ? 4.5f : 3.2f);
+                place.KeepClear(target.getaway, std::max(target.size.x, target.size.y) / 2);
+            } else if (target.action != StreetAction::None) {
+                place.KeepClear(target.at, 2);
+            } else if (target.item == 0) {
+                place.KeepClear(target.at, std::max(target.size.x, target.size.y) / 2);
+            }
     for (const LevelLock& lock : level.locks) KeepLockClear(place, lock);
     for (const LevelPicks& picks : level.picks) place.KeepClear(picks.at, 0.6f);
     for (const LevelSwitch& light : level.switches) place.KeepClear(light.at, 0.8f);
+    for (const LevelGate& gate : level.gates) place.KeepClear(gate.at, gate.width / 2);
+    for (const LevelBreakable& prop : level.breakables) place.KeepClear(prop.at, 0.8f);
     if (level.contract) {
         const LevelTarget& finish = level.contract->finish;
         place.KeepClear(finish.at, std::max(finish.size.x, finish.size.y) / 2);
@@ -315,27 +324,51 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
         return locks[std::size_t(std::ranges::find(level.locks, id, &LevelLock::id) - level.locks.begin())];
     };
 
+    // A kind of street job that comes more than once uses the reticle's targets for several.
+    const auto count = [&](StreetAction kind) {
+        int found = 0;
+        for (const LevelObjective& objective : level.objectives)
+            found += int(std::ranges::count(objective.targets, kind, &LevelTarget::action));
+        return found;
+    };
     int index = 0;
     for (std::size_t set = 0; set < level.objectives.size(); ++set) {
         Objectives& objectives = sets.at(std::size_t(firstSet) + set);
         objectives.objectiveStatment = level.objectives[set].text;
         objectives.isLastItem = set + 1 == level.objectives.size();
         for (const LevelTarget& target : level.objectives[set].targets) {
-            if (target.open) {
-                objectives.targets.emplace_back(BuildOpenTarget(lockNamed(target.lock), index++));
-            } else if (!target.lock.empty()) {
-                // On the shelf of the safe or drawers, out of sight until they are open.
-                Object& item = *lockNamed(target.lock).inside;
-                Object& held = item.AddChild(fmt::format("Target {}: {}", ++index, CatalogueItem(target.item).Name));
-                held.SetLocalEuler({0, target.yaw, 0});
-                MakeStealable(held, target.item);
-                held.SetActive(false);
-                objectives.targets.emplace_back(held);
-            } else {
-                objectives.targets.emplace_back(BuildTarget(place, target, index++));
+            if (target.action == StreetAction::None) {
+                if (target.open) {
+                    objectives.targets.emplace_back(BuildOpenTarget(lockNamed(target.lock), index++));
+                } else if (!target.lock.empty()) {
+                    // On the shelf of the safe or drawers, out of sight until they are open.
+                    Object& item = *lockNamed(target.lock).inside;
+                    Object& held =
+                        item.AddChild(fmt::format("Target {}: {}", ++index, CatalogueItem(target.item).Name));
+                    held.SetLocalEuler({0, target.yaw, 0});
+                    MakeStealable(held, target.item);
+                    held.SetActive(false);
+                    objectives.targets.emplace_back(held);
+                } else {
+                    objectives.targets.emplace_back(BuildTarget(place, target, index++));
+                }
+                continue;
             }
+            Object& root = BuildStreetTarget(place, target, index, firstSet + int(set), count(target.action) > 1);
+            StreetJob& job = root.Require<StreetJob>();
+            if (target.EndsLevel()) {
+                LevelTarget getaway{.at = target.getaway, .size = target.size, .finish = true};
+                job.getaway = BuildTarget(place, getaway, index);
+                job.getaway->name = fmt::format("Getaway {}", index + 1);
+            }
+            objectives.targets.emplace_back(root);
+            built.jobs.emplace_back(job);
+            ++index;
         }
     }
+    for (std::size_t gate = 0; gate < level.gates.size(); ++gate) BuildGate(place, level.gates[gate], int(gate));
+    for (std::size_t prop = 0; prop < level.breakables.size(); ++prop)
+        BuildBreakable(place, level.breakables[prop], int(prop));
     for (const LevelLoot& loot : level.loot) {
         Object& item = Object::Create(CatalogueItem(loot.item).Name, place.Point(loot.at));
         item.SetEulerAngles({0, loot.yaw, 0});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/heist/HeistLevels.h"
+#include "content/heist/StreetJobs.h"
 #include "heist/flow/GamePlayHandler.h"
 
 namespace magpie {
@@ -15,6 +16,7 @@ struct BuiltLevel {
     std::vector<Ref<EnemyController>> guards;
     Ref<Object> finish;     ///< Of a contract, hidden until its target is taken.
     Ref<AudioSource> snore; ///< Of the first guard asleep.
+    std::vector<Ref<StreetJob>> jobs;
 };
 
 /// Builds the level's furnished, lit place with its colliders and navigation region, then its targets, loose loot,

@@ -2,6 +2,8 @@
 
 #include "content/economy/EconomyScreens.h"
 #include "economy/backpack/InventoryUIManager.h"
+#include "economy/items/ItemInfoHandler.h"
+#include "engine/physics/Collider.h"
 
 #include "content/ui/HudControls.h"
 #include "content/ui/LevelScreens.h"
@@ -84,6 +86,21 @@ private:
     }
 };
 
+/// Keeps the reticle's info box for what has a name and a price: a civilian or a truck's cab would show an empty
+/// box, or the last item's.
+class ItemsOnlyInfo final : public Component {
+public:
+    Ref<CrossHairController> aim;
+
+    void OnLateUpdate() override {
+        const auto& hit = aim->hit;
+        // A reticle that is put away, as in a cut-scene or at the wheel, takes its box with it.
+        if (!aim->ActiveAndEnabled() ||
+            (aim->isHitingTarget && hit && hit->collider && !hit->collider->Owner().Get<ItemInfoHandler>()))
+            Owner().SetActive(false);
+    }
+};
+
 /// Copies a text when its object shows.
 class EchoText final : public Component {
 public:
@@ -159,6 +176,7 @@ CrossHairController& BuildReticle(GamePlayManager& level, Object& hud, Controls&
     aim.itemNameText = HudLabel(info, "", Inset(100, 8, 12, 44), Align::Left);
     aim.itemPriceText = HudLabel(info, "", Inset(100, 46, 12, 8), Align::Left);
     aim.itemPriceText->color = theme::kAction;
+    info.Add<ItemsOnlyInfo>().aim = aim;
     info.SetActive(false);
 
     aim.pickItemButton = controls.steal;
@@ -343,7 +361,7 @@ void BuildTutorial(Object& canvas, Controls& controls) {
 
 } // namespace
 
-void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, float reach) {
+CrossHairController& BuildHeistHud(GamePlayManager& level, Object& player, std::string title, float reach) {
     Controls controls = BuildControls(level);
     Object& hud = ScreenCanvas("HUD", theme::order::kHud);
     Text& objective = BuildObjective(level, hud);
@@ -351,7 +369,8 @@ void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, fl
     BuildAlert(level, hud);
     BuildAlertBar(hud, player);
     BuildCountdown(hud);
-    BuildReticle(level, hud, controls).rayCastRange = reach;
+    CrossHairController& reticle = BuildReticle(level, hud, controls);
+    reticle.rayCastRange = reach;
     if (auto* meter = player.Get<PlayerDetectionCheck>(); meter && meter->flashLight) {
         TouchButton& torch =
             ActionButton(controls.canvas, "TorchTrigger", icons::kTorch, "Torch", ActionSlot(2), Key::T);
@@ -377,6 +396,7 @@ void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, fl
     BuildTutorial(hud, controls);
     BuildGuidance(hud);
     Markers().player = player;
+    return reticle;
 }
 
 void BuildOutcomePanels(GamePlayManager& level) {

@@ -8,6 +8,10 @@
 #include <string>
 
 namespace magpie {
+namespace DevArchitecture {
+class CrossHairController;
+}
+using DevArchitecture::CrossHairController;
 class GamePlayManager;
 class Object;
 class ShortTutorial;
@@ -21,7 +25,7 @@ inline constexpr const char* kHeistTutorialPref = "ShortTutorial";
 /// Builds the controls, the HUD and the panels, the reticle, the countdown and the tutorial, and hands them to
 /// `level`. The player's alert meter is wired too. The objective line shows `title` until the first objective, and
 /// the reticle's ray reaches `reach` metres from the camera.
-void BuildHeistHud(GamePlayManager& level, Object& player, std::string title, float reach);
+CrossHairController& BuildHeistHud(GamePlayManager& level, Object& player, std::string title, float reach);
 /// Only the panels of a lost level, the arrest's and the revive's, for a scene that brings its own HUD.
 void BuildOutcomePanels(GamePlayManager& level);
 /// The button that shows, after a video, the arrows along the way to the current target of a story level.

@@ -1,6 +1,8 @@
 #include "content/heist/HeistLevels.h"
 
 #include "content/economy/EconomyObjects.h"
+#include "content/world/Cars.h"
+#include "content/world/Props.h"
 #include "engine/storage/Assets.h"
 
 #include <algorithm>
@@ -37,10 +39,20 @@ void ReadView(const Json& view, float widest, float& range, float& angle) {
 }
 
 LevelTarget ReadTarget(const Json& target) {
-    target.AllowOnly({"item", "place", "finish", "open", "at", "in", "yaw", "size"});
+    static const std::pair<const char*, StreetAction> kActions[]{{"atm", StreetAction::Atm},
+                                                                 {"mug", StreetAction::Mug},
+                                                                 {"rob", StreetAction::Rob},
+                                                                 {"car", StreetAction::Car},
+                                                                 {"truck", StreetAction::Truck}};
+    target.AllowOnly({"item", "place", "finish", "open", "at", "in", "yaw", "size", "atm", "mug", "rob", "car", "truck",
+                      "getaway", "crowd", "vehicle"});
     LevelTarget read;
-    if (int(target.Has("item")) + int(target.Has("place")) + int(target.Has("finish")) + int(target.Has("open")) != 1)
-        target.Fail("a target is an \"item\", a \"place\", a \"finish\" or a lock to \"open\"");
+    const auto named = [&](const auto& action) { return target.Has(action.first); };
+    const int kinds = int(target.Has("item")) + int(target.Has("place")) + int(target.Has("finish")) +
+                      int(target.Has("open")) + int(std::ranges::count_if(kActions, named));
+    if (kinds != 1)
+        target.Fail("a target is an \"item\", a \"place\", a \"finish\", a lock to \"open\", an \"atm\", a \"mug\", a "
+                    "\"rob\", a \"car\" or a \"truck\"");
     if (target.Has("in") && !target.Has("item")) target["in"].Fail("only an item stands in a lock's keeping");
     if (target.Has("item")) {
         read.item = ReadItem(target["item"], true);
@@ -53,12 +65,29 @@ LevelTarget ReadTarget(const Json& target) {
     } else if (target.Has("open")) {
         read.open = true;
         read.lock = target["open"].String();
+    } else if (const auto action = std::ranges::find_if(kActions, named); action != std::end(kActions)) {
+        read.action = action->second;
+        read.at = target[action->first];
     } else {
         read.finish = target.Has("finish");
         read.at = target[read.finish ? "finish" : "place"];
     }
+    const bool drives = read.action == StreetAction::Car || read.action == StreetAction::Truck;
+    if (drives)
+        read.getaway = target["getaway"].Required();
+    else if (target.Has("getaway"))
+        target["getaway"].Fail("only a \"car\" or a \"truck\" has a getaway");
+    if (target.Has("vehicle") && read.action != StreetAction::Car)
+        target["vehicle"].Fail("only a \"car\" has a vehicle");
+    if (target.Has("vehicle")) {
+        world::ReadCarKind(target["vehicle"]);
+        read.vehicle = target["vehicle"].String();
+    }
+    if (target.Has("crowd") && read.action != StreetAction::Mug) target["crowd"].Fail("only a \"mug\" has a crowd");
+    read.crowd = target["crowd"].Int(read.crowd);
+    if (read.crowd < 0 || read.crowd > 6) target["crowd"].Fail("expected 0 to 6 friends");
     read.yaw = target["yaw"].Float(0);
-    read.size = target["size"].ToVec2(read.size);
+    read.size = target["size"].ToVec2(drives ? Vec2{6, 6} : read.size);
     if (read.size.x <= 0 || read.size.y <= 0) target["size"].Fail("expected a width and a depth above 0");
     return read;
 }
@@ -213,7 +242,7 @@ HeistLevel ReadHeistLevel(const std::string& asset) { return ReadHeistLevel(Asse
 
 HeistLevel ReadHeistLevel(const Json& description, std::string source) {
     description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards", "locks", "picks", "sleepers",
-                           "cameras", "dogs", "lasers", "switches", "contract"});
+                           "cameras", "dogs", "lasers", "switches", "gates", "breakables", "contract"});
     HeistLevel level;
     level.source = std::move(source);
     level.title = description["title"].Required().String();
@@ -234,10 +263,10 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
         // Nothing can follow the end of the level.
         for (std::size_t set = 0; set < level.objectives.size(); ++set)
             for (std::size_t target = 0; target < level.objectives[set].targets.size(); ++target)
-                if (level.objectives[set].targets[target].finish &&
+                if (level.objectives[set].targets[target].EndsLevel() &&
                     (set + 1 < level.objectives.size() || target + 1 < level.objectives[set].targets.size()))
                     description["objectives"][int(set)]["targets"][int(target)].Fail(
-                        "only the very last target may be a \"finish\"");
+                        "only the very last target may be a \"finish\", a \"car\" or a \"truck\"");
     }
     for (const Json& loot : description["loot"].Items()) {
         loot.AllowOnly({"item", "at", "yaw"});
@@ -266,6 +295,16 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
         read.size = entry["size"].ToVec2(read.size);
         if (read.size.x <= 0 || read.size.y <= 0) entry["size"].Fail("expected a width and a depth above 0");
         level.switches.push_back(std::move(read));
+    }
+    for (const Json& gate : description["gates"].Items()) {
+        gate.AllowOnly({"at", "yaw", "width"});
+        level.gates.push_back({gate["at"].Required(), gate["yaw"].Float(0), Positive(gate["width"], 4)});
+    }
+    for (const Json& prop : description["breakables"].Items()) {
+        prop.AllowOnly({"prop", "at", "yaw"});
+        const Json name = prop["prop"].Required();
+        world::ReadProp(name);
+        level.breakables.push_back({name.String(), prop["at"].Required(), prop["yaw"].Float(0)});
     }
     return level;
 }

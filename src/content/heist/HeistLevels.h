@@ -14,6 +14,16 @@
 
 namespace magpie::content {
 
+/// What the player does at a target of the street, rather than stealing or arriving.
+enum class StreetAction {
+    None,
+    Atm,   ///< Rob a cash machine and pocket its cash.
+    Mug,   ///< Punch a civilian, whose friends flee, and search him.
+    Rob,   ///< Search a civilian who stands still for it.
+    Car,   ///< Open a parked car's door, take it and drive it to the getaway.
+    Truck, ///< Watch a truck be left, take it over and drive it to the getaway.
+};
+
 /// Something to reach: an item to steal, or a place to walk into.
 struct LevelTarget {
     int item = 0; ///< A catalogue id; 0 for a place.
@@ -24,6 +34,27 @@ struct LevelTarget {
     /// The `id` of a lock: for an item, the safe or drawers that hold it; with `open`, the lock to open.
     std::string lock;
     bool open = false; ///< Reached when that lock opens.
+    StreetAction action = StreetAction::None;
+    std::string vehicle = "sedan"; ///< Of a car to steal.
+    Json getaway;                  ///< Where a stolen car or truck is driven.
+    int crowd = 2;                 ///< The friends who flee a mugging.
+
+    /// Reaching it ends the level, so it must come last.
+    bool EndsLevel() const { return finish || action == StreetAction::Car || action == StreetAction::Truck; }
+};
+
+/// A gate in a fence that rises for whoever comes near, and stays up once the player has been through.
+struct LevelGate {
+    Json at;
+    float yaw = 0; ///< The way through it.
+    float width = 4;
+};
+
+/// A prop that flies to pieces when the player runs into it.
+struct LevelBreakable {
+    std::string prop;
+    Json at;
+    float yaw = 0;
 };
 
 /// One objective set: its targets are reached in order, under one objective text.
@@ -132,6 +163,8 @@ struct HeistLevel {
     std::vector<LevelDog> dogs;
     std::vector<LevelLaser> lasers;
     std::vector<LevelSwitch> switches;
+    std::vector<LevelGate> gates;
+    std::vector<LevelBreakable> breakables;
     std::optional<LevelContract> contract; ///< A contract's level has this instead of objectives.
 };
 

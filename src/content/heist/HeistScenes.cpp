@@ -132,7 +132,7 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
             if (lock && lock->locked) lock->EnableCollider();
         });
     }
-    BuildHeistHud(manager, player, plan.title, reach);
+    WireStreetJobs(manager, BuildHeistHud(manager, player, plan.title, reach), built.jobs);
     BuildHintButton(manager);
     if (!built.guards.empty()) BuildGuardHelp(built.guards.front()->Owner().Position());
     manager.lockPickButton = lockables::BuildUnlockButton(*manager.controlCanvas);

@@ -32,6 +32,8 @@ public:
     Ref<Button> punchBtn, punchBtnLevleSeven, RobBtn, RobBtnLevelSeven, stealTruck;
     /// A reset hides only `pickItemButton`. A scene that wants the other buttons gone as well wires that here.
     EventList<> onReset;
+    /// Runs once a robbed or mugged civilian has been searched: where a scene's mission moves on.
+    EventList<> onSearched;
 
     Ref<Camera> mainCamera; ///< When empty, the scene's main camera.
     LayerMask hitLayer = layers::kRaycastDefault;

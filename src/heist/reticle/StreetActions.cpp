@@ -124,6 +124,7 @@ Sequence CrossHairController::SearchVictim() {
     co_await RealSeconds(4);
     Switch(MovementControls, true);
     AnimatePlayer("search", false);
+    onSearched.Invoke();
 }
 
 } // namespace magpie::DevArchitecture

@@ -6,10 +6,13 @@
 #include "Pilot.h"
 #include "content/heist/HeistLevels.h"
 #include "content/heist/HeistScenes.h"
+#include "content/heist/StreetJobs.h"
 #include "economy/contracts/ContractHandler.h"
 #include "economy/contracts/ContractManager.h"
 #include "economy/items/ItemInfoHandler.h"
 #include "engine/Core.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "framework/state/DevGameConstants.h"
@@ -17,6 +20,8 @@
 #include "heist/Unlocking.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/goals/FinishPointActivator.h"
+#include "heist/player/PlayerSpawner.h"
+#include "kits/car/CarController.h"
 
 namespace magpie::playtest {
 namespace {
@@ -52,23 +57,134 @@ bool LearnControls(Pilot& pilot) {
     return true;
 }
 
-bool Steal(Pilot& pilot, Sneak& sneak, Object& item) {
-    const Vec3 aim = AimPoint(item);
+/// Goes where the reticle can rest on `aim` and takes the action that it offers, until `done` holds.
+/// What stands round it, `around`, hides nothing.
+bool TakeAction(Pilot& pilot, Sneak& sneak, Object& aimAt, const std::function<bool()>& done,
+                const Object* around = nullptr) {
+    const Vec3 aim = AimPoint(aimAt);
     QueryFilter walls = Physics::kScenery;
-    walls.ignore = &item;
+    walls.ignore = around ? around : &aimAt;
     const Destination spot{
         .point = Flat(aim),
         .reach = kStealReach,
         .suits = [aim, walls](Vec3 feet) { return !Physics::Linecast(feet + kUp * kEyeHeight, aim, walls); },
         .stay = 2.5f};
     if (sneak.To(spot) != Sneak::Result::Arrived || !pilot.AimAt(aim)) return false;
-    for (int frame = 0; frame < 30 && item.ActiveInHierarchy(); ++frame) {
+    for (int frame = 0; frame < 30 && !done(); ++frame) {
         if (pilot.TakeOffer()) {
             pilot.Wait(0.2f);
             return true;
         }
         pilot.TurnTowards(aim);
         pilot.Step();
+    }
+    return false;
+}
+
+bool Steal(Pilot& pilot, Sneak& sneak, Object& item) {
+    const Ref<Object> stolen = item;
+    return TakeAction(pilot, sneak, item, [stolen] { return !stolen || !stolen->ActiveInHierarchy(); });
+}
+
+/// Whether nothing of the scenery stands between the car and `point`, over its width.
+bool Clear(const Object& car, Vec3 point) {
+    constexpr float kHalfWidth = 1.1f, kRide = 0.9f;
+    QueryFilter scenery = Physics::kScenery;
+    scenery.ignore = &car;
+    const Vec3 from = Flat(car.Position()) + kUp * kRide;
+    const Vec3 way = Flat(point) + kUp * kRide - from;
+    return !Physics::SphereCast({from, way}, kHalfWidth, Length(way), scenery);
+}
+
+/// Drives the player's car along the roads to `goal`, with the keys, until it is there or the level is decided.
+bool Drive(Pilot& pilot, const Ref<Object>& car, const Ref<Object>& goal) {
+    constexpr float kLookAhead = 5, kCruise = 8, kCornering = 4;
+    NavPath path = NavMesh::FindPath(car->Position(), goal->Position(), navAreas::kAll);
+    if (path.corners.empty()) return false;
+    // A path for walkers hugs the corners that it turns round; a car needs to keep wide of them.
+    for (std::size_t corner = 1; corner + 1 < path.corners.size(); ++corner) {
+        const Vec3 back = Flat(path.corners[corner - 1] - path.corners[corner]);
+        const Vec3 on = Flat(path.corners[corner + 1] - path.corners[corner]);
+        if (Length(back) < 0.01f || Length(on) < 0.01f) continue;
+        const Vec3 inside = Normalized(back) + Normalized(on);
+        if (Length(inside) > 0.05f) path.corners[corner] -= Normalized(inside) * 1.4f;
+    }
+    const CarController* controller = car->Get<CarController>();
+    const float began = Time::Now();
+    std::size_t next = 1;
+    const auto hold = [](Key key, bool down) { down ? InputFeed::KeyDown(key) : InputFeed::KeyUp(key); };
+    float stuckFor = 0, reverseUntil = 0;
+    while (car && goal && goal->ActiveInHierarchy() && !Level()->Decided() && Time::Now() - began < 90) {
+        while (next + 1 < path.corners.size() && Length(Flat(path.corners[next] - car->Position())) < kLookAhead)
+            ++next;
+        // Makes for the furthest corner that the whole width of the car can reach in a straight line.
+        std::size_t towards = next;
+        for (std::size_t corner = path.corners.size() - 1; corner > next; --corner)
+            if (Clear(*car, path.corners[corner])) {
+                towards = corner;
+                break;
+            }
+        const Vec3 ahead = Flat(path.corners[towards] - car->Position());
+        const float turn = DeltaAngle(YawOf(car->Forward()), YawOf(ahead));
+        // Against a wall or a lamp post: back off, steering the other way, and try again.
+        stuckFor = std::abs(controller->Speed()) < 0.5f ? stuckFor + Time::Delta() : 0;
+        if (stuckFor > 1.2f) reverseUntil = Time::Now() + 1.5f, stuckFor = 0;
+        const bool reversing = Time::Now() < reverseUntil;
+        hold(Key::D, reversing ? turn < -6 : turn > 6);
+        hold(Key::A, reversing ? turn > 6 : turn < -6);
+        const float wanted = std::abs(turn) > 35 ? kCornering : kCruise;
+        hold(Key::W, !reversing && controller->Speed() < wanted);
+        hold(Key::S, reversing || controller->Speed() > wanted + 3);
+        pilot.Step();
+    }
+    for (const Key key : {Key::W, Key::A, Key::S, Key::D}) hold(key, false);
+    pilot.Wait(0.5f);
+    return Level()->Decided() || !goal || !goal->ActiveInHierarchy();
+}
+
+/// A job of the street: the action at its target, and for a vehicle the drive to its getaway.
+bool DoStreetJob(Pilot& pilot, Sneak& sneak, content::StreetJob& job) {
+    const Ref<Object> root = job.Owner();
+    const auto moved = [root] { return !root || !root->ActiveSelf() || Level()->Decided(); };
+    const auto after = [&](const std::function<bool()>& done, float seconds) {
+        for (const float until = Time::Now() + seconds; !done() && Time::Now() < until;) pilot.Step();
+        return done();
+    };
+    switch (job.kind) {
+    case content::StreetAction::Atm:
+    case content::StreetAction::Mug:
+    case content::StreetAction::Rob: {
+        const Ref<Object> aim = job.aim;
+        if (!TakeAction(pilot, sneak, *aim, moved, job.stage.Get())) return false;
+        return after(moved, 12);
+    }
+    case content::StreetAction::Car: {
+        const Ref<Object> car = job.vehicle, door = job.door, body = job.aim;
+        if (body->tag != "car") {
+            const Vec3 side = door->Position() + car->Rotation() * Vec3{-1.2f, 0, -0.7f};
+            if (sneak.To({.point = Flat(side), .reach = 0.5f}) != Sneak::Result::Arrived) return false;
+            for (int frame = 0; frame < 60 && !pilot.TakeOffer(); ++frame) pilot.Step();
+            after([body] { return body->tag == "car"; }, 3);
+        }
+        const Ref<Object> player = PlayerSpawner::Player();
+        if (!TakeAction(
+                pilot, sneak, *body, [player] { return !player->ActiveSelf(); }, job.stage.Get()))
+            return false;
+        pilot.LetGo();
+        return Drive(pilot, car, job.getaway);
+    }
+    case content::StreetAction::Truck: {
+        const Ref<Object> player = PlayerSpawner::Player(), truck = job.vehicle;
+        // The hand-over plays first, while the controls are away.
+        const Ref<Object> shot = job.stage->FindChild("Truck camera");
+        if (!after([shot] { return !shot->ActiveSelf(); }, 8)) return false;
+        if (!TakeAction(
+                pilot, sneak, *job.aim, [player] { return !player->ActiveSelf(); }, job.stage.Get()))
+            return false;
+        pilot.LetGo();
+        return Drive(pilot, truck, job.getaway);
+    }
+    case content::StreetAction::None: break;
     }
     return false;
 }
@@ -110,8 +226,10 @@ Outcome PlayHeist(Session& session) {
             pilot.Wait(0.1f);
             continue;
         }
+        auto* job = target->Get<content::StreetJob>();
         const bool reached =
-            target->Get<ItemInfoHandler>()
+            job ? DoStreetJob(pilot, sneak, *job)
+            : target->Get<ItemInfoHandler>()
                 ? Steal(pilot, sneak, *target)
                 : sneak.To({.point = Flat(target->Position()), .reach = 0.6f}) == Sneak::Result::Arrived;
         // Arriving at a place is enough: its trigger moves the chain on. A locked door may be in the way.

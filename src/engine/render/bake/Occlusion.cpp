@@ -25,7 +25,10 @@ float Entry(Vec3 start, Vec3 direction, Vec3 half) {
 } // namespace
 
 Occlusion::Occlusion(const Mat4& projection, Vec3 eye, Quat rotation, std::span<const SolidBox* const> boxes)
-    : toClip_(projection * glm::inverse(Compose(eye, rotation))), eye_(eye), forward_(rotation * kForward),
+    : toClip_(projection * glm::inverse(Compose(eye, rotation))), eye_(eye), right_(rotation * kRight),
+      up_(rotation * kUp),
+      forward_(rotation * kForward), scale_{projection[0][0], projection[1][1]}, offset_{projection[2][0],
+                                                                                         projection[2][1]},
       columns_(kColumns),
       rows_(std::clamp(int(std::lround(float(kColumns) * projection[0][0] / projection[1][1])), 1, 4 * kColumns)) {
     // Points of the far plane in the eye's space, which are linear in the position on the screen.
@@ -103,29 +106,28 @@ void Occlusion::Cover(const SolidBox& box, std::vector<float>& scratch) {
 
 bool Occlusion::Hides(Vec3 center, float radius) const {
     if (!anything_) return false;
-    const float nearest = glm::dot(center - eye_, forward_) - radius;
+    const Vec3 offset = center - eye_;
+    const Vec3 seen{glm::dot(offset, right_), glm::dot(offset, up_), glm::dot(offset, forward_)};
+    const float nearest = seen.z - radius;
     if (!(nearest > 0)) return false;
-    const Vec4 middle = toClip_ * Vec4{center, 1};
-    if (middle.w <= 0) return false;
-    // Most of what is tested shows, and shows at its middle.
     const auto column = [&](float x) { return int(std::floor((x * 0.5f + 0.5f) * float(columns_))); };
     const auto row = [&](float y) { return int(std::floor((y * 0.5f + 0.5f) * float(rows_))); };
-    const int x = column(middle.x / middle.w), y = row(middle.y / middle.w);
+    // Most of what is tested shows, and shows at its middle.
+    const Vec2 middle = Vec2{seen} / seen.z * scale_ + offset_;
+    const int x = column(middle.x), y = row(middle.y);
     const Level& pixels = levels_.front();
     if (x >= 0 && x < columns_ && y >= 0 && y < rows_ && !(pixels.depth[std::size_t(y * columns_ + x)] < nearest))
         return false;
 
-    const Vec4 across = toClip_[0] * radius, up = toClip_[1] * radius, along = toClip_[2] * radius;
-    Vec2 low{kNothing}, high{-kNothing};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec4 clip =
-            middle + (corner & 1 ? across : -across) + (corner & 2 ? up : -up) + (corner & 4 ? along : -along);
-        if (clip.w <= 0) return false;
-        low = glm::min(low, Vec2{clip} / clip.w);
-        high = glm::max(high, Vec2{clip} / clip.w);
-    }
-    int left = std::max(0, column(low.x)), right = std::min(columns_ - 1, column(high.x));
-    int bottom = std::max(0, row(low.y)), top = std::min(rows_ - 1, row(high.y));
+    // The box around the sphere, seen in perspective: each side is at its widest on the screen where it is nearest.
+    const float nearer = 1 / nearest, farther = 1 / (seen.z + radius);
+    const Vec2 low = Vec2{seen} - radius, high = Vec2{seen} + radius;
+    const Vec2 least = low * glm::mix(Vec2{farther}, Vec2{nearer}, glm::lessThan(low, Vec2{0}));
+    const Vec2 most = high * glm::mix(Vec2{nearer}, Vec2{farther}, glm::lessThan(high, Vec2{0}));
+    const Vec2 from = glm::min(least * scale_, most * scale_) + offset_;
+    const Vec2 to = glm::max(least * scale_, most * scale_) + offset_;
+    int left = std::max(0, column(from.x)), right = std::min(columns_ - 1, column(to.x));
+    int bottom = std::max(0, row(from.y)), top = std::min(rows_ - 1, row(to.y));
     // Wholly off the picture is the frustum's business.
     if (left > right || bottom > top) return false;
     std::size_t level = 0;

@@ -18,7 +18,7 @@ public:
 
     /// Hides nothing.
     Occlusion() = default;
-    /// For a perspective projection.
+    /// For a perspective projection, as `glm::perspective` makes them, perhaps shifted across the screen.
     Occlusion(const Mat4& projection, Vec3 eye, Quat rotation, std::span<const SolidBox* const> boxes);
 
     /// Whether all of the sphere is behind the boxes.
@@ -29,7 +29,10 @@ private:
     void Cover(const SolidBox& box, std::vector<float>& scratch);
 
     Mat4 toClip_{1};
-    Vec3 eye_{}, forward_{};
+    Vec3 eye_{}, right_{}, up_{}, forward_{};
+    /// How the projection turns the eye's space into x and y on the screen: scale, then offset, after dividing by the
+    /// depth.
+    Vec2 scale_{1}, offset_{};
     int columns_ = 0, rows_ = 0;
     /// Through the corners of the pixels, a row more and a column more, each a metre long in depth: how far along
     /// one a point lies is how far ahead of the eye it is.

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/bake/Occlusion.h"
 #include "engine/render/bake/TriangleSet.h"
+#include "engine/render/bake/WorkerPool.h"
 
 #include <glm/gtx/string_cast.hpp>
 
@@ -192,6 +193,20 @@ TEST(OcclusionTest, SelectingTrianglesLeavesOutThoseBehindTheBox) {
     shown.clear();
     set.Select(viewer, false, shown, shown);
     EXPECT_EQ(shown, (Indices{3, 4, 5}));
+}
+
+TEST(WorkerPoolTest, DoesEachPieceOfWorkOnceAndWaitsForAll) {
+    WorkerPool pool(3);
+    for (const std::size_t count : {0, 1, 2, 7, 500}) {
+        std::vector<std::atomic<int>> done(count);
+        pool.For(count, [&](std::size_t i) {
+            // Work given from inside work runs at once, on the same thread.
+            std::atomic<int> inner = 0;
+            pool.For(2, [&](std::size_t) { ++inner; });
+            done[i] += inner;
+        });
+        for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(done[i], 2) << i << " of " << count;
+    }
 }
 
 } // namespace magpie

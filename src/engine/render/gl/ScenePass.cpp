@@ -1,6 +1,7 @@
 #include "engine/render/gl/ScenePass.h"
 
 #include "engine/core/Object.h"
+#include "engine/render/bake/WorkerPool.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -127,19 +128,28 @@ TriangleSet::Viewer ScenePass::Viewer() const {
 void ScenePass::QueueStatic() {
     const TriangleSet::Viewer viewer = Viewer();
     const auto visible = [this](const StaticWorld::Cell& cell) { return Sees(cell.bounds, cell.key.layer); };
-    for (StaticWorld::Cell* cell : world_.Select(visible)) {
-        world_.EnsureBaked(*cell);
-        Item distant{.cell = cell};
+    const std::vector<StaticWorld::Cell*> cells = world_.Select(visible);
+    for (StaticWorld::Cell* cell : cells) world_.EnsureBaked(*cell);
+    // Each cell's triangles are sorted out apart from the others; the queue then takes them in the cells' order.
+    std::vector<std::vector<Item>> found(cells.size());
+    WorkerPool::Shared().For(cells.size(), [&](std::size_t index) {
+        const StaticWorld::Cell* cell = cells[index];
+        Item distant{.cell = cell, .bounds = cell->bounds};
         for (const CellMesh::Batch& batch : cell->mesh->batches) {
             if (!Sees(batch.bounds, cell->key.layer) || occlusion_.Hides(batch.bounds)) continue;
             const Material& material = *batch.material;
-            Item close{.material = batch.material, .cell = cell};
+            Item close{.material = batch.material, .cell = cell, .bounds = batch.bounds};
             batch.triangles.Select(viewer, material.doubleSided, close.indices,
                                    IsPlain(material) ? distant.indices : close.indices);
-            if (!close.indices.empty()) Queue(std::move(close), batch.bounds);
+            if (!close.indices.empty()) found[index].push_back(std::move(close));
         }
-        if (!distant.indices.empty()) Queue(std::move(distant), cell->bounds);
-    }
+        if (!distant.indices.empty()) found[index].push_back(std::move(distant));
+    });
+    for (std::vector<Item>& items : found)
+        for (Item& item : items) {
+            const Bounds bounds = item.bounds;
+            Queue(std::move(item), bounds);
+        }
 }
 
 void ScenePass::QueueMoving() {

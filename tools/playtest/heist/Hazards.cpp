@@ -61,20 +61,28 @@ void Hazards::Observe() {
 
 int Hazards::Hazard::Period() const {
     const int count = int(history.size());
-    // A rhythm counts once all of it has been seen again. Switching may be a frame early or late.
-    for (int period = 1; 2 * period + 2 < count; ++period) {
-        const int checked = std::min(std::max(period, 6 * 60), count - period - 2);
-        bool repeats = true;
-        for (int i = count - 2; repeats && i > count - 2 - checked; --i) {
+    const auto checkedFor = [&](int period) { return std::min(std::max(period, 6 * 60), count - period - 2); };
+    const auto repeats = [&](int period, bool exactly) {
+        for (int i = count - 2; i > count - 2 - checkedFor(period); --i) {
             const auto matches = [&](int shift) {
                 return history[std::size_t(i)].Resembles(history[std::size_t(i - period + shift)], 0.01f, 0.2f);
             };
-            repeats = matches(0) || (period > 20 && (matches(-1) || matches(1)));
+            if (!matches(0) && (exactly || period <= 20 || !(matches(-1) || matches(1)))) return false;
         }
+        return true;
+    };
+    // A rhythm counts once all of it has been seen again. Switching may be a frame early or late.
+    for (int period = 1; 2 * period + 2 < count; ++period) {
         // Slow motion would pass for standing still from one frame to the next.
-        if (repeats &&
-            (period > 20 || history.back().Resembles(history[std::size_t(count - 1 - checked)], 0.01f, 0.2f)))
-            return period;
+        if (!repeats(period, false) ||
+            (period <= 20 &&
+             !history.back().Resembles(history[std::size_t(count - 1 - checkedFor(period))], 0.01f, 0.2f)))
+            continue;
+        // A frame short of the true rhythm passes with that leeway too, but puts each switch a frame early, and a
+        // beam that goes dark a frame later than foretold catches the thief who steps in on time.
+        if (period > 20 && !repeats(period, true) && 2 * period + 4 < count && repeats(period + 1, true))
+            return period + 1;
+        return period;
     }
     return 0;
 }
@@ -159,13 +167,16 @@ SlotSet Hazards::DangerAt(Vec3 feet, float caution) const {
         if (std::ranges::any_of(hazard.unknown, strikes)) return danger.set();
 
         bool struck = false;
+        SlotSet mine;
         for (std::size_t slot = 0; slot < kSlots; ++slot) {
             const Pose &pose = hazard.future[slot], &before = hazard.future[slot - (slot > 0)];
             const bool moved = slot == 0 || pose.position != before.position || pose.rotation != before.rotation ||
                                pose.on != before.on;
             if (moved) struck = strikes(pose);
-            if (struck) danger.set(slot);
+            if (struck) mine.set(slot);
         }
+        // A beam still catches in the frame that it goes dark, before it is seen to be dark.
+        danger |= hazard.beam ? mine | mine << 1 : mine;
     }
     // A slot lasts from its own sample to the next, and nobody is quite on time.
     danger |= danger >> 1;

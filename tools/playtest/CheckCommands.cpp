@@ -65,6 +65,14 @@ Json Expect(Session&, const Words& words) {
         const Json stored = StoredPref(words.Text(1));
         const bool same = stored == words.Value(2) || stored == Json{words.Text(2)};
         if (!same) throw CommandError("{} is {}, not {}", words.Text(1), stored.Dump(), words.Text(2));
+    } else if (kind == "stash") {
+        // The loot that the player holds, kept as the inventory's own stored record.
+        const int id = words.Int(1), wanted = words.Int(2);
+        int held = 0;
+        if (const Json stored = StoredPref("ItemsInventory"); stored.IsString())
+            for (const Json& entry : Json::Parse(stored.String(), "ItemsInventory")["items"].Items())
+                if (entry["ID"].Int() == id) held = entry["quantity"].Int();
+        if (held != wanted) throw CommandError("the stash holds {} of item {}, not {}", held, id, wanted);
     } else if (kind == "timescale") {
         if (Time::Scale() != words.Float(1)) throw CommandError("the time scale is {}", Time::Scale());
     } else if (kind == "player") {

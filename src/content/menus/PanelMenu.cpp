@@ -20,6 +20,7 @@
 #include "menus/panels/MainPanel.h"
 #include "menus/panels/ModeSelection.h"
 #include "menus/panels/StoryPanel.h"
+#include "menus/template/TemplateGame.h"
 #include "menus/tutorials/TutorialPages.h"
 #include "modes/prison/LevelSelection.h"
 #include "modes/topdown/TopDownMenus.h"
@@ -181,7 +182,7 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
     gift.onClick.Add(claim, &Object::SetActive, true);
 }
 
-void BuildModes(Object& canvas, ModeSelection& modes) {
+void BuildModes(Object& canvas, ModeSelection& modes, const HeaderParts& header) {
     Object& content = ContentOf(modes);
     Object& grid = Grid(content, Fill(), {384, 250}, 3, 20);
     for (int mode = 0; mode < std::ssize(kModeCards); ++mode) {
@@ -198,6 +199,14 @@ void BuildModes(Object& canvas, ModeSelection& modes) {
         }
     }
     modes.loading = LoadingScreen(modes.Owner());
+    // The checkpoint game keeps to its own saves and has no hub, so it stays out of the mode cards; without this
+    // entry no menu would lead to it.
+    Button& checkpoints =
+        SecondaryButton(header.right, "LoadCheckpointGame", "Checkpoint run", Sized(300, 0), icons::kFlag);
+    checkpoints.onClick.Add([&modes] {
+        modes.loading->SetActive(true);
+        if (!LoadSceneIfPresent(ZNGS::GameController::kMenuScene)) modes.loading->SetActive(false);
+    });
 
     // The two modes without a hub have level screens of their own, over the mode cards; back returns to the cards.
     const auto mount = [&content](Object& screen, Object& loading) {
@@ -326,7 +335,7 @@ PanelMenuParts BuildPanelMenu(Object& canvas) {
     handler.panels = {main, modes.panel, hub.panel, controls.panel, skills, market.logic, board.logic};
 
     BuildMain(menu, canvas, main);
-    BuildModes(canvas, modes.panel);
+    BuildModes(canvas, modes.panel, modes.header);
     BuildHub(canvas, handler, hub.panel, hub.header);
     BuildControls(controls.panel, handler, controls.header);
     return menu;

@@ -90,29 +90,12 @@ EnemyController& BuildGuard(const world::Place& place, const LevelGuard& plan, i
     guard.SetLayer(layers::kCharacter);
     const Vec3 ahead = route.size() > 1 ? route[1].position - route[0].position : Euler(0, plan.facing, 0) * kForward;
     guard.SetEulerAngles({0, YawOf(ahead), 0});
-    const people::Person person = people::BuildPerson(guard, people::Guard(index));
-    guard.Add<CapsuleCollider>(0.3f, 1.8f, Vec3{0, 0.9f, 0});
-
-    auto& enemy = guard.Add<EnemyController>();
-    enemy.animator = person.animator;
-    if (route.size() > 1) {
-        auto& walker = guard.Add<WaypointWalker>();
-        walker.route = std::move(route);
-        walker.mode = plan.loop ? WaypointWalker::Mode::Loop : WaypointWalker::Mode::PingPong;
-        walker.speed = plan.speed;
-        walker.next = 1;
-        enemy.splineMove = walker;
-        enemy.enemyState = EnemyController::EnemyState::Walk;
-    }
-    Object& view = guard.AddChild("Cone");
-    view.tag = "Detection";
-    auto& cone = view.Add<ViewCone>();
-    cone.range = plan.range;
-    cone.angle = plan.angle;
-    Object& fan = view.AddChild("Fan");
-    fan.Add<ViewFan>();
-    enemy.detectionTriangle = fan;
-    return enemy;
+    return MakeGuard(guard, index,
+                     {.route = std::move(route),
+                      .mode = plan.loop ? WaypointWalker::Mode::Loop : WaypointWalker::Mode::PingPong,
+                      .speed = plan.speed,
+                      .range = plan.range,
+                      .angle = plan.angle});
 }
 
 /// Furniture with a lock wants its own floor and the floor in front of it kept free.

@@ -92,6 +92,31 @@ public:
 
 } // namespace
 
+EnemyController& MakeGuard(Object& guard, int index, GuardBeat beat) {
+    const people::Person person = people::BuildPerson(guard, people::Guard(index));
+    guard.Add<CapsuleCollider>(0.3f, 1.8f, Vec3{0, 0.9f, 0});
+    auto& enemy = guard.Add<EnemyController>();
+    enemy.animator = person.animator;
+    if (beat.route.size() > 1) {
+        auto& walker = guard.Add<WaypointWalker>();
+        walker.route = std::move(beat.route);
+        walker.mode = beat.mode;
+        walker.speed = beat.speed;
+        walker.next = 1;
+        enemy.splineMove = walker;
+        enemy.enemyState = EnemyController::EnemyState::Walk;
+    }
+    Object& view = guard.AddChild("Cone");
+    view.tag = "Detection";
+    auto& cone = view.Add<ViewCone>();
+    cone.range = beat.range;
+    cone.angle = beat.angle;
+    Object& fan = view.AddChild("Fan");
+    fan.Add<ViewFan>();
+    enemy.detectionTriangle = fan;
+    return enemy;
+}
+
 Object& BuildSecurityCamera(const world::Place& place, const LevelCamera& plan, int index) {
     Object& camera =
         Object::Create(fmt::format("Camera {}", index + 1), Flat(place.Point(plan.at)) + kUp * plan.height);

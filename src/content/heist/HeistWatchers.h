@@ -1,18 +1,31 @@
 #pragma once
 
-// The watchers of a heist level besides its guards: security cameras, guard dogs and laser beams.
+// The watchers of a heist level: guards, security cameras, guard dogs and laser beams.
 
 #include "content/heist/HeistLevels.h"
+#include "kits/waypoints/WaypointWalker.h"
 
 namespace magpie {
+class EnemyController;
 class Object;
-}
+} // namespace magpie
 
 namespace magpie::world {
 class Place;
 }
 
 namespace magpie::content {
+
+/// How a guard walks and watches. With a single point the guard keeps that post.
+struct GuardBeat {
+    std::vector<Waypoint> route;
+    WaypointWalker::Mode mode = WaypointWalker::Mode::PingPong;
+    float speed = 0;
+    float range = 0; ///< Of the view cone, in metres.
+    float angle = 0; ///< Of the view cone, in degrees.
+};
+/// Dresses `guard` as the guard of that number, and makes it an enemy that walks its beat and sees through a cone.
+EnemyController& MakeGuard(Object& guard, int index, GuardBeat beat);
 
 /// A camera on its bracket, whose head sweeps. The watcher that catches for it sits on its root.
 Object& BuildSecurityCamera(const world::Place& place, const LevelCamera& plan, int index);

@@ -8,6 +8,7 @@
 #include "content/economy/EconomyObjects.h"
 #include "content/framework/FrameworkObjects.h"
 #include "content/heist/HeistHud.h"
+#include "content/heist/HeistWatchers.h"
 #include "content/locks/Lockables.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/HudControls.h"
@@ -231,25 +232,9 @@ void BuildGuards(const Json& plan) {
         // The tag that a bullet fells as a guard.
         guard.tag = "enemy";
         if (route.size() > 1) guard.SetEulerAngles({0, YawOf(route[1].position - route[0].position), 0});
-        const people::Person figure = people::BuildPerson(guard, people::Guard(index));
-        guard.Add<CapsuleCollider>(0.3f, 1.8f, Vec3{0, 0.9f, 0});
-        auto& enemy = guard.Add<EnemyController>();
-        enemy.animator = figure.animator;
-        auto& walker = guard.Add<WaypointWalker>();
-        walker.route = std::move(route);
-        walker.mode = WaypointWalker::Mode::PingPong;
-        walker.speed = beat["speed"].Float();
-        walker.next = 1;
-        enemy.splineMove = walker;
-        enemy.enemyState = EnemyController::EnemyState::Walk;
-        Object& view = guard.AddChild("Cone");
-        view.tag = "Detection";
-        auto& cone = view.Add<ViewCone>();
-        cone.range = beat["range"].Float();
-        cone.angle = 70;
-        Object& fan = view.AddChild("Fan");
-        fan.Add<ViewFan>();
-        enemy.detectionTriangle = fan;
+        MakeGuard(
+            guard, index,
+            {.route = std::move(route), .speed = beat["speed"].Float(), .range = beat["range"].Float(), .angle = 70});
         ++index;
     }
 }

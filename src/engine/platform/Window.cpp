@@ -10,6 +10,7 @@
 #include <charconv>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 
 namespace magpie {
 namespace {
@@ -21,6 +22,14 @@ constexpr int kLargestSide = 8192;
 
 /// Closing the last window unloads the GL driver, and a leak checker would then blame the memory that the driver
 /// still holds on a module it can no longer name. Kept to the end, the driver goes with the process like any library.
+/// The software GL driver draws on a thread for each core, and the allocator would give each of them a heap of its
+/// own, where freed memory lingers. Two heaps and an early return of free memory to the system keep the game's peak
+/// tens of megabytes lower, at no cost to the frame time.
+void LimitHeaps() {
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+}
+
 void KeepGlDriverLoaded() {
     dl_iterate_phdr(
         [](dl_phdr_info* library, std::size_t, void*) {
@@ -109,6 +118,7 @@ struct Window::Native {
 };
 
 Window::Window(const WindowSettings& settings) : native_(std::make_unique<Native>(settings.offscreen)) {
+    LimitHeaps();
     // With no display SDL falls back to a driver that shows nothing, and the game would run unseen.
     if (!settings.offscreen && std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen" &&
         !SDL_getenv("SDL_VIDEODRIVER"))

@@ -39,7 +39,7 @@ constexpr float kThirdPersonReach = 6.2f;
 /// A torch that shines where `holder` faces, off until the player switches it on.
 void AddTorch(Object& holder, Vec3 at, PlayerDetectionCheck& meter) {
     Object& torch = holder.AddChild("Torch", at);
-    auto& beam = torch.Add<Light>(Color::Hex(0xFFF1D6), 16, 1.4f);
+    auto& beam = torch.Add<Light>(Color::Hex(0xFFF1D6), 12, 0.8f);
     beam.type = LightType::Spot;
     beam.spotAngle = 46;
     beam.baked = false;

@@ -188,8 +188,8 @@ Ref<Object> BuildContractGoals(const world::Place& place, const LevelContract& p
         const LevelLoot& target = plan.targets[index];
         const std::string& car = plan.cars.at(index);
         // Only the car that holds the wanted target opens: the marker leads to it first.
-        Object* seat = car.empty() ? nullptr
-                                   : &BuildParkedCarWithSeat(place, target.at, target.yaw, car, target.item == wanted);
+        Object* seat =
+            car.empty() ? nullptr : &BuildParkedCarWithSeat(place, target.at, target.yaw, car, target.item == wanted);
         Object& item = seat ? seat->AddChild(CatalogueItem(target.item).Name)
                             : Object::Create(CatalogueItem(target.item).Name, place.Point(target.at));
         if (!seat) item.SetEulerAngles({0, target.yaw, 0});

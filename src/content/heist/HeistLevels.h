@@ -146,8 +146,8 @@ struct LevelContract {
     /// For each target: the kind of parked car that stands at its `at` with the target on its driver's seat, or
     /// empty for a target that stands on its own.
     std::vector<std::string> cars;
-    LevelTarget finish;             ///< A place, revealed once the target is taken.
-    std::string escape;             ///< What the alert says then.
+    LevelTarget finish; ///< A place, revealed once the target is taken.
+    std::string escape; ///< What the alert says then.
 };
 
 struct HeistLevel {

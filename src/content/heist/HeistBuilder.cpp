@@ -7,6 +7,7 @@
 #include "content/economy/EconomyObjects.h"
 #include "content/heist/HeistLocks.h"
 #include "content/heist/HeistWatchers.h"
+#include "content/heist/StreetJobs.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/Theme.h"
 #include "content/world/Place.h"
@@ -161,19 +162,29 @@ AudioSource& BuildSleeper(const world::Place& place, const LevelSleeper& plan, i
     return snore;
 }
 
-Ref<Object> BuildContractGoals(const world::Place& place, const LevelContract& plan) {
+/// Builds the contract's targets and finish. `reach` gets, for each target, what must be walked to for it: the
+/// target, or the door of the car that holds it.
+Ref<Object> BuildContractGoals(const world::Place& place, const LevelContract& plan, std::vector<Ref<Object>>& reach) {
     auto& handler = Object::Create("Contract").Add<ContractHandler>();
     const int wanted = ContractManager::instance ? ContractManager::instance->contract->itemToStole : 0;
-    for (const LevelLoot& target : plan.targets) {
-        Object& item = Object::Create(CatalogueItem(target.item).Name, place.Point(target.at));
-        item.SetEulerAngles({0, target.yaw, 0});
+    for (std::size_t index = 0; index < plan.targets.size(); ++index) {
+        const LevelLoot& target = plan.targets[index];
+        const std::string& car = plan.cars.at(index);
+        // Only the car that holds the wanted target opens: the marker leads to it first.
+        Object* seat =
+            car.empty() ? nullptr : &BuildParkedCarWithSeat(place, target.at, target.yaw, car, target.item == wanted);
+        Object& item = seat ? seat->AddChild(CatalogueItem(target.item).Name)
+                            : Object::Create(CatalogueItem(target.item).Name, place.Point(target.at));
+        if (!seat) item.SetEulerAngles({0, target.yaw, 0});
         MakeStealable(item, target.item);
         item.SetActive(false);
         handler.contractItems.push_back({plan.location, target.item, item});
-        // The marker leads to the target itself, whatever kind of place holds it.
+        const Ref<Object> way = seat ? Ref<Object>{*seat->Parent()->FindChild("Door")} : Ref<Object>{item};
+        reach.push_back(way);
+        // The marker leads to the target itself, or to the car that holds it.
         if (target.item == wanted) {
             handler.bankDoorLocation = handler.jewelShopDoorLocation = handler.watchShopDoorLocation = item;
-            handler.CarLocations.assign(std::size_t(ContractLocation::kLast - ContractLocation::kFirstCar + 1), item);
+            handler.CarLocations.assign(std::size_t(ContractLocation::kLast - ContractLocation::kFirstCar + 1), way);
         }
     }
 
@@ -294,6 +305,8 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     if (level.contract) {
         const LevelTarget& finish = level.contract->finish;
         place.KeepClear(finish.at, std::max(finish.size.x, finish.size.y) / 2);
+        for (std::size_t target = 0; target < level.contract->targets.size(); ++target)
+            if (!level.contract->cars[target].empty()) place.KeepClear(level.contract->targets[target].at, 3.2f);
     }
     place.Build();
 
@@ -379,7 +392,8 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
         BuildLaser(place, level.lasers[laser], int(laser));
     for (std::size_t index = 0; index < level.switches.size(); ++index)
         BuildLightSwitch(place, level.switches[index], int(index));
-    if (level.contract) built.finish = BuildContractGoals(place, *level.contract);
+    std::vector<Ref<Object>> contractReach;
+    if (level.contract) built.finish = BuildContractGoals(place, *level.contract, contractReach);
 
     auto& routes = built.spawn->Add<TargetRoutes>();
     routes.source = level.source;
@@ -389,10 +403,7 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
                                     sets[std::size_t(firstSet) + set].targets[target], set + target > 0});
     if (level.contract) {
         for (std::size_t target = 0; target < level.contract->targets.size(); ++target)
-            routes.goals.push_back(
-                {fmt::format("contract.targets[{}]", target),
-                 Object::Find(CatalogueItem(level.contract->targets[target].item).Name, Search::IncludeInactive), false,
-                 false});
+            routes.goals.push_back({fmt::format("contract.targets[{}]", target), contractReach[target], false, false});
         routes.goals.push_back({"contract.finish", built.finish, false, false});
     }
     return built;

@@ -165,9 +165,15 @@ LevelContract ReadContract(const Json& contract) {
         if (entry.houseID == read.location) wanted.push_back(entry.itemID);
     if (wanted.empty()) location.Fail(fmt::format("no contract asks for anything at location {}", read.location));
     for (const Json& target : contract["targets"].Required().Items()) {
-        target.AllowOnly({"item", "at", "yaw"});
+        target.AllowOnly({"item", "at", "car", "yaw", "vehicle"});
         const Json item = target["item"].Required();
-        read.targets.push_back({ReadItem(item, true), target["at"].Required(), target["yaw"].Float(0)});
+        // An item in a parked car is taken through its door: the car stands where the item would.
+        if (target.Has("car") == target.Has("at")) target.Fail("a target stands \"at\" a point or in a \"car\"");
+        if (target.Has("vehicle") && !target.Has("car")) target["vehicle"].Fail("only a \"car\" has a vehicle");
+        const Json at = target[target.Has("car") ? "car" : "at"];
+        read.targets.push_back({ReadItem(item, true), at, target["yaw"].Float(0)});
+        read.cars.push_back(target.Has("car") ? target["vehicle"].String("sedan") : "");
+        if (target.Has("vehicle")) world::ReadCarKind(target["vehicle"]);
         if (std::ranges::count(wanted, read.targets.back().item) == 0)
             item.Fail(
                 fmt::format("no contract asks for item {} at location {}", read.targets.back().item, read.location));

@@ -143,8 +143,11 @@ struct LevelSwitch {
 struct LevelContract {
     int location = 0;               ///< A `ContractLocation`.
     std::vector<LevelLoot> targets; ///< One for each item that the location may be asked for.
-    LevelTarget finish;             ///< A place, revealed once the target is taken.
-    std::string escape;             ///< What the alert says then.
+    /// For each target: the kind of parked car that stands at its `at` with the target on its driver's seat, or
+    /// empty for a target that stands on its own.
+    std::vector<std::string> cars;
+    LevelTarget finish; ///< A place, revealed once the target is taken.
+    std::string escape; ///< What the alert says then.
 };
 
 struct HeistLevel {

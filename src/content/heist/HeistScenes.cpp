@@ -8,6 +8,7 @@
 #include "content/framework/FrameworkObjects.h"
 #include "content/heist/HeistBuilder.h"
 #include "content/heist/HeistHud.h"
+#include "content/heist/StreetJobs.h"
 #include "content/locks/Lockables.h"
 #include "economy/contracts/ContractManager.h"
 #include "economy/experience/PlayerStatsHandler.h"
@@ -38,7 +39,7 @@ constexpr float kThirdPersonReach = 6.2f;
 /// A torch that shines where `holder` faces, off until the player switches it on.
 void AddTorch(Object& holder, Vec3 at, PlayerDetectionCheck& meter) {
     Object& torch = holder.AddChild("Torch", at);
-    auto& beam = torch.Add<Light>(Color::Hex(0xFFF1D6), 16, 1.4f);
+    auto& beam = torch.Add<Light>(Color::Hex(0xFFF1D6), 12, 0.8f);
     beam.type = LightType::Spot;
     beam.spotAngle = 46;
     beam.baked = false;
@@ -216,6 +217,8 @@ void BuildContractHeist() {
     BuildHeistHud(manager, player, fmt::format("{}: steal the {}", plan->title, item), kFirstPersonReach);
     // A picture of the target at the left edge, which can be enlarged.
     screens::ContractTarget(*Object::Find("HUD"), *Object::Find("LevelPanels"));
+    if (std::ranges::any_of(plan->contract->cars, [](const std::string& car) { return !car.empty(); }))
+        OfferCarDoor(manager);
     ShowOfficerWhenCaught(manager, player);
 }
 

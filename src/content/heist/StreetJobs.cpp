@@ -80,6 +80,19 @@ public:
     }
 };
 
+/// Shows the seat behind a car's door once the door swings open.
+class ShowsSeat final : public Component {
+public:
+    Ref<Object> seat;
+    Ref<Animator> door;
+
+    void OnUpdate() override {
+        if (!door || !door->Enabled()) return;
+        Switch(seat, true);
+        SetEnabled(false);
+    }
+};
+
 Object& Civilian(Object& parent, std::string name, Vec3 at, float yaw, int variant) {
     Object& person = parent.AddChild(std::move(name), at);
     person.SetEulerAngles({0, yaw, 0});
@@ -194,6 +207,21 @@ void BuildPickpocket(StreetJob& job, Object& stage, int index) {
     job.aim = AimBox(stage, "Pocket", "robciv", {1, 1.8f, 1});
 }
 
+/// The door of a car swings open on its hinge once its animator is enabled.
+Animator& SwingingDoor(Object& door) {
+    AnimatorGraph graph;
+    graph.Base().State("Open", AnimationClip("DoorOpen").Rotation("", {{0, {0, 0, 0}}, {0.7f, {0, 60, 0}}}).Share());
+    auto& swing = door.Add<Animator>(graph.Share());
+    swing.SetEnabled(false);
+    return swing;
+}
+
+/// The trigger on the driver's side in which the door's button is offered.
+void DoorReach(Object& door) {
+    auto& reach = door.Add<BoxCollider>(Vec3{2.4f, 2, 3.2f}, Vec3{-1.2f, 1, -0.7f});
+    reach.isTrigger = true;
+}
+
 /// A car that can be driven, parked with its driver's door shut.
 Object& BuildVehicle(Object& stage, world::CarKind kind, std::string name) {
     const world::CarModel model = world::MakeCar(kind);
@@ -226,13 +254,8 @@ Object& BuildVehicle(Object& stage, world::CarKind kind, std::string name) {
 void BuildCarTheft(StreetJob& job, Object& stage, const LevelTarget& target) {
     Object& car = BuildVehicle(stage, world::ReadCarKind(Json{target.vehicle}), "Car");
     Object& door = *car.FindChild("Door");
-    // The door's trigger reaches out on the driver's side, where the button is offered.
-    auto& reach = door.Add<BoxCollider>(Vec3{2.4f, 2, 3.2f}, Vec3{-1.2f, 1, -0.7f});
-    reach.isTrigger = true;
-    AnimatorGraph graph;
-    graph.Base().State("Open", AnimationClip("DoorOpen").Rotation("", {{0, {0, 0, 0}}, {0.7f, {0, 60, 0}}}).Share());
-    auto& swing = door.Add<Animator>(graph.Share());
-    swing.SetEnabled(false);
+    DoorReach(door);
+    auto& swing = SwingingDoor(door);
     door.Add<CarDoorHandler>();
     auto& opens = car.Add<OpensCar>();
     opens.car = car.FindChild("Body");
@@ -351,6 +374,40 @@ Object& BuildStreetTarget(const world::Place& place, const LevelTarget& target, 
     return root;
 }
 
+Object& BuildParkedCarWithSeat(const world::Place& place, const Json& at, float yaw, const std::string& vehicle,
+                               bool opens) {
+    const world::CarModel model = world::MakeCar(world::ReadCarKind(Json{vehicle}));
+    Object& car = Object::Create(fmt::format("Parked {}", vehicle), Flat(place.Point(at)));
+    car.SetEulerAngles({0, yaw, 0});
+    ShowMesh(car, model.body);
+    for (const Vec3 hub : model.hubs) ShowMesh(car.AddChild("Wheel", hub), model.wheel);
+    // Solid like any parked car, hiding guards and thief alike. The target lies in the doorway on the outer edge of
+    // the seat, since the cabin behind it is dark, and the reticle meets it before the body.
+    Object& body = car.AddChild("Body");
+    const float clearance = model.wheelRadius * 0.9f, sill = model.wheelRadius * 0.75f + 0.1f;
+    body.Add<BoxCollider>(Vec3{model.size.x, model.size.y - clearance, model.size.z},
+                          Vec3{0, clearance + (model.size.y - clearance) / 2, 0});
+    body.Add<NavGate>(true);
+    Object& door = car.AddChild("Door", model.doorHinge);
+    ShowMesh(door, model.door);
+    Object& seat = car.AddChild("Seat", {model.doorHinge.x - 0.12f, sill, model.doorHinge.z - 0.55f});
+    seat.SetActive(false);
+    if (opens) {
+        DoorReach(door);
+        auto& shows = car.Add<ShowsSeat>();
+        shows.door = SwingingDoor(door);
+        shows.seat = seat;
+        door.Add<CarDoorHandler>();
+    }
+    return seat;
+}
+
+void OfferCarDoor(GamePlayManager& level) {
+    TouchButton& door = OfferButton(*level.controlCanvas, "OpenDoor", icons::kUnlock, "Open");
+    door.Owner().SetActive(false);
+    level.carDoorButton = door;
+}
+
 void BuildGate(const world::Place& place, const LevelGate& plan, int index) {
     Object& gate = Object::Create(fmt::format("Gate {}", index + 1), Flat(place.Point(plan.at)));
     gate.SetEulerAngles({0, plan.yaw, 0});
@@ -434,11 +491,7 @@ void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const 
         for (const Ref<StreetJob>& job : jobs)
             if (job && (job->kind == StreetAction::Mug || job->kind == StreetAction::Rob)) CompleteJob(job->Owner());
     });
-    if (has(StreetAction::Car, false)) {
-        TouchButton& door = OfferButton(controls, "OpenDoor", icons::kUnlock, "Open");
-        door.Owner().SetActive(false);
-        level.carDoorButton = door;
-    }
+    if (has(StreetAction::Car, false)) OfferCarDoor(level);
 
     const ObjectList onFoot = Found({"Joystick", "LookPad", "Jump", "TorchTrigger", "PickItem", "Reticle"});
     reticle.MovementControls = Found({"Joystick", "Jump"});

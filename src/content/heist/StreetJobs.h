@@ -39,6 +39,13 @@ public:
 
 /// The root of a street target, built into the current scene with its parts. Like every target it starts hidden.
 Object& BuildStreetTarget(const world::Place& place, const LevelTarget& target, int index, int set, bool several);
+/// A parked car that holds a contract's target on its driver's seat, out of sight until its door is open. With
+/// `opens`, walking up to the driver's door offers the level's car-door button. Returns the seat, where the target
+/// goes; the car's door is the seat's sibling "Door".
+Object& BuildParkedCarWithSeat(const world::Place& place, const Json& at, float yaw, const std::string& vehicle,
+                               bool opens);
+/// The contract level's car-door button, hidden until a car door is in reach.
+void OfferCarDoor(GamePlayManager& level);
 /// A gate that rises as anyone comes near.
 void BuildGate(const world::Place& place, const LevelGate& gate, int index);
 /// A prop that flies apart when the player runs into it.

@@ -11,6 +11,7 @@
 #include "economy/contracts/ContractManager.h"
 #include "economy/items/ItemInfoHandler.h"
 #include "engine/Core.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
@@ -20,6 +21,7 @@
 #include "heist/Unlocking.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/goals/FinishPointActivator.h"
+#include "heist/missions/Doors.h"
 #include "heist/player/PlayerSpawner.h"
 #include "kits/car/CarController.h"
 
@@ -142,6 +144,19 @@ bool Drive(Pilot& pilot, const Ref<Object>& car, const Ref<Object>& goal) {
     return Level()->Decided() || !goal || !goal->ActiveInHierarchy();
 }
 
+/// Walks to the driver's side of a car, where its door's button is offered, and opens the door.
+bool OpenCarDoor(Pilot& pilot, Sneak& sneak, Object& door) {
+    const Ref<Object> swing = door;
+    const Vec3 side = door.Position() + door.Rotation() * Vec3{-1.2f, 0, -0.7f};
+    // The door takes a moment to swing, and the seat to be reached: the spot must stay unseen that long.
+    if (sneak.To({.point = Flat(side), .reach = 0.5f, .stay = 4}) != Sneak::Result::Arrived) return false;
+    for (int frame = 0; frame < 60 && !pilot.TakeOffer(); ++frame) pilot.Step();
+    const auto opened = [swing] { return !swing || swing->Require<Animator>().Enabled(); };
+    for (const float until = Time::Now() + 3; !opened() && Time::Now() < until;) pilot.Step();
+    pilot.Wait(0.8f);
+    return opened();
+}
+
 /// A job of the street: the action at its target, and for a vehicle the drive to its getaway.
 bool DoStreetJob(Pilot& pilot, Sneak& sneak, content::StreetJob& job) {
     const Ref<Object> root = job.Owner();
@@ -194,10 +209,15 @@ Ref<Object> CurrentGoal(const GamePlayManager& level) {
     if (DevGameConstants::gamePlayMode != GamePlayMode::ContractMode) return level.CurrentTarget();
     const ContractHandler* contract = ContractHandler::instance.Get();
     if (!contract) return nullptr;
-    if (!contract->isContractCompleted)
-        return contract->contractItem && contract->contractItem->itemObject->ActiveInHierarchy()
-                   ? contract->contractItem->itemObject
-                   : nullptr;
+    if (!contract->isContractCompleted) {
+        if (!contract->contractItem) return nullptr;
+        const Ref<Object> item = contract->contractItem->itemObject;
+        if (item->ActiveInHierarchy()) return item;
+        // On the seat of a parked car whose door is still shut: the door comes first.
+        Object* seat = item->Parent();
+        Object* door = seat && seat->Parent() ? seat->Parent()->FindChild("Door") : nullptr;
+        return door && door->Get<CarDoorHandler>() ? Ref<Object>{*door} : nullptr;
+    }
     const StolableItemsList* goals = StolableItemsList::ins.Get();
     const Ref<Object> finish = goals ? EntryAt(goals->items, FinishPointActivator::count) : nullptr;
     return finish && finish->ActiveInHierarchy() ? finish : nullptr;
@@ -224,6 +244,10 @@ Outcome PlayHeist(Session& session) {
         if (const std::optional<bool> opened = OpenLockKeeping(pilot, sneak, *target)) {
             if (!*opened && !Level()->Decided()) ++failures;
             pilot.Wait(0.1f);
+            continue;
+        }
+        if (target->Get<CarDoorHandler>()) {
+            if (!OpenCarDoor(pilot, sneak, *target)) ++failures;
             continue;
         }
         auto* job = target->Get<content::StreetJob>();

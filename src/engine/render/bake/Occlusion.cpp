@@ -79,11 +79,9 @@ void Occlusion::Cover(const SolidBox& box, std::vector<float>& scratch) {
         low = glm::min(low, Vec2{clip} / clip.w);
         high = glm::max(high, Vec2{clip} / clip.w);
     }
-    const int left = std::max(0, int(std::floor((low.x * 0.5f + 0.5f) * float(columns_))));
-    const int right = std::min(columns_ - 1, int(std::floor((high.x * 0.5f + 0.5f) * float(columns_))));
-    const int bottom = std::max(0, int(std::floor((low.y * 0.5f + 0.5f) * float(rows_))));
-    const int top = std::min(rows_ - 1, int(std::floor((high.y * 0.5f + 0.5f) * float(rows_))));
-    if (left > right || bottom > top) return;
+    const Span span = Covering(low, high);
+    if (span.Empty()) return;
+    const auto [left, right, bottom, top] = span;
 
     // Where each pixel corner's ray meets the box; a pixel is covered when all four of its corners are.
     const int width = right - left + 2;
@@ -104,19 +102,28 @@ void Occlusion::Cover(const SolidBox& box, std::vector<float>& scratch) {
         }
 }
 
+IVec2 Occlusion::PixelOf(Vec2 screen) const {
+    const Vec2 pixel = glm::floor((screen * 0.5f + 0.5f) * Vec2{float(columns_), float(rows_)});
+    return {int(pixel.x), int(pixel.y)};
+}
+
+Occlusion::Span Occlusion::Covering(Vec2 low, Vec2 high) const {
+    const IVec2 first = glm::max(PixelOf(low), 0), last = glm::min(PixelOf(high), IVec2{columns_ - 1, rows_ - 1});
+    return {first.x, last.x, first.y, last.y};
+}
+
 bool Occlusion::Hides(Vec3 center, float radius) const {
     if (!anything_) return false;
     const Vec3 offset = center - eye_;
     const Vec3 seen{glm::dot(offset, right_), glm::dot(offset, up_), glm::dot(offset, forward_)};
     const float nearest = seen.z - radius;
     if (!(nearest > 0)) return false;
-    const auto column = [&](float x) { return int(std::floor((x * 0.5f + 0.5f) * float(columns_))); };
-    const auto row = [&](float y) { return int(std::floor((y * 0.5f + 0.5f) * float(rows_))); };
     // Most of what is tested shows, and shows at its middle.
     const Vec2 middle = Vec2{seen} / seen.z * scale_ + offset_;
-    const int x = column(middle.x), y = row(middle.y);
+    const IVec2 at = PixelOf(middle);
     const Level& pixels = levels_.front();
-    if (x >= 0 && x < columns_ && y >= 0 && y < rows_ && !(pixels.depth[std::size_t(y * columns_ + x)] < nearest))
+    if (at.x >= 0 && at.x < columns_ && at.y >= 0 && at.y < rows_ &&
+        !(pixels.depth[std::size_t(at.y * columns_ + at.x)] < nearest))
         return false;
 
     // The box around the sphere, seen in perspective: each side is at its widest on the screen where it is nearest.
@@ -126,10 +133,10 @@ bool Occlusion::Hides(Vec3 center, float radius) const {
     const Vec2 most = high * glm::mix(Vec2{nearer}, Vec2{farther}, glm::lessThan(high, Vec2{0}));
     const Vec2 from = glm::min(least * scale_, most * scale_) + offset_;
     const Vec2 to = glm::max(least * scale_, most * scale_) + offset_;
-    int left = std::max(0, column(from.x)), right = std::min(columns_ - 1, column(to.x));
-    int bottom = std::max(0, row(from.y)), top = std::min(rows_ - 1, row(to.y));
     // Wholly off the picture is the frustum's business.
-    if (left > right || bottom > top) return false;
+    const Span span = Covering(from, to);
+    if (span.Empty()) return false;
+    auto [left, right, bottom, top] = span;
     std::size_t level = 0;
     while (level + 1 < levels_.size() && std::max(right - left, top - bottom) > 3) {
         left /= 2, right /= 2, bottom /= 2, top /= 2;

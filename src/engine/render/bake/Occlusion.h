@@ -26,7 +26,17 @@ public:
     bool Hides(const Bounds& bounds) const { return Hides(bounds.Center(), Length(bounds.Extents())); }
 
 private:
+    /// Pixels from `left` to `right` and `bottom` to `top`, both included.
+    struct Span {
+        int left, right, bottom, top;
+        bool Empty() const { return left > right || bottom > top; }
+    };
+
     void Cover(const SolidBox& box, std::vector<float>& scratch);
+    /// The pixel under a point of the screen, from -1 to 1 each way; it may lie off the picture.
+    IVec2 PixelOf(Vec2 screen) const;
+    /// The pixels of the picture that the rectangle from `low` to `high` touches.
+    Span Covering(Vec2 low, Vec2 high) const;
 
     Mat4 toClip_{1};
     Vec3 eye_{}, right_{}, up_{}, forward_{};

@@ -12,7 +12,7 @@ namespace {
 constexpr float kClusterRadius = 1.5f, kGroupRadius = 6;
 constexpr std::uint32_t kClusterSize = 24, kGroupSize = 32;
 
-/// Adds a piece to the last of `runs` if that stays small enough, else starts a new one.
+/// Adds a piece to the last of `runs` if that stays small enough.
 template <typename Run>
 bool Extend(std::vector<Run>& runs, const Bounds& piece, float radius, std::uint32_t size) {
     if (runs.empty()) return false;
@@ -20,10 +20,8 @@ bool Extend(std::vector<Run>& runs, const Bounds& piece, float radius, std::uint
     Bounds joined = last.bounds;
     joined.Include(piece);
     if (last.count >= size || Length(joined.Extents()) > radius) return false;
-    last.bounds = joined;
+    last.Include(piece);
     ++last.count;
-    last.center = joined.Center();
-    last.radius = Length(joined.Extents());
     return true;
 }
 
@@ -39,14 +37,20 @@ void TriangleSet::Add(std::array<std::uint32_t, 3> corners, std::array<Vec3, 3> 
     Bounds own;
     for (const Vec3& corner : positions) own.Include(corner);
     if (Extend(clusters_, own, kClusterRadius, kClusterSize)) {
-        groups_.back().bounds.Include(own);
-        groups_.back().center = groups_.back().bounds.Center();
-        groups_.back().radius = Length(groups_.back().bounds.Extents());
+        groups_.back().Include(own);
         return;
     }
-    clusters_.push_back({own, std::uint32_t(triangles_.size() - 1), 1, own.Center(), Length(own.Extents())});
-    if (!Extend(groups_, own, kGroupRadius, kGroupSize))
-        groups_.push_back({own, std::uint32_t(clusters_.size() - 1), 1, own.Center(), Length(own.Extents())});
+    clusters_.emplace_back(std::uint32_t(triangles_.size() - 1), own);
+    if (!Extend(groups_, own, kGroupRadius, kGroupSize)) groups_.emplace_back(std::uint32_t(clusters_.size() - 1), own);
+}
+
+TriangleSet::Cluster::Cluster(std::uint32_t first, const Bounds& piece)
+    : bounds(piece), first(first), count(1), center(piece.Center()), radius(Length(piece.Extents())) {}
+
+void TriangleSet::Cluster::Include(const Bounds& piece) {
+    bounds.Include(piece);
+    center = bounds.Center();
+    radius = Length(bounds.Extents());
 }
 
 void TriangleSet::Select(const Viewer& viewer, bool doubleSided, Indices& close, Indices& distant) const {

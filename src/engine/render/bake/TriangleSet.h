@@ -46,8 +46,12 @@ private:
     struct Cluster {
         Bounds bounds;
         std::uint32_t first = 0, count = 0;
-        Vec3 center;
+        Vec3 center; ///< Of the bounds, with the radius kept for the tests of each frame.
         float radius = 0;
+
+        /// Starts at `first`, holding one piece.
+        Cluster(std::uint32_t first, const Bounds& piece);
+        void Include(const Bounds& piece);
     };
 
     std::vector<Triangle> triangles_;

@@ -3,6 +3,7 @@
 #include "Ads.h"
 #include "Commands.h"
 #include "Modes.h"
+#include "economy/items/InventoryItemsManager.h"
 #include "engine/Core.h"
 #include "engine/ui/UiInspector.h"
 
@@ -69,8 +70,9 @@ Json Expect(Session&, const Words& words) {
         // The loot that the player holds, kept as the inventory's own stored record.
         const int id = words.Int(1), wanted = words.Int(2);
         int held = 0;
-        if (const Json stored = StoredPref("ItemsInventory"); stored.IsString())
-            for (const Json& entry : Json::Parse(stored.String(), "ItemsInventory")["items"].Items())
+        constexpr const char* kKey = InventoryItemsManager::ITEMS_INVENTORY;
+        if (const Json stored = StoredPref(kKey); stored.IsString())
+            for (const Json& entry : Json::Parse(stored.String(), kKey)["items"].Items())
                 if (entry["ID"].Int() == id) held = entry["quantity"].Int();
         if (held != wanted) throw CommandError("the stash holds {} of item {}, not {}", held, id, wanted);
     } else if (kind == "timescale") {

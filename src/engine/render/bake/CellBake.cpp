@@ -1,5 +1,5 @@
 #include "engine/render/bake/CellMesh.h"
-#include "engine/render/bake/ParallelFor.h"
+#include "engine/render/bake/WorkerPool.h"
 
 #include <span>
 
@@ -81,7 +81,7 @@ void BakeVertices(std::span<SurfaceVertex> vertices, const LightField& field, co
 Bitmap CellMesh::Bake(const LightField& field, const Ambience& ambience) {
     Bitmap lightMap(lightMapSize, {0, 0, 0, 255});
     const std::span unmapped = std::span(vertices).subspan(firstUnmapped);
-    ParallelFor(charts.size() + (unmapped.size() + kVertexRun - 1) / kVertexRun, [&](std::size_t task) {
+    WorkerPool::Shared().For(charts.size() + (unmapped.size() + kVertexRun - 1) / kVertexRun, [&](std::size_t task) {
         if (task < charts.size()) return BakeChart(charts[task], field, ambience, lightMap);
         const std::span rest = unmapped.subspan((task - charts.size()) * kVertexRun);
         BakeVertices(rest.first(std::min<std::size_t>(rest.size(), kVertexRun)), field, ambience);

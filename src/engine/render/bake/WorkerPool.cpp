@@ -5,15 +5,12 @@
 namespace magpie {
 namespace {
 
-/// Enough for the culling of a frame; more would spend longer waking than working.
-constexpr std::size_t kMostThreads = 7;
-
 thread_local bool insideWork = false;
 
 } // namespace
 
 WorkerPool& WorkerPool::Shared() {
-    static WorkerPool pool(std::min<std::size_t>(kMostThreads, std::max(1u, std::thread::hardware_concurrency()) - 1));
+    static WorkerPool pool(std::max(1u, std::thread::hardware_concurrency()) - 1);
     return pool;
 }
 

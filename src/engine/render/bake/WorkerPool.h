@@ -9,9 +9,9 @@
 
 namespace magpie {
 
-/// Threads that stay, for work that comes in every frame, where starting threads each time would cost more than the
-/// work. A software device's own threads wait while a frame's draws are being prepared, so these do not compete with
-/// them.
+/// Threads that stay, one for each core but this one, for the baking of light and for work that comes in every frame,
+/// where starting threads each time would cost more than the work. A software device's own threads wait while a
+/// frame's draws are being prepared, so these do not compete with them.
 class WorkerPool {
 public:
     /// Shared by the whole process; made on first use.

@@ -1,6 +1,6 @@
 #include "engine/render/gl/StaticWorld.h"
 
-#include "engine/render/bake/ParallelFor.h"
+#include "engine/render/bake/WorkerPool.h"
 
 #include <unordered_set>
 
@@ -35,7 +35,7 @@ std::vector<StaticWorld::Cell*> StaticWorld::Select(const std::function<bool(con
             for (const Face& face : shard.faces)
                 if (const TexturePtr& texture = shard.model->MaterialOf(face.part)->texture)
                     averages.try_emplace(texture, texture->Average());
-    ParallelFor(stale.size(), [&](std::size_t i) {
+    WorkerPool::Shared().For(stale.size(), [&](std::size_t i) {
         stale[i]->mesh = CellMesh::Merge(stale[i]->key, stale[i]->shards, ambience_.toMoon, averages);
     });
     for (Cell* cell : stale) {
@@ -74,7 +74,7 @@ void StaticWorld::SetModels(const std::vector<std::shared_ptr<const Model>>& mod
         added.push_back(model);
     }
     std::vector<std::map<CellKey, Shard>> splits(added.size());
-    ParallelFor(added.size(), [&](std::size_t i) { splits[i] = SplitIntoCells(added[i]); });
+    WorkerPool::Shared().For(added.size(), [&](std::size_t i) { splits[i] = SplitIntoCells(added[i]); });
     for (auto& split : splits)
         for (auto& [key, shard] : split) {
             Cell& cell = cells_[key];

@@ -74,7 +74,7 @@ LockPlan ReadLock(const Json& lock) {
     return plan;
 }
 
-Lockable MakeLockable(Object& object, LockPlan plan, std::string caption, Vec3 badgeAt, Vec2 reach) {
+Lockable MakeLockable(Object& object, LockPlan plan, std::string caption, Vec3 badgeAt, Vec2 reach, float ahead) {
     auto& state = object.GetOrAdd<LockableState>();
     Object& holder = object.AddChild("Lock", badgeAt);
     Object& badge = holder.AddChild("Badge");
@@ -92,7 +92,7 @@ Lockable MakeLockable(Object& object, LockPlan plan, std::string caption, Vec3 b
     container.soundActivate = ClipOf(Sound::DoorOpen);
     container.ispanel = plan.kind == LockKind::Panel;
     container.showLockImageHint = true;
-    auto& trigger = holder.Add<BoxCollider>(Vec3{2 * reach.x, 2.4f, 2 * reach.y}, Vec3{0, 1.2f - badgeAt.y, 0});
+    auto& trigger = holder.Add<BoxCollider>(Vec3{2 * reach.x, 2.4f, 2 * reach.y}, Vec3{0, 1.2f, ahead} - badgeAt);
     trigger.isTrigger = true;
 
     Object* inside = nullptr;
@@ -112,13 +112,23 @@ Lockable MakeLockable(Object& object, LockPlan plan, std::string caption, Vec3 b
     return {object, container, state.onOpened, inside};
 }
 
+namespace {
+
+/// Turns a door on its hinge, the way a hand pulls it, once the lock is open.
+void SwingOpen(const Lockable& lock, Object& hinge, float degrees, float seconds) {
+    lock.onOpened.Add(hinge, [swing = Ref<Object>{hinge}, degrees, seconds] {
+        if (swing) Tweens::LocalRotate(*swing, {0, -degrees, 0}, seconds);
+    });
+}
+
+} // namespace
+
 Lockable LockDoor(const world::Door& door, LockPlan plan) {
     // The badge hangs by the handle; the trigger reaches through the door to both sides.
     Object& root = door.root;
     const Vec3 handle{0.35f, 1.15f, 0.2f};
-    Lockable lock = MakeLockable(root, plan, "Locked Door", handle, {0.9f, 1.3f});
+    Lockable lock = MakeLockable(root, plan, "Locked Door", handle, {0.9f, 1.3f}, 0);
     lock.container.door = door.leaf;
-    if (auto* box = lock.container.Owner().Get<BoxCollider>()) box->center = {-handle.x, 1.2f - handle.y, -handle.z};
     return lock;
 }
 
@@ -152,12 +162,8 @@ Lockable BuildSafe(Object& parent, Vec3 position, float yaw, LockPlan plan) {
     root.Add<BoxCollider>(Vec3{1.0f, 1.1f, 0.8f}, Vec3{0, 0.55f, 0});
     Object& hinge = root.AddChild("Hinge", {-0.43f, 0.55f, 0.33f});
     ShowMesh(hinge.AddChild("Door"), door);
-    Lockable lock = MakeLockable(root, plan, "Safe", {0, 1.25f, 0.3f}, {0.8f, 1.4f});
-    lock.container.Owner().Get<BoxCollider>()->center = {0, 1.2f - 1.25f, 0.9f};
-    Ref<Object> swing = hinge;
-    lock.onOpened.Add(root, [swing] {
-        if (swing) Tweens::LocalRotate(*swing, {0, -100, 0}, 1.2f);
-    });
+    Lockable lock = MakeLockable(root, plan, "Safe", {0, 1.25f, 0.3f}, {0.8f, 1.4f}, 1.2f);
+    SwingOpen(lock, hinge, 100, 1.2f);
     // On the lip of the shelf, where it can be seen and reached past the swung door.
     lock.inside->SetLocalPosition({0, 0.5f, 0.47f});
     return lock;
@@ -184,8 +190,7 @@ Lockable BuildDrawerChest(Object& parent, Vec3 position, float yaw, LockPlan pla
     root.Add<BoxCollider>(Vec3{1.2f, 0.9f, 0.6f}, Vec3{0, 0.45f, 0});
     Object& top = root.AddChild("TopDrawer", {0, 0.74f, 0.31f});
     ShowMesh(top, drawer);
-    Lockable lock = MakeLockable(root, plan, "Locked drawer", {0, 1.15f, 0.25f}, {0.9f, 1.3f});
-    lock.container.Owner().Get<BoxCollider>()->center = {0, 1.2f - 1.15f, 0.8f};
+    Lockable lock = MakeLockable(root, plan, "Locked drawer", {0, 1.15f, 0.25f}, {0.9f, 1.3f}, 1.05f);
     Ref<Object> slide = top;
     lock.onOpened.Add(root, [slide] {
         if (slide) Tweens::LocalMove(*slide, slide->LocalPosition() + Vec3{0, 0, 0.4f}, 0.6f);
@@ -211,12 +216,8 @@ Lockable BuildElectricalPanel(Object& parent, Vec3 position, float yaw, LockPlan
     root.Add<BoxCollider>(Vec3{0.9f, 1.1f, 0.35f}, Vec3{0, 1.25f, 0});
     Object& hinge = root.AddChild("Hinge", {-0.42f, 1.25f, 0.19f});
     ShowMesh(hinge.AddChild("Door"), door);
-    Lockable lock = MakeLockable(root, plan, "Electrical panel", {0, 1.95f, 0.2f}, {0.8f, 1.3f});
-    lock.container.Owner().Get<BoxCollider>()->center = {0, 1.2f - 1.95f, 0.8f};
-    Ref<Object> swing = hinge;
-    lock.onOpened.Add(root, [swing] {
-        if (swing) Tweens::LocalRotate(*swing, {0, -110, 0}, 1.0f);
-    });
+    Lockable lock = MakeLockable(root, plan, "Electrical panel", {0, 1.95f, 0.2f}, {0.8f, 1.3f}, 1.0f);
+    SwingOpen(lock, hinge, 110, 1.0f);
     return lock;
 }
 
@@ -241,8 +242,7 @@ Lockable BuildBomb(Object& parent, Vec3 position, float yaw, LockPlan plan) {
     auto& bulb =
         lamp.Add<MeshRenderer>(MeshBuilder::Deferred([](MeshBuilder& b) { b.Paint(0xFFFFFF).Sphere({}, 0.02f, 8); }),
                                MakeMaterial({.shader = Shader::SelfLit, .color = Color::Hex(0xE5484D)}));
-    Lockable lock = MakeLockable(root, plan, "Armed bomb", {0, 1.3f, 0}, {1.0f, 1.0f});
-    lock.container.Owner().Get<BoxCollider>()->center = {0, 1.2f - 1.3f, 0};
+    Lockable lock = MakeLockable(root, plan, "Armed bomb", {0, 1.3f, 0}, {1.0f, 1.0f}, 0);
     lock.onOpened.Add(bulb, [&bulb] { bulb.OwnMaterial()->color = Color::Hex(0x3DD68C); });
     return lock;
 }

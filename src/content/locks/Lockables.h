@@ -44,8 +44,8 @@ struct Lockable {
 };
 
 /// Puts a lock, marked by a glowing badge at `badgeAt`, on any object. The button is offered to a player within
-/// `reach` metres of the badge along either level axis of `object`.
-Lockable MakeLockable(Object& object, LockPlan plan, std::string caption, Vec3 badgeAt, Vec2 reach = {1.3f, 1.4f});
+/// `reach` metres, along either level axis of `object`, of the point `ahead` metres in front of its foot.
+Lockable MakeLockable(Object& object, LockPlan plan, std::string caption, Vec3 badgeAt, Vec2 reach, float ahead);
 /// A lock that can be reached from both sides of the door. Swinging it open is for `onOpened`.
 Lockable LockDoor(const world::Door& door, LockPlan plan);
 

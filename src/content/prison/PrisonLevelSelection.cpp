@@ -17,12 +17,7 @@ Object& BuildLevelSelection(Object& parent, std::function<void()> back) {
                                                    icons::kKey, icons::kBomb, icons::kGavel}[i % 8]);
     ui::LevelListParts list = ui::LevelList(parent, "PrisonLevelSelection", "Prison escape", cards, std::move(back));
     auto& manager = list.root.Add<PrisonLevelManager>();
-    manager.levels = list.levels;
-    manager.locks = list.locks;
-    manager.glows = list.glows;
-    manager.LoadingPanel = list.loading;
-    for (int level = 0; level < std::ssize(list.buttons); ++level)
-        list.buttons[std::size_t(level)]->onClick.Add(manager, &PrisonLevelManager::OnSelectLevel, level);
+    ui::WireLevelList(list, manager);
     list.play.onClick.Add([&manager] { manager.OnSelectLevel(manager.levelCheck); });
     return list.root;
 }

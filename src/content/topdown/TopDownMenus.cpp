@@ -13,12 +13,7 @@ Object& BuildTopDownLevelSelection(Object& parent, Action back) {
         cards.push_back({level["title"].String(), art::ItemPicture(level["card"].Int())});
     const ui::LevelListParts parts = ui::LevelList(parent, "TopDownLevels", "Top-down", cards, std::move(back));
     auto& selection = parts.root.Add<TopDownLevelSelection>();
-    selection.levels = parts.levels;
-    selection.locks = parts.locks;
-    selection.glows = parts.glows;
-    selection.LoadingPanel = parts.loading;
-    for (int level = 0; level < std::ssize(parts.buttons); ++level)
-        parts.buttons[level]->onClick.Add(selection, &TopDownLevelSelection::OnSelectLevel, level);
+    ui::WireLevelList(parts, selection);
     parts.play.onClick.Add(selection, &TopDownLevelSelection::OnSelectLevelBtn);
     return parts.root;
 }

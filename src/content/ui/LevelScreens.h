@@ -23,6 +23,17 @@ struct LevelListParts {
 /// A screen of numbered level cards. Its "Back" button hides it and then runs `back`.
 LevelListParts LevelList(Object& parent, std::string name, std::string title, const std::vector<LevelCard>& cards,
                          Action back);
+/// Hands the cards to a mode's level selection, whose fields have the same names in every mode, and lets each card
+/// call its `OnSelectLevel` with its number.
+template <class Selection>
+void WireLevelList(const LevelListParts& parts, Selection& selection) {
+    selection.levels = parts.levels;
+    selection.locks = parts.locks;
+    selection.glows = parts.glows;
+    selection.LoadingPanel = parts.loading;
+    for (int level = 0; level < std::ssize(parts.buttons); ++level)
+        parts.buttons[std::size_t(level)]->onClick.Add(selection, &Selection::OnSelectLevel, level);
+}
 
 enum class LevelNews { Objective, Paused, Failed, Complete, ModeComplete };
 

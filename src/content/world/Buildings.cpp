@@ -29,8 +29,9 @@ void AddWallSolids(Site& site, const Layout& layout) {
     }
 }
 
-Object& AddRoomLights(Site& site, const Layout& layout, const RoomPlan& room) {
+RoomLamps AddRoomLights(Site& site, const Layout& layout, const RoomPlan& room) {
     Object& lights = site.root.AddChild("Lights " + room.id);
+    const RoomLamps lamps{lights, site.root.AddChild("Unlit lamps " + room.id)};
     const float ceiling = layout.cutaway ? 3.4f : layout.wallHeight;
     const bool cool = room.kind->lamp == "strip_light";
     const std::vector<float> columns = Spread(room.area.width, kLampSpacing),
@@ -41,13 +42,14 @@ Object& AddRoomLights(Site& site, const Layout& layout, const RoomPlan& room) {
     for (const float x : columns) {
         for (const float z : rows) {
             const Vec2 at = room.area.Center() + Vec2{x, z};
-            if (!layout.cutaway) site.Add({&PropNamed(room.kind->lamp), Raised(at, ceiling)}, &lights);
+            if (!layout.cutaway) site.AddLamp({&PropNamed(room.kind->lamp), Raised(at, ceiling)}, lamps);
             AddLamp(lights, {Raised(at, ceiling - 1.1f), cool ? kCoolLight : kWarmLight,
                              ceiling + (layout.cutaway ? 3 : 4), intensity});
         }
     }
     lights.SetActive(room.lit);
-    return lights;
+    PairLights(lights, lamps.unlit);
+    return lamps;
 }
 
 } // namespace
@@ -66,9 +68,11 @@ std::vector<Room> BuildBuilding(Site& site, const Building& building) {
     site.AddMesh("Interior", [layout](MeshBuilder& b) { DrawInterior(b, *layout); });
     AddWallSolids(site, *layout);
     std::vector<Room> rooms;
-    for (const RoomPlan& room : building.rooms)
-        rooms.push_back({room.id, room.area, building.height, AddRoomLights(site, *layout, room),
-                         Furnish(site, *layout, int(rooms.size()))});
+    for (const RoomPlan& room : building.rooms) {
+        const RoomLamps lamps = AddRoomLights(site, *layout, room);
+        rooms.push_back(
+            {room.id, room.area, building.height, lamps.lit, Furnish(site, *layout, int(rooms.size()), lamps)});
+    }
     return rooms;
 }
 

@@ -103,8 +103,12 @@ public:
     }
 
     /// Puts what was arranged into the scene, and returns the room's surfaces.
-    std::vector<Vec3> Build() const {
-        for (const Placement& placement : arranged_) site_.Add(placement);
+    std::vector<Vec3> Build(const RoomLamps& lamps) const {
+        for (const Placement& placement : arranged_)
+            if (placement.prop->lamps.empty())
+                site_.Add(placement);
+            else
+                site_.AddLamp(placement, lamps);
         return surfaces_;
     }
 
@@ -265,11 +269,11 @@ private:
 
 } // namespace
 
-std::vector<Vec3> Furnish(Site& site, const Layout& layout, int room) {
-    if (Furnisher usual{site, layout, room}; usual.Arrange(false)) return usual.Build();
+std::vector<Vec3> Furnish(Site& site, const Layout& layout, int room, const RoomLamps& lamps) {
+    if (Furnisher usual{site, layout, room}; usual.Arrange(false)) return usual.Build(lamps);
     Furnisher cramped{site, layout, room};
     cramped.Arrange(true);
-    return cramped.Build();
+    return cramped.Build(lamps);
 }
 
 } // namespace magpie::world

@@ -5,6 +5,7 @@
 namespace magpie::world {
 
 class Site;
+struct RoomLamps;
 struct Room;
 
 /// Half the thickness of a wall, which stands on the edge of its rooms.
@@ -66,6 +67,6 @@ void DrawRoof(MeshBuilder& builder, const Layout& layout);
 /// Adds the porches, awnings and lamps of the outer doors.
 void BuildEntrances(Site& site, const Layout& layout);
 /// Returns the surfaces of what it placed.
-std::vector<Vec3> Furnish(Site& site, const Layout& layout, int room);
+std::vector<Vec3> Furnish(Site& site, const Layout& layout, int room, const RoomLamps& lamps);
 
 } // namespace magpie::world

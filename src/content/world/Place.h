@@ -15,7 +15,7 @@ struct Room {
     std::string id;
     Rect area; ///< X and Z, to the middle of its walls.
     float height = 0;
-    Ref<Object> lights;         ///< Holds the ceiling lamps: deactivate it to darken the room.
+    Ref<Object> lights;         ///< Holds the room's lamps lit: deactivate it to darken the room.
     std::vector<Vec3> surfaces; ///< Where loot can stand on its furniture. Each can be walked up to.
 
     Vec3 Center() const { return {area.Center().x, 0, area.Center().y}; }

@@ -12,6 +12,23 @@
 namespace magpie::world {
 namespace {
 
+/// What a bulb or a shade looks like with no light in it.
+constexpr Color kUnlitGlass{0.62f, 0.6f, 0.58f};
+
+/// Shows its partner while it is itself switched off.
+class LightsPartner final : public Component {
+public:
+    Ref<Object> partner;
+
+    void OnEnable() override { Show(false); }
+    void OnDisable() override { Show(true); }
+
+private:
+    void Show(bool shown) const {
+        if (partner) partner->SetActive(shown);
+    }
+};
+
 const std::map<std::string_view, PropRecipe>& Recipes() {
     static const auto recipes = [] {
         std::map<std::string_view, PropRecipe> all;
@@ -44,6 +61,15 @@ const Prop& PropNamed(std::string_view name, const PropLook& look) {
         PropBuilder builder{color, variant};
         recipe.draw(builder.Main());
         prop = builder.Finished(std::string{name});
+        MeshData unlit = prop.mesh->Data();
+        bool glows = false;
+        for (Vertex& vertex : unlit.vertices) {
+            if (vertex.glow <= 0) continue;
+            glows = true;
+            vertex.color = Lerp(vertex.color, kUnlitGlass, 0.5f).Shaded(0.85f);
+            vertex.glow = 0;
+        }
+        prop.unlitMesh = glows ? Mesh::Create(std::move(unlit)) : prop.mesh;
     }
     return prop;
 }
@@ -63,6 +89,18 @@ Object& AddProp(Object& parent, const Prop& prop, Vec3 position, float yaw, Mobi
     for (const Bounds& solid : prop.solids) object.Add<BoxCollider>(solid.Size(), solid.Center());
     for (const LampPlan& lamp : prop.lamps) AddLamp(object, lamp);
     return object;
+}
+
+Prop Unlit(const Prop& prop) {
+    Prop unlit = prop;
+    unlit.mesh = prop.unlitMesh ? prop.unlitMesh : prop.mesh;
+    unlit.lamps.clear();
+    return unlit;
+}
+
+void PairLights(Object& lit, Object& unlit) {
+    unlit.SetActive(!lit.ActiveSelf());
+    lit.Add<LightsPartner>().partner = unlit;
 }
 
 Object& AddLamp(Object& parent, const LampPlan& lamp) {

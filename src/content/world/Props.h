@@ -29,6 +29,7 @@ struct Prop {
     std::vector<Bounds> solids;
     std::vector<LampPlan> lamps;
     std::vector<Vec3> surfaces; ///< Where loot can stand.
+    MeshPtr unlitMesh;          ///< With what glows dulled; the same as `mesh` when nothing does.
 };
 
 /// Which of a prop's looks is wanted.
@@ -49,5 +50,9 @@ enum class Mobility { Fixed, Movable };
 Object& AddProp(Object& parent, const Prop& prop, Vec3 position = {}, float yaw = 0,
                 Mobility mobility = Mobility::Fixed);
 Object& AddLamp(Object& parent, const LampPlan& lamp);
+/// The prop as it looks with its lamps out: what glowed is dull, and it lights nothing.
+Prop Unlit(const Prop& prop);
+/// Makes `unlit` show exactly while `lit` does not, so that lamps switched off stay where they hang.
+void PairLights(Object& lit, Object& unlit);
 
 } // namespace magpie::world

@@ -62,6 +62,12 @@ Object& Site::Add(const Placement& placement, Object* parent) {
     return object;
 }
 
+void Site::AddLamp(const Placement& placement, const RoomLamps& lamps) {
+    Add(placement, &lamps.lit);
+    const Prop unlit = Unlit(*placement.prop);
+    AddProp(lamps.unlit, unlit, placement.position, placement.yaw).SetLocalScale(Vec3{placement.scale});
+}
+
 bool Site::IsTaken(const Rect& rect) const {
     return std::ranges::any_of(taken_, [&](const Rect& taken) { return taken.Overlaps(rect); });
 }

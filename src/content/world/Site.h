@@ -32,6 +32,12 @@ private:
     std::vector<GroundArea> areas_;
 };
 
+/// Where a room's lamps go: `lit` is switched off to darken the room, and `unlit` shows while it is.
+struct RoomLamps {
+    Object& lit;
+    Object& unlit;
+};
+
 /// What the builders of a place's parts share: the plan, the root object, and the ground that is already taken.
 class Site {
 public:
@@ -45,6 +51,8 @@ public:
     /// Stops walkers, but neither sight nor cameras.
     void AddBarrier(const Rect& rect);
     Object& Add(const Placement& placement, Object* parent = nullptr);
+    /// A prop that lights a room: it is lit while the room's lights are on, and stays there, unlit, while they are off.
+    void AddLamp(const Placement& placement, const RoomLamps& lamps);
 
     void Take(const Rect& rect) { taken_.push_back(rect); }
     bool IsTaken(const Rect& rect) const;

@@ -178,6 +178,18 @@ TEST(OcclusionTest, AnEyeInsideOrAgainstABoxHidesNothing) {
     EXPECT_FALSE(Occlusion{}.Hides({0, 2, 40}, 1));
 }
 
+TEST(OcclusionTest, AViewThatTurnsBetweenPicturesSeesFromItsNewHeading) {
+    const WallAhead scene;
+    const SolidBox behind{{.center = {0, 2, -20}, .size = {10, 4, 1}}, Mat4{1}};
+    const SolidBox* boxes[] = {&scene.wall, &behind};
+    // Turned round and back, so that each heading follows another and then meets its own earlier picture.
+    for (const float heading : {0.f, 180.f, 90.f, 0.f, 180.f}) {
+        const Quat turn = Euler({0, heading, 0});
+        const Occlusion occlusion(scene.projection, {0, 2, 0}, turn, boxes);
+        EXPECT_EQ(occlusion.Hides(Vec3{0, 2, 0} + turn * Vec3{0, 0, 40}, 1), heading != 90) << heading;
+    }
+}
+
 TEST(OcclusionTest, SelectingTrianglesLeavesOutThoseBehindTheBox) {
     const WallAhead scene;
     const Occlusion occlusion = scene.From({0, 2, 0});

@@ -106,6 +106,18 @@ TEST_F(RendererTest, StaticSceneryIsBatchedYetFollowsChanges) {
     EXPECT_FALSE(RedOver({-4, 0, 0}));
 }
 
+TEST_F(RendererTest, EachDrawShowsItsOwnColoursAndEditsShowInTheNextFrame) {
+    // Two moving boxes of one shader, drawn one after the other, each with its own colour.
+    const MaterialPtr left = Red(), right = MakeMaterial({.shader = Shader::Unlit, .color = colors::kBlue});
+    for (const auto& [x, material] : {std::pair{-2.f, left}, std::pair{2.f, right}})
+        Object::Create("Box", {x, 0.5f, 0}).Add<MeshRenderer>(Mesh::Cube(), material);
+    for (const Color color : {colors::kGreen, colors::kRed, colors::kGreen}) {
+        left->color = color;
+        EXPECT_EQ(PixelOver({-2, 1, 0}), Pixel::From(color));
+        EXPECT_EQ(PixelOver({2, 1, 0}), Pixel::From(colors::kBlue));
+    }
+}
+
 TEST_F(RendererTest, LayersAreCulledByMaskAndByDistance) {
     AddBox({0, 0.5f, 0}, Vec3{1}, Red()).Owner().SetLayer(layers::kDetail);
     camera.layerCullDistances[layers::kDetail] = 5;

@@ -7,6 +7,7 @@
 #include "engine/render/OverlayList.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/bake/Occlusion.h"
+#include "engine/render/bake/SceneryWatcher.h"
 #include "engine/render/bake/TriangleSet.h"
 #include "engine/render/bake/WorkerPool.h"
 
@@ -177,6 +178,18 @@ TEST(OcclusionTest, AnEyeInsideOrAgainstABoxHidesNothing) {
     EXPECT_FALSE(Occlusion{}.Hides({0, 2, 40}, 1));
 }
 
+TEST(OcclusionTest, AViewThatTurnsBetweenPicturesSeesFromItsNewHeading) {
+    const WallAhead scene;
+    const SolidBox behind{{.center = {0, 2, -20}, .size = {10, 4, 1}}, Mat4{1}};
+    const SolidBox* boxes[] = {&scene.wall, &behind};
+    // Turned round and back, so that each heading follows another and then meets its own earlier picture.
+    for (const float heading : {0.f, 180.f, 90.f, 0.f, 180.f}) {
+        const Quat turn = Euler({0, heading, 0});
+        const Occlusion occlusion(scene.projection, {0, 2, 0}, turn, boxes);
+        EXPECT_EQ(occlusion.Hides(Vec3{0, 2, 0} + turn * Vec3{0, 0, 40}, 1), heading != 90) << heading;
+    }
+}
+
 TEST(OcclusionTest, SelectingTrianglesLeavesOutThoseBehindTheBox) {
     const WallAhead scene;
     const Occlusion occlusion = scene.From({0, 2, 0});
@@ -193,6 +206,101 @@ TEST(OcclusionTest, SelectingTrianglesLeavesOutThoseBehindTheBox) {
     shown.clear();
     set.Select(viewer, false, shown, shown);
     EXPECT_EQ(shown, (Indices{3, 4, 5}));
+}
+
+/// A static box under a parent, watched from its first frame.
+class SceneryWatcherTest : public EngineTest {
+protected:
+    SceneryWatcherTest() { first = watcher.Collect(); }
+
+    static MeshRenderer& AddBox(Object& parent) {
+        auto& box = parent.AddChild("Box", {1, 0, 0}).Add<MeshRenderer>(Mesh::Cube(), MakeMaterial());
+        box.isStatic = true;
+        return box;
+    }
+
+    Object& parent = Object::Create("Parent");
+    MeshRenderer& box = AddBox(parent);
+    SceneryWatcher watcher;
+    Scenery first;
+};
+
+TEST_F(SceneryWatcherTest, EachChangeOfAStaticModelShowsInTheNextFrame) {
+    const MaterialPtr other = MakeMaterial({.color = colors::kRed});
+    const MeshPtr quad = Mesh::Quad();
+    struct Case {
+        const char* name;
+        std::function<void(MeshRenderer&)> change;
+        std::function<bool(const Model&, const MeshRenderer&)> shows;
+    };
+    const auto placed = [](const Model& model, const MeshRenderer& box) {
+        return model.transform == box.Owner().WorldMatrix();
+    };
+    const Case cases[] = {
+        {"moved with its parent",
+         [](MeshRenderer& box) {
+             box.Owner().Parent()->SetPosition({0, 0, 3});
+         },
+         placed},
+        {"moved itself", [](MeshRenderer& box) { box.Owner().SetLocalScale(Vec3{2}); }, placed},
+        {"moved to another layer", [](MeshRenderer& box) { box.Owner().SetLayer(layers::kDetail); },
+         [](const Model& model, const MeshRenderer&) { return model.layer == layers::kDetail; }},
+        {"given a material in place", [&](MeshRenderer& box) { box.materials[0] = other; },
+         [&](const Model& model, const MeshRenderer&) { return model.materials == std::vector{other}; }},
+        {"given a second slot", [&](MeshRenderer& box) { box.SetMaterial(other, 1); },
+         [&](const Model& model, const MeshRenderer&) {
+             return model.materials.size() == 2 && model.MaterialOf(1) == other;
+         }},
+        {"stripped of its materials", [](MeshRenderer& box) { box.materials.clear(); },
+         [](const Model& model, const MeshRenderer& box) {
+             return model.materials == std::vector{box.ShownMaterial()};
+         }},
+        {"given another mesh", [&](MeshRenderer& box) { box.mesh = quad; },
+         [&](const Model& model, const MeshRenderer&) { return model.mesh == quad; }},
+        {"casting no shadow", [](MeshRenderer& box) { box.castShadows = false; },
+         [](const Model& model, const MeshRenderer&) { return !model.castShadows; }},
+    };
+    for (const Case& test : cases) {
+        SceneryWatcher fresh;
+        MeshRenderer& shown = AddBox(Object::Create("Parent"));
+        fresh.Collect();
+        const Scenery before = fresh.Collect();
+        test.change(shown);
+        const Scenery after = fresh.Collect();
+        const auto model = std::ranges::find_if(after.fixed, [&](const auto& m) { return test.shows(*m, shown); });
+        EXPECT_NE(model, after.fixed.end()) << test.name;
+        EXPECT_EQ(after.fixed.size(), before.fixed.size()) << test.name;
+        shown.Owner().Parent()->Destroy();
+        Frames();
+    }
+}
+
+TEST_F(SceneryWatcherTest, ModelsComeAndGoWithTheirRenderers) {
+    const auto count = [&] { return watcher.Collect().fixed.size(); };
+    ASSERT_EQ(first.fixed.size(), 1u);
+    // Moved there and back within a frame, it is the same model, and nothing around it is baked again.
+    parent.SetPosition({0, 0, 5});
+    parent.SetPosition({});
+    EXPECT_EQ(watcher.Collect().fixed, first.fixed);
+
+    box.SetEnabled(false);
+    EXPECT_EQ(count(), 0u);
+    box.SetEnabled(true);
+    EXPECT_EQ(count(), 1u);
+    parent.SetActive(false);
+    EXPECT_EQ(count(), 0u);
+    parent.SetActive(true);
+    MeshRenderer& second = AddBox(parent);
+    EXPECT_EQ(count(), 2u);
+    second.isStatic = false;
+    const Scenery mixed = watcher.Collect();
+    EXPECT_EQ(mixed.fixed.size(), 1u);
+    EXPECT_EQ(mixed.moving.size(), 1u);
+    second.Owner().Destroy();
+    Frames();
+    EXPECT_EQ(count(), 1u);
+    box.mesh = nullptr;
+    EXPECT_EQ(count(), 0u);
 }
 
 TEST(WorkerPoolTest, DoesEachPieceOfWorkOnceAndWaitsForAll) {

@@ -12,9 +12,14 @@ class Roster {
 public:
     std::uint64_t Join(T& member) {
         members_[++lastTicket_] = &member;
+        stamp_ = NextStamp();
         return lastTicket_;
     }
-    void Leave(std::uint64_t ticket) { members_.erase(ticket); }
+    void Leave(std::uint64_t ticket) {
+        if (members_.erase(ticket)) stamp_ = NextStamp();
+    }
+    /// Differs from every earlier reading, of this roster or any other of its kind, once a member has come or gone.
+    std::uint64_t Stamp() const { return stamp_; }
 
     std::vector<T*> Members() const {
         std::vector<T*> members;
@@ -24,8 +29,14 @@ public:
     }
 
 private:
+    static std::uint64_t NextStamp() {
+        static std::uint64_t last = 0;
+        return ++last;
+    }
+
     std::map<std::uint64_t, T*> members_;
     std::uint64_t lastTicket_ = 0;
+    std::uint64_t stamp_ = NextStamp();
 };
 
 } // namespace magpie

@@ -37,6 +37,7 @@ MaterialPtr Visual::DefaultMaterial() const {
 }
 
 std::vector<Visual*> Visual::All() { return PerRun<Roster<Visual>>().Members(); }
+std::uint64_t Visual::AllStamp() { return PerRun<Roster<Visual>>().Stamp(); }
 void Visual::OnEnable() { ticket_ = PerRun<Roster<Visual>>().Join(*this); }
 void Visual::OnDisable() { PerRun<Roster<Visual>>().Leave(ticket_); }
 

@@ -24,6 +24,8 @@ public:
 
     /// The enabled ones of this run, in the order in which they were enabled.
     static std::vector<Visual*> All();
+    /// Differs from its last reading whenever `All` may have changed since.
+    static std::uint64_t AllStamp();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -22,6 +22,37 @@ float Entry(Vec3 start, Vec3 direction, Vec3 half) {
     return entry > 0 && entry <= exit ? entry : kNothing;
 }
 
+/// The rays through the pixels' corners for a view. A camera that has not turned since the last picture has the same
+/// ones, bit for bit, which spares some fifteen thousand of them in each picture.
+std::shared_ptr<const std::vector<Vec3>> RaysOf(const Mat4& projection, Quat rotation, int columns, int rows) {
+    struct Made {
+        Mat4 projection;
+        Quat rotation;
+        std::shared_ptr<const std::vector<Vec3>> rays;
+    };
+    // The last few, for the views of one frame; only a copy of what the same sums would give again.
+    static thread_local std::vector<Made> made;
+    for (const Made& entry : made)
+        if (entry.projection == projection && entry.rotation == rotation) return entry.rays;
+
+    // Points of the far plane in the eye's space, which are linear in the position on the screen.
+    const Mat4 fromClip = glm::inverse(projection);
+    const Vec4 across = fromClip[0], up = fromClip[1], start = fromClip[2] + fromClip[3];
+    const Mat3 turn = glm::mat3_cast(rotation);
+    auto rays = std::make_shared<std::vector<Vec3>>();
+    rays->reserve(std::size_t(columns + 1) * std::size_t(rows + 1));
+    for (int row = 0; row <= rows; ++row)
+        for (int column = 0; column <= columns; ++column) {
+            const Vec4 far =
+                start + across * (float(column) / float(columns) * 2 - 1) + up * (float(row) / float(rows) * 2 - 1);
+            rays->push_back(turn * (Vec3{far} / far.z));
+        }
+    constexpr std::size_t kKept = 4;
+    if (made.size() == kKept) made.erase(made.begin());
+    made.push_back({projection, rotation, rays});
+    return rays;
+}
+
 } // namespace
 
 Occlusion::Occlusion(const Mat4& projection, Vec3 eye, Quat rotation, std::span<const SolidBox* const> boxes)
@@ -31,17 +62,7 @@ Occlusion::Occlusion(const Mat4& projection, Vec3 eye, Quat rotation, std::span<
                                                                                          projection[2][1]},
       columns_(kColumns),
       rows_(std::clamp(int(std::lround(float(kColumns) * projection[0][0] / projection[1][1])), 1, 4 * kColumns)) {
-    // Points of the far plane in the eye's space, which are linear in the position on the screen.
-    const Mat4 fromClip = glm::inverse(projection);
-    const Vec4 across = fromClip[0], up = fromClip[1], start = fromClip[2] + fromClip[3];
-    const Mat3 turn = glm::mat3_cast(rotation);
-    rays_.reserve(std::size_t(columns_ + 1) * std::size_t(rows_ + 1));
-    for (int row = 0; row <= rows_; ++row)
-        for (int column = 0; column <= columns_; ++column) {
-            const Vec4 far =
-                start + across * (float(column) / float(columns_) * 2 - 1) + up * (float(row) / float(rows_) * 2 - 1);
-            rays_.push_back(turn * (Vec3{far} / far.z));
-        }
+    rays_ = RaysOf(projection, rotation, columns_, rows_);
     levels_.push_back({columns_, rows_, std::vector<float>(std::size_t(columns_) * std::size_t(rows_), kNothing)});
     std::vector<float> scratch;
     for (const SolidBox* box : boxes) Cover(*box, scratch);
@@ -89,7 +110,7 @@ void Occlusion::Cover(const SolidBox& box, std::vector<float>& scratch) {
     for (int row = bottom; row <= top + 1; ++row)
         for (int column = left; column <= right + 1; ++column)
             scratch[std::size_t((row - bottom) * width + column - left)] =
-                Entry(start, toLocal * rays_[std::size_t(row * (columns_ + 1) + column)], half);
+                Entry(start, toLocal * (*rays_)[std::size_t(row * (columns_ + 1) + column)], half);
     anything_ = true;
     for (int row = bottom; row <= top; ++row)
         for (int column = left; column <= right; ++column) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/bake/LightField.h"
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -45,8 +46,8 @@ private:
     Vec2 scale_{1}, offset_{};
     int columns_ = 0, rows_ = 0;
     /// Through the corners of the pixels, a row more and a column more, each a metre long in depth: how far along
-    /// one a point lies is how far ahead of the eye it is.
-    std::vector<Vec3> rays_;
+    /// one a point lies is how far ahead of the eye it is. Shared by the pictures of a view that has not turned.
+    std::shared_ptr<const std::vector<Vec3>> rays_;
     /// How far ahead the covering front reaches at most, infinite where nothing covers, for the pixels and then for
     /// squares of two, four, eight... of them, so that a test reads a few whatever its size.
     struct Level {

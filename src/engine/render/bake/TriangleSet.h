@@ -33,6 +33,7 @@ public:
     void Select(const Viewer& viewer, bool doubleSided, Indices& close, Indices& distant) const;
     /// Those that face the eye, which is given once in the space of each joint.
     Indices Facing(const std::vector<Vec4>& eyes) const;
+    std::size_t Size() const { return triangles_.size(); }
 
 private:
     struct Triangle {

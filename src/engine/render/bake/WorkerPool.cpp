@@ -37,13 +37,15 @@ void WorkerPool::For(std::size_t count, const std::function<void(std::size_t)>& 
         work_ = &work;
         count_ = count;
         next_ = 0;
-        busy_ = threads_.size() + 1;
+        finished_ = 0;
         ++round_;
     }
-    wake_.notify_all();
+    // Waking a thread costs a system call, and one that finds nothing left to do only adds to that.
+    for (std::size_t i = 0; i < std::min(count - 1, threads_.size()); ++i) wake_.notify_one();
     Run();
+    // The work is done once each piece is: a thread that wakes late finds nothing left and leaves `work` alone.
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return busy_ == 0; });
+    done_.wait(lock, [&] { return finished_ == count; });
     work_ = nullptr;
 }
 
@@ -55,9 +57,9 @@ void WorkerPool::Run() {
         lock.unlock();
         (*work_)(i);
         lock.lock();
+        if (++finished_ == count_) done_.notify_all();
     }
     insideWork = false;
-    if (--busy_ == 0) done_.notify_all();
 }
 
 void WorkerPool::Serve() {

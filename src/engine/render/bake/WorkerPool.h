@@ -34,7 +34,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     const std::function<void(std::size_t)>* work_ = nullptr;
-    std::size_t count_ = 0, next_ = 0, busy_ = 0;
+    std::size_t count_ = 0, next_ = 0, finished_ = 0;
     unsigned round_ = 0;
     bool stopping_ = false;
 };

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <cstring>
+
 namespace magpie {
 namespace {
 
@@ -52,24 +54,36 @@ Program::Program(std::string_view name, unsigned features) : name_(glCreateProgr
     glGetProgramiv(name_, GL_LINK_STATUS, &linked);
     if (!linked) throw FatalError(fmt::format("shaders/{}: {}", name, Complaint(glGetProgramInfoLog, name_)));
     Use();
-    for (const auto& [sampler, unit] : kSamplers) glUniform1i(Location(sampler), unit);
+    for (const auto& [sampler, unit] : kSamplers) glUniform1i(Find(sampler).location, unit);
 }
 
 void Program::Set(std::string_view uniform, const Mat3& value) {
-    glUniformMatrix3fv(Location(uniform), 1, GL_FALSE, &value[0].x);
+    if (const GLint at = Changed(uniform, {&value[0].x, 9}); at >= 0) glUniformMatrix3fv(at, 1, GL_FALSE, &value[0].x);
 }
 
 void Program::Set(std::string_view uniform, const Mat4& value) {
-    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
+    if (const GLint at = Changed(uniform, {&value[0].x, 16}); at >= 0) glUniformMatrix4fv(at, 1, GL_FALSE, &value[0].x);
 }
 
 void Program::Set(std::string_view uniform, std::span<const Vec4> values) {
-    if (!values.empty()) glUniform4fv(Location(uniform), GLsizei(values.size()), &values[0].x);
+    if (values.empty()) return;
+    if (const GLint at = Changed(uniform, {&values[0].x, values.size() * 4}); at >= 0)
+        glUniform4fv(at, GLsizei(values.size()), &values[0].x);
 }
 
-GLint Program::Location(std::string_view uniform) {
-    const auto [entry, isNew] = locations_.try_emplace(uniform);
-    if (isNew) entry->second = glGetUniformLocation(name_, std::string(uniform).c_str());
+GLint Program::Changed(std::string_view uniform, std::span<const float> values) {
+    Uniform& entry = Find(uniform);
+    if (entry.location < 0) return -1;
+    // Bit for bit, since -0 and 0 compare equal yet may not shade the same.
+    if (entry.held.size() == values.size() && std::memcmp(entry.held.data(), values.data(), values.size_bytes()) == 0)
+        return -1;
+    entry.held.assign(values.begin(), values.end());
+    return entry.location;
+}
+
+Program::Uniform& Program::Find(std::string_view uniform) {
+    const auto [entry, isNew] = uniforms_.try_emplace(uniform);
+    if (isNew) entry->second.location = glGetUniformLocation(name_, std::string(uniform).c_str());
     return entry->second;
 }
 

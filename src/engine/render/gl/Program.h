@@ -2,9 +2,11 @@
 
 #include "engine/render/gl/Gl.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace magpie {
 
@@ -38,22 +40,38 @@ public:
 
     void Use() const { glUseProgram(name_); }
 
-    // The program must be in use, and `uniform` a literal. One that this variant lacks is ignored.
+    // The program must be in use, and `uniform` a literal. One that this variant lacks is ignored. A value that the
+    // uniform holds already is not sent again: the device would check it only after the cost of the call.
 
-    void Set(std::string_view uniform, float value) { glUniform1f(Location(uniform), value); }
-    void Set(std::string_view uniform, Vec2 value) { glUniform2fv(Location(uniform), 1, &value.x); }
-    void Set(std::string_view uniform, Vec3 value) { glUniform3fv(Location(uniform), 1, &value.x); }
-    void Set(std::string_view uniform, Vec4 value) { glUniform4fv(Location(uniform), 1, &value.x); }
+    void Set(std::string_view uniform, float value) {
+        if (const GLint at = Changed(uniform, {&value, 1}); at >= 0) glUniform1f(at, value);
+    }
+    void Set(std::string_view uniform, Vec2 value) {
+        if (const GLint at = Changed(uniform, {&value.x, 2}); at >= 0) glUniform2fv(at, 1, &value.x);
+    }
+    void Set(std::string_view uniform, Vec3 value) {
+        if (const GLint at = Changed(uniform, {&value.x, 3}); at >= 0) glUniform3fv(at, 1, &value.x);
+    }
+    void Set(std::string_view uniform, Vec4 value) {
+        if (const GLint at = Changed(uniform, {&value.x, 4}); at >= 0) glUniform4fv(at, 1, &value.x);
+    }
     void Set(std::string_view uniform, Color value) { Set(uniform, Vec4{value.r, value.g, value.b, value.a}); }
     void Set(std::string_view uniform, const Mat3& value);
     void Set(std::string_view uniform, const Mat4& value);
     void Set(std::string_view uniform, std::span<const Vec4> values);
 
 private:
-    GLint Location(std::string_view uniform);
+    struct Uniform {
+        GLint location = -1;
+        std::vector<float> held; ///< What was last sent.
+    };
+
+    /// The uniform's location if it exists and `values` differ from what it holds, bit for bit; else -1.
+    GLint Changed(std::string_view uniform, std::span<const float> values);
+    Uniform& Find(std::string_view uniform);
 
     GLuint name_;
-    std::unordered_map<std::string_view, GLint> locations_;
+    std::unordered_map<std::string_view, Uniform> uniforms_;
 };
 
 } // namespace magpie

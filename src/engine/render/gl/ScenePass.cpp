@@ -130,26 +130,38 @@ void ScenePass::QueueStatic() {
     const auto visible = [this](const StaticWorld::Cell& cell) { return Sees(cell.bounds, cell.key.layer); };
     const std::vector<StaticWorld::Cell*> cells = world_.Select(visible);
     for (StaticWorld::Cell* cell : cells) world_.EnsureBaked(*cell);
-    // Each cell's triangles are sorted out apart from the others; the queue then takes them in the cells' order.
-    std::vector<std::vector<Item>> found(cells.size());
-    WorkerPool::Shared().For(cells.size(), [&](std::size_t index) {
-        const StaticWorld::Cell* cell = cells[index];
-        Item distant{.cell = cell, .bounds = cell->bounds};
-        for (const CellMesh::Batch& batch : cell->mesh->batches) {
-            if (!Sees(batch.bounds, cell->key.layer) || occlusion_.Hides(batch.bounds)) continue;
-            const Material& material = *batch.material;
-            Item close{.material = batch.material, .cell = cell, .bounds = batch.bounds};
-            batch.triangles.Select(viewer, material.doubleSided, close.indices,
-                                   IsPlain(material) ? distant.indices : close.indices);
-            if (!close.indices.empty()) found[index].push_back(std::move(close));
-        }
-        if (!distant.indices.empty()) found[index].push_back(std::move(distant));
+    // Each batch's triangles are sorted out apart from the others, the largest batches first so that no thread is
+    // left with a long one at the end; the queue then takes them in the cells' and batches' order.
+    struct Piece {
+        const StaticWorld::Cell* cell;
+        const CellMesh::Batch* batch;
+        Indices close, distant;
+    };
+    std::vector<Piece> pieces;
+    for (const StaticWorld::Cell* cell : cells)
+        for (const CellMesh::Batch& batch : cell->mesh->batches) pieces.push_back({cell, &batch, {}, {}});
+    std::vector<Piece*> largestFirst;
+    for (Piece& piece : pieces) largestFirst.push_back(&piece);
+    std::ranges::stable_sort(largestFirst, std::greater{},
+                             [](const Piece* piece) { return piece->batch->triangles.Size(); });
+    WorkerPool::Shared().For(largestFirst.size(), [&](std::size_t index) {
+        Piece& piece = *largestFirst[index];
+        const CellMesh::Batch& batch = *piece.batch;
+        if (!Sees(batch.bounds, piece.cell->key.layer) || occlusion_.Hides(batch.bounds)) return;
+        batch.triangles.Select(viewer, batch.material->doubleSided, piece.close,
+                               IsPlain(*batch.material) ? piece.distant : piece.close);
     });
-    for (std::vector<Item>& items : found)
-        for (Item& item : items) {
-            const Bounds bounds = item.bounds;
-            Queue(std::move(item), bounds);
+    for (auto piece = pieces.begin(); piece != pieces.end();) {
+        const StaticWorld::Cell* cell = piece->cell;
+        Item distant{.cell = cell};
+        for (; piece != pieces.end() && piece->cell == cell; ++piece) {
+            distant.indices.insert(distant.indices.end(), piece->distant.begin(), piece->distant.end());
+            if (!piece->close.empty())
+                Queue({.material = piece->batch->material, .cell = cell, .indices = std::move(piece->close)},
+                      piece->batch->bounds);
         }
+        if (!distant.indices.empty()) Queue(std::move(distant), cell->bounds);
+    }
 }
 
 void ScenePass::QueueMoving() {

@@ -60,7 +60,7 @@ void SurfacePainter::DrawStatic(const StaticWorld::Cell& cell, const Indices& in
     if (material)
         Begin(*material, kBaked, bounds);
     else
-        Begin({}, kBaked | kDistant, {});
+        Begin({}, kBaked | kDistant, bounds);
     BindTexture(kLightMapUnit, *cell.lightMap);
     gpu_.Draw(cell.geometry, indices);
 }
@@ -122,8 +122,9 @@ Program& SurfacePainter::Begin(const Material& material, unsigned features, cons
     if (material.shader == Shader::Unlit) {
         features = (features & ~kGlossy) | kUnlit;
     } else {
-        lamps = LiveLampsOn(bounds);
-        if (shadows_) features |= kShadowed;
+        // Far off, the plain materials of a cell are drawn together, and live lamps leave them be.
+        if (!(features & kDistant)) lamps = LiveLampsOn(bounds);
+        if (shadows_ && shadows_->Reaches(bounds)) features |= kShadowed;
         if (!lamps.empty()) features |= kLiveLamp;
         if (lamps.size() > 1) features |= kSecondLiveLamp;
     }

@@ -84,20 +84,6 @@ TEST_F(RendererTest, TheMoonCastsShadowsUnlessTheQualityForbidsIt) {
     EXPECT_NEAR(PixelOver({}).b, lit, 2);
 }
 
-TEST_F(RendererTest, AShadowAtTheEdgeOfTheMapFallsOnWhatReachesPastIt) {
-    Object::Create("Night").Add<Atmosphere>(Ambience{.toMoon = {1, 1, 0}});
-    // The map covers five metres around the spot under the camera.
-    Quality::Settings().shadowDistance = 4;
-    AddBox({2, 2, 4}, Vec3{1});
-    Object& slab = Object::Create("Slab", {0, 0.1f, 5});
-    slab.SetLocalScale({3, 0.2f, 2});
-    slab.Add<MeshRenderer>(Mesh::Cube());
-    const Vec3 shaded{0.2f, 0.2f, 4.2f};
-    const int dark = PixelOver(shaded).b;
-    Quality::Settings().shadows = false;
-    EXPECT_LT(dark, PixelOver(shaded).b - 40);
-}
-
 TEST_F(RendererTest, StaticSceneryIsBatchedYetFollowsChanges) {
     renderer.Draw();
     renderer.Draw();

@@ -12,9 +12,6 @@ namespace {
 constexpr float kSlack = 0.25f;
 /// Metres towards the moon, beyond the covered ground, from which tall things still reach into it.
 constexpr float kCasterReach = 40;
-/// Texels beyond the map's clear rim from which a lookup reads only that rim: the surface shader lifts a lookup
-/// by a little over two texels, and the filter reaches one more.
-constexpr float kLookupReach = 4;
 
 } // namespace
 
@@ -31,22 +28,6 @@ void ShadowMap::Cover(Gpu& gpu, StaticWorld& world, Vec3 toMoon, Vec3 focus, flo
     focus_ = focus;
     if (inputs.side != before.side || inputs.smooth != before.smooth) Allocate();
     Render(gpu, world);
-}
-
-bool ShadowMap::Reaches(const Bounds& bounds) const {
-    if (bounds.Empty() || inputs_.side == 0) return true;
-    // The map is an orthographic projection, so the box's corners span all that the box covers on it.
-    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                         corner & 4 ? bounds.max.z : bounds.min.z};
-        const Vec2 onMap = Vec2{matrix_ * Vec4{point, 1}} * float(inputs_.side);
-        low = glm::min(low, onMap);
-        high = glm::max(high, onMap);
-    }
-    const float side = float(inputs_.side);
-    return glm::all(glm::greaterThan(high, Vec2{-kLookupReach})) &&
-           glm::all(glm::lessThan(low, Vec2{side + kLookupReach}));
 }
 
 void ShadowMap::Allocate() {

@@ -17,9 +17,6 @@ public:
     const Mat4& Matrix() const { return matrix_; }
     /// In metres.
     float TexelSize() const { return texelSize_; }
-    /// Whether any of the box could read a shadow. Beyond the map everything is lit, so a surface wholly out there
-    /// can leave the lookup out.
-    bool Reaches(const Bounds& bounds) const;
 
 private:
     struct Inputs {

@@ -57,12 +57,33 @@ SurfacePainter::SurfacePainter(Gpu& gpu, const View& view, const LightField& bak
 
 void SurfacePainter::DrawStatic(const StaticWorld::Cell& cell, const Indices& indices, const Material* material,
                                 const Bounds& bounds) {
-    if (material)
-        Begin(*material, kBaked, bounds);
-    else
-        Begin({}, kBaked | kDistant, {});
-    BindTexture(kLightMapUnit, *cell.lightMap);
-    gpu_.Draw(cell.geometry, indices);
+    const auto draw = [&](const Indices& part, std::vector<Lamp> lamps) {
+        if (part.empty()) return;
+        BeginWith(material ? *material : Material{}, material ? kBaked : kBaked | kDistant, std::move(lamps));
+        BindTexture(kLightMapUnit, *cell.lightMap);
+        gpu_.Draw(cell.geometry, part);
+    };
+    // Far off, the plain materials of a cell are drawn together, and live lamps leave them be.
+    std::vector<Lamp> lamps = material && material->shader != Shader::Unlit ? LiveLampsOn(bounds) : std::vector<Lamp>{};
+    if (lamps.empty()) return draw(indices, {});
+
+    // A batch spans much of a cell and a live lamp reaches a few metres, so only the triangles that it reaches
+    // pay for it in every pixel. Elsewhere its light is nothing, and leaving it out changes no pixel.
+    std::vector<Bounds> reaches;
+    for (const Lamp& lamp : lamps) reaches.push_back(lamp.Reach());
+    const std::vector<SurfaceVertex>& vertices = cell.mesh->vertices;
+    Indices lit, unlit;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        Bounds triangle;
+        for (std::size_t corner = first; corner < first + 3; ++corner)
+            triangle.Include(vertices[indices[corner]].position);
+        const bool reached =
+            std::ranges::any_of(reaches, [&](const Bounds& reach) { return reach.Overlaps(triangle); });
+        Indices& part = reached ? lit : unlit;
+        part.insert(part.end(), indices.begin() + first, indices.begin() + first + 3);
+    }
+    draw(unlit, {});
+    draw(lit, std::move(lamps));
 }
 
 void SurfacePainter::DrawPart(const Model& model, std::size_t part) {
@@ -117,12 +138,15 @@ void SurfacePainter::DrawQuads(std::span<const FlatVertex> corners, const Materi
 }
 
 Program& SurfacePainter::Begin(const Material& material, unsigned features, const Bounds& bounds) {
+    return BeginWith(material, features, material.shader == Shader::Unlit ? std::vector<Lamp>{} : LiveLampsOn(bounds));
+}
+
+Program& SurfacePainter::BeginWith(const Material& material, unsigned features, std::vector<Lamp> lamps) {
     const bool blended = material.blend != Blend::Opaque;
-    std::vector<Lamp> lamps;
     if (material.shader == Shader::Unlit) {
         features = (features & ~kGlossy) | kUnlit;
+        lamps.clear();
     } else {
-        lamps = LiveLampsOn(bounds);
         if (shadows_) features |= kShadowed;
         if (!lamps.empty()) features |= kLiveLamp;
         if (lamps.size() > 1) features |= kSecondLiveLamp;

@@ -21,7 +21,9 @@ public:
     void DrawQuads(std::span<const FlatVertex> corners, const Material& material);
 
 private:
+    /// With the live lamps that reach `bounds`.
     Program& Begin(const Material& material, unsigned features, const Bounds& bounds);
+    Program& BeginWith(const Material& material, unsigned features, std::vector<Lamp> lamps);
     void SetViewUniforms(Program& program) const;
     std::vector<Vec4> LocalEyes(const Model& model) const;
     void DrawOutline(const Model& model, std::size_t part);

@@ -515,7 +515,14 @@ void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const 
     Object& chase = Object::Create("Car camera");
     chase.tag = Camera::kMainTag;
     chase.Add<Camera>().fieldOfView = 60;
-    chase.Add<CarCamera>().target = job.vehicle;
+    auto& behind = chase.Add<CarCamera>();
+    behind.target = job.vehicle;
+    if (job.kind == StreetAction::Truck) {
+        // The truck's box stands taller than a car's camera: from up there the road ahead shows over its roof.
+        behind.distance = 9.5f;
+        behind.height = 3.6f;
+        behind.restPitch = 15;
+    }
     chase.SetActive(false);
     reticle.rccCam = chase;
 

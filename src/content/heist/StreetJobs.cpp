@@ -80,6 +80,25 @@ public:
     }
 };
 
+/// Swings a stolen car's door shut once the thief drives it, so that it does not hang open down the road.
+class ShutsWhenDriven final : public Component {
+public:
+    Ref<Animator> door;
+    Ref<CarController> car;
+
+    void OnUpdate() override {
+        if (!door || !car || CarController::activePlayerVehicle != car) return;
+        door->SetEnabled(false);
+        Object& hinge = door->Owner();
+        constexpr float kSwing = 150; // degrees a second
+        const float yaw = hinge.LocalEuler().y;
+        const float step = kSwing * Time::Delta();
+        const float next = std::abs(yaw) <= step ? 0 : yaw - std::copysign(step, yaw);
+        hinge.SetLocalEuler({0, next, 0});
+        if (next == 0) SetEnabled(false);
+    }
+};
+
 /// Shows the seat behind a car's door once the door swings open.
 class ShowsSeat final : public Component {
 public:
@@ -260,6 +279,9 @@ void BuildCarTheft(StreetJob& job, Object& stage, const LevelTarget& target) {
     auto& opens = car.Add<OpensCar>();
     opens.car = car.FindChild("Body");
     opens.door = swing;
+    auto& shuts = car.Add<ShutsWhenDriven>();
+    shuts.door = swing;
+    shuts.car = car.Get<CarController>();
     AddItemInfo(*opens.car, kCarItem);
     job.aim = opens.car;
     job.door = door;

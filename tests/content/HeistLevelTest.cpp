@@ -1,9 +1,11 @@
 #include "content/economy/EconomyObjects.h"
 #include "content/heist/HeistBuilder.h"
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "heist/goals/PathArrowsAnimator.h"
 #include "heist/watchers/EnemyController.h"
+#include "kits/car/CarController.h"
 #include "locks/PKContainer.h"
 #include "support/EngineTest.h"
 
@@ -188,6 +190,33 @@ TEST_F(HeistLevelTest, ATargetInASafeShowsOnceItOpensAndAPanelPutsTheCamerasOut)
     EXPECT_EQ(views(), 2);
     open("ElectricalPanel");
     EXPECT_EQ(views(), 0);
+}
+
+TEST_F(HeistLevelTest, AStolenCarsDoorStaysOpenWhileItWaitsAndSwingsShutOnceItIsDriven) {
+    const HeistLevel level = ReadHeistLevel(
+        Level(R"("place": "street", "spawn": {"at": [-30, 4.6]}, "objectives": [{"text": "Drive", "targets":
+                 [{"car": [-3.5, -2.4], "yaw": 90, "vehicle": "pickup", "getaway": [30, -2], "size": [6, 6]}]}])"),
+        "test.json");
+    std::vector<Objectives> sets(1);
+    BuildHeistLevel(level, sets, 0);
+    Frames();
+    sets[0].targets.at(0)->SetActive(true); // as its turn in the chain does
+    Frames();
+    Object* found = nullptr;
+    for (auto* driven : Object::FindComponents<CarController>())
+        if (Object* hinge = driven->Owner().FindChild("Door"); hinge && hinge->Get<Animator>())
+            found = &driven->Owner();
+    ASSERT_NE(found, nullptr);
+    Object& car = *found;
+    Object& door = *car.FindChild("Door");
+    const auto swung = [&] { return std::abs(door.LocalEuler().y); };
+    door.Get<Animator>()->SetEnabled(true); // as its button does
+    RunFor(1.5f);
+    EXPECT_GT(swung(), 50);
+    CarController::activePlayerVehicle = car.Get<CarController>();
+    RunFor(1);
+    CarController::activePlayerVehicle = {};
+    EXPECT_LT(swung(), 0.5f);
 }
 
 TEST_F(HeistLevelTest, EveryContractTargetAndGetawayCanBeWalkedToFromTheSpawnPoint) {

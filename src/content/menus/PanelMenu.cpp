@@ -76,14 +76,15 @@ const char* ModeTitle(SelectedMode mode) { return kModeCards[std::size_t(mode)].
 /// Hides `hidden` while its own object shows.
 class HidesWhileShown final : public Component {
 public:
-    Ref<Object> hidden;
+    std::vector<Ref<Object>> hidden;
 
     void OnEnable() override { Switch(false); }
     void OnDisable() override { Switch(true); }
 
 private:
     void Switch(bool shown) {
-        if (hidden) hidden->SetActive(shown);
+        for (const Ref<Object>& part : hidden)
+            if (part) part->SetActive(shown);
     }
 };
 
@@ -209,10 +210,10 @@ void BuildModes(Object& canvas, ModeSelection& modes, const HeaderParts& header)
     });
 
     // The two modes without a hub have level screens of their own, over the mode cards; back returns to the cards.
-    const auto mount = [&content](Object& screen, Object& loading) {
-        // The mode cards must not show through.
+    const auto mount = [&content, &header](Object& screen, Object& loading) {
+        // The mode cards and the checkpoint entry beside the title must not show through.
         screen.Require<Image>().color = theme::kNight.WithAlpha(0.97f);
-        screen.Add<HidesWhileShown>().hidden = content;
+        screen.Add<HidesWhileShown>().hidden = {content, header.right};
         TranslateLoading(loading);
     };
     Object& topDown = BuildTopDownLevelSelection(canvas, {});

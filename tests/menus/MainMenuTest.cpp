@@ -124,5 +124,24 @@ TEST_F(MainMenuTest, EachGuildLessonWaitsForTheOneBeforeItAndIsOfferedUntilItIsT
     EXPECT_EQ(Logged(kPerks), 1);
 }
 
+TEST_F(MainMenuTest, TheGuildLessonsCopyReadsAsItsButtonAndItsNoteHidesNoOtherButton) {
+    using Highlighter = DevArchitecture::TutorialManager;
+    MainMenuManager& menu = Enter();
+    menu.OpenThiefGuildPanel();
+    RunFor(2);
+    const Highlighter& lesson = *Highlighter::instance;
+    ASSERT_TRUE(lesson.tutorialPanel->ActiveSelf());
+    EXPECT_EQ(lesson.tutorialLabel->text, "Start");
+    EXPECT_EQ(lesson.tutorialImage->color, menu.thiefGuildStartButton->Owner().Require<Image>().color);
+
+    const Object& note = *lesson.tutorialText->Owner().Parent();
+    ASSERT_TRUE(note.ActiveInHierarchy());
+    const Rect spot = note.Require<UiRect>().ScreenRect();
+    for (const Button* button : Object::FindComponents<Button>()) {
+        if (button == menu.thiefGuildStartButton.Get() || &button->Owner() == &lesson.tutorialImage->Owner()) continue;
+        EXPECT_FALSE(button->Owner().Require<UiRect>().ScreenRect().Overlaps(spot)) << button->Owner().name;
+    }
+}
+
 } // namespace
 } // namespace magpie

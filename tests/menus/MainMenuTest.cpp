@@ -7,6 +7,7 @@
 #include "menus/guild/MainMenuManager.h"
 #include "menus/guild/TutorialManager.h"
 #include "menus/panels/GuildPanel.h"
+#include "menus/panels/MainPanel.h"
 #include "menus/panels/MenuUIHandler.h"
 #include "menus/panels/StoryPanel.h"
 #include "support/EngineTest.h"
@@ -141,6 +142,30 @@ TEST_F(MainMenuTest, TheGuildLessonsCopyReadsAsItsButtonAndItsNoteHidesNoOtherBu
         if (button == menu.thiefGuildStartButton.Get() || &button->Owner() == &lesson.tutorialImage->Owner()) continue;
         EXPECT_FALSE(button->Owner().Require<UiRect>().ScreenRect().Overlaps(spot)) << button->Owner().name;
     }
+}
+
+TEST_F(MainMenuTest, TheMainScreenHidesUnderTheModesAndComesBackWholeWhereverTheModesLead) {
+    Enter();
+    MainPanel* main = Object::FindComponent<MainPanel>(Search::IncludeInactive);
+    ASSERT_TRUE(main);
+    MenuUIHandler::Instance()->ActivatePanel(MenuPanels::kMain);
+    Frames(1);
+    std::vector<Ref<Object>> shown, unshown;
+    for (Object* part : main->Owner().Children()) (part->ActiveSelf() ? shown : unshown).emplace_back(*part);
+    ASSERT_FALSE(shown.empty());
+    const auto count = [](const std::vector<Ref<Object>>& parts) {
+        return std::ranges::count_if(parts, [](const Ref<Object>& part) { return part->ActiveSelf(); });
+    };
+
+    main->Charater_Selection();
+    EXPECT_TRUE(main->Owner().ActiveSelf());
+    EXPECT_EQ(count(shown), 0);
+    // On to a hub, whose panel switch takes the main screen down before the modes: it must not come back up.
+    MenuUIHandler::Instance()->ActivatePanel(MenuPanels::kHub);
+    EXPECT_FALSE(main->Owner().ActiveInHierarchy());
+    MenuUIHandler::Instance()->ActivatePanel(MenuPanels::kMain);
+    EXPECT_EQ(count(shown), std::ssize(shown));
+    EXPECT_EQ(count(unshown), 0);
 }
 
 } // namespace

@@ -33,8 +33,6 @@ namespace {
 
 constexpr Placement kShared = Sized(0, theme::kTouchSize);
 constexpr int kMissionCards = 20;
-/// The mode screen opens over the main screen, which stays; its veil keeps the main screen from reading through.
-constexpr float kOverMainScreen = 0.9f;
 
 template <class Panel>
 struct Screen {
@@ -73,19 +71,27 @@ constexpr std::array<ModeCard, 6> kModeCards{{
 
 const char* ModeTitle(SelectedMode mode) { return kModeCards[std::size_t(mode)].title; }
 
-/// Hides `hidden` while its own object shows.
+/// Hides `hidden` while its own object shows, and then shows again those of them that it hid.
 class HidesWhileShown final : public Component {
 public:
     std::vector<Ref<Object>> hidden;
 
-    void OnEnable() override { Switch(false); }
-    void OnDisable() override { Switch(true); }
+    void OnEnable() override {
+        hid.clear();
+        for (const Ref<Object>& part : hidden)
+            if (part && part->ActiveSelf()) {
+                part->SetActive(false);
+                hid.push_back(part);
+            }
+    }
+    void OnDisable() override {
+        for (const Ref<Object>& part : hid)
+            if (part) part->SetActive(true);
+        hid.clear();
+    }
 
 private:
-    void Switch(bool shown) {
-        for (const Ref<Object>& part : hidden)
-            if (part) part->SetActive(shown);
-    }
+    std::vector<Ref<Object>> hid;
 };
 
 /// Sets the hub for the stored mode: its title, and as many cards as it has levels.
@@ -315,8 +321,7 @@ PanelMenuParts BuildPanelMenu(Object& canvas) {
     main.Owner().SetActive(false);
     menu.mainPanel = main.Owner();
 
-    const Screen<ModeSelection> modes =
-        MenuScreen<ModeSelection>(canvas, MenuPanels::kModes, "Modes", "onBack", kOverMainScreen);
+    const Screen<ModeSelection> modes = MenuScreen<ModeSelection>(canvas, MenuPanels::kModes, "Modes", "onBack");
     modes.header.back->onClick.Add(modes.panel, &ModeSelection::onBack);
     main.mode_selection = modes.panel.Owner();
     const Screen<GuildPanel> hub = MenuScreen<GuildPanel>(canvas, MenuPanels::kHub, "Stealth", "OnBackButtonClick");
@@ -339,6 +344,9 @@ PanelMenuParts BuildPanelMenu(Object& canvas) {
     BuildModes(canvas, modes.panel, modes.header);
     BuildHub(canvas, handler, hub.panel, hub.header);
     BuildControls(controls.panel, handler, controls.header);
+    // The mode screen opens over the main screen, which stays up beneath it; its parts would read through the veil.
+    HidesWhileShown& over = modes.panel.Owner().Add<HidesWhileShown>();
+    for (Object* part : main.Owner().Children()) over.hidden.emplace_back(*part);
     return menu;
 }
 

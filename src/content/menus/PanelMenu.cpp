@@ -217,9 +217,8 @@ void BuildModes(Object& canvas, ModeSelection& modes, const HeaderParts& header)
 
     // The two modes without a hub have level screens of their own, over the mode cards; back returns to the cards.
     const auto mount = [&content, &header](Object& screen, Object& loading) {
-        // The mode cards and the checkpoint entry beside the title must not show through.
-        screen.Require<Image>().color = theme::kNight.WithAlpha(0.97f);
-        screen.Add<HidesWhileShown>().hidden = {content, header.right};
+        // Nothing of the mode screen reads through this one's veil, which leaves the street in sight.
+        screen.Add<HidesWhileShown>().hidden = {content, header.right, header.title.Owner(), header.back->Owner()};
         TranslateLoading(loading);
     };
     Object& topDown = BuildTopDownLevelSelection(canvas, {});

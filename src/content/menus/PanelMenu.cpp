@@ -119,7 +119,10 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
     Text& name = Title(brand, "MAGPIE", Inset(80, 0, 0, 30), Align::Left);
     name.fontSize = 72;
     name.shadow = true;
-    Muted(brand, "ALL THAT GLITTERS IS YOURS", BottomBand(0, 28, 0), Align::Left).color = theme::kAction;
+    // Bold and shadowed: it stands over the lit street, not on a panel.
+    Text& motto = HudLabel(brand, "ALL THAT GLITTERS IS YOURS", BottomBand(0, 28, 0), Align::Left);
+    motto.fontSize = theme::kSmallSize;
+    motto.color = theme::kAction;
 
     Object& column = Column(root, At(kLeft, {theme::kMargin, 0}, {380, 5 * theme::kTouchSize + 4 * 12}), 12);
     BigButton(column, "Play", "Play", icons::kPlay, true).onClick.Add(main, &MainPanel::Play);

@@ -108,6 +108,7 @@ void BuildHub(MainMenuManager& guild, Object& canvas) {
     for (int level = 0; level < count; ++level) {
         const CardParts card = Card(missions, fmt::format("SetLevelNumber:{}", level),
                                     fmt::format("Mission {}", level + 1), LevelPicture(level), Sized(220, 0));
+        card.picture.fit = ImageFit::KeepAspect; // On a tall screen the cards grow tall; the loot stays whole.
         card.current.SetActive(false);
         card.button.onClick.Add(guild, &MainMenuManager::SetLevelNumber, level);
         guild.missions.emplace_back(card.button.Owner());

@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "engine/Ui.h"
 #include "engine/device/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -161,6 +162,20 @@ TEST_F(RendererTest, TheOverlayShowsPicturesTargetsAndEditedTextures) {
     atlas->Edit(1, 1).At(0, 1) = Pixel::From(colors::kWhite);
     EXPECT_EQ(PixelAt({202, 62}), Pixel::From(colors::kWhite));
     EXPECT_EQ(PixelAt({202, 2}), Pixel::From(colors::kBlue));
+}
+
+TEST_F(RendererTest, ASeeThroughPanelsShadowDarkensAllOfItsMiddleAlike) {
+    Object& canvas = Object::Create("Canvas").Add<Canvas>().Owner();
+    const Placement box{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {720, 540}};
+    Image& panel = UiRect::Create(canvas, "Panel", box).Owner().Add<Image>(colors::kBlack.WithAlpha(0.5f));
+    panel.sprite = Sprite::Rounded(16);
+    panel.shadow = 24;
+    const Pixel middle = PixelAt(kSize / 2);
+    // Well inside the panel, yet where a shadow's soft edge is dark in full.
+    const Pixel nearEdge = PixelAt(kSize / 2 + IVec2{Vec2{360 - 3 * 24, 0} * Canvas::Scale()});
+    EXPECT_NEAR(middle.r, nearEdge.r, 2);
+    panel.shadow = 0;
+    EXPECT_GT(PixelAt(kSize / 2).r, middle.r + 4) << "the shadow darkens the middle";
 }
 
 TEST_F(RendererTest, TheVignetteDarkensCornersAndDrainsColour) {

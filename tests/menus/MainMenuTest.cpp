@@ -7,6 +7,7 @@
 #include "menus/guild/MainMenuManager.h"
 #include "menus/guild/TutorialManager.h"
 #include "menus/panels/GuildPanel.h"
+#include "menus/panels/MainPanel.h"
 #include "menus/panels/MenuUIHandler.h"
 #include "menus/panels/StoryPanel.h"
 #include "support/EngineTest.h"
@@ -122,6 +123,49 @@ TEST_F(MainMenuTest, EachGuildLessonWaitsForTheOneBeforeItAndIsOfferedUntilItIsT
     menu.OpenThiefGuildPanel();
     EXPECT_EQ(Logged(kStart), 2);
     EXPECT_EQ(Logged(kPerks), 1);
+}
+
+TEST_F(MainMenuTest, TheGuildLessonsCopyReadsAsItsButtonAndItsNoteHidesNoOtherButton) {
+    using Highlighter = DevArchitecture::TutorialManager;
+    MainMenuManager& menu = Enter();
+    menu.OpenThiefGuildPanel();
+    RunFor(2);
+    const Highlighter& lesson = *Highlighter::instance;
+    ASSERT_TRUE(lesson.tutorialPanel->ActiveSelf());
+    EXPECT_EQ(lesson.tutorialLabel->text, "Start");
+    EXPECT_EQ(lesson.tutorialImage->color, menu.thiefGuildStartButton->Owner().Require<Image>().color);
+
+    const Object& note = *lesson.tutorialText->Owner().Parent();
+    ASSERT_TRUE(note.ActiveInHierarchy());
+    const Rect spot = note.Require<UiRect>().ScreenRect();
+    for (const Button* button : Object::FindComponents<Button>()) {
+        if (button == menu.thiefGuildStartButton.Get() || &button->Owner() == &lesson.tutorialImage->Owner()) continue;
+        EXPECT_FALSE(button->Owner().Require<UiRect>().ScreenRect().Overlaps(spot)) << button->Owner().name;
+    }
+}
+
+TEST_F(MainMenuTest, TheMainScreenHidesUnderTheModesAndComesBackWholeWhereverTheModesLead) {
+    Enter();
+    MainPanel* main = Object::FindComponent<MainPanel>(Search::IncludeInactive);
+    ASSERT_TRUE(main);
+    MenuUIHandler::Instance()->ActivatePanel(MenuPanels::kMain);
+    Frames(1);
+    std::vector<Ref<Object>> shown, unshown;
+    for (Object* part : main->Owner().Children()) (part->ActiveSelf() ? shown : unshown).emplace_back(*part);
+    ASSERT_FALSE(shown.empty());
+    const auto count = [](const std::vector<Ref<Object>>& parts) {
+        return std::ranges::count_if(parts, [](const Ref<Object>& part) { return part->ActiveSelf(); });
+    };
+
+    main->Charater_Selection();
+    EXPECT_TRUE(main->Owner().ActiveSelf());
+    EXPECT_EQ(count(shown), 0);
+    // On to a hub, whose panel switch takes the main screen down before the modes: it must not come back up.
+    MenuUIHandler::Instance()->ActivatePanel(MenuPanels::kHub);
+    EXPECT_FALSE(main->Owner().ActiveInHierarchy());
+    MenuUIHandler::Instance()->ActivatePanel(MenuPanels::kMain);
+    EXPECT_EQ(count(shown), std::ssize(shown));
+    EXPECT_EQ(count(unshown), 0);
 }
 
 } // namespace

@@ -55,14 +55,16 @@ Screen<InventoryUIManager> Inventory(Object& parent, std::string closeName) {
 
     const ScrollParts grid = ScrollGrid(sheet.body, Inset(0, 0, kDetailsWidth + 8, 0), {136, 136});
     screen.inventoryContentPanel = grid.content;
-    Text& empty = Label(grid.view.Owner(), "Nothing yet. Look for things that glint.", Fill(24));
+    Text& empty = Label(sheet.body, "Nothing yet. Look for things that glint.", Fill(24));
     empty.color = theme::kMuted;
 
     Object& panel = Plate(sheet.body, "Details", {kBottomRight, kTopRight, anchors::kRight, {}, {kDetailsWidth, 0}});
     BuildItemDetails(screen, panel, 140);
     Text& hint = Label(*screen.selectedItemImage->Owner().Parent(), "Tap an item to see it", Fill(12));
+    // With nothing stolen there is nothing to detail: the note stands alone, not beside a frame of blanks.
     KeepUpdated(sheet.root, [&, &tiles = grid.content] {
         empty.Owner().SetActive(tiles.ChildCount() == 0);
+        panel.SetActive(tiles.ChildCount() > 0);
         hint.Owner().SetActive(tiles.ChildCount() > 0 && !screen.selectedItemImage->Owner().ActiveSelf());
     });
     screen.itemPriceText = Fact(panel, "Worth", BottomBand(98, 40, 24));

@@ -57,6 +57,9 @@ void BuildHighlighter(MainMenuManager& guild) {
     copy.Owner().Add<Button>().showsPress = false;
     Group(copy.Owner(), "Rim", Fill(-4)).Add<Image>(theme::kAction, Sprite::Rounded(theme::kCorner + 4, 4));
     highlighter.tutorialImage = copy;
+    // Laid out as a button with an icon; the highlighter fills them from the button that it points at.
+    highlighter.tutorialIcon = Icon(copy.Owner(), icons::kPlay, At(kLeft, {20, 0}, {30, 30}), theme::kText);
+    highlighter.tutorialLabel = Heading(copy.Owner(), "", Inset(56, 9, 18, 9));
 
     Object& note = Plate(overlay, "Note", At(kTop, {0, -150}, {560, 64}), theme::kPanel);
     highlighter.tutorialText = Heading(note, "", Fill(8));
@@ -105,6 +108,7 @@ void BuildHub(MainMenuManager& guild, Object& canvas) {
     for (int level = 0; level < count; ++level) {
         const CardParts card = Card(missions, fmt::format("SetLevelNumber:{}", level),
                                     fmt::format("Mission {}", level + 1), LevelPicture(level), Sized(220, 0));
+        card.picture.fit = ImageFit::KeepAspect; // On a tall screen the cards grow tall; the loot stays whole.
         card.current.SetActive(false);
         card.button.onClick.Add(guild, &MainMenuManager::SetLevelNumber, level);
         guild.missions.emplace_back(card.button.Owner());

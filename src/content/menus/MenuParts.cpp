@@ -106,9 +106,10 @@ Sprite ModePicture(int mode) {
             stage.Look({0.8f, 1.3f, -5.4f}, {0.6f, 0.8f, 0});
             break;
         case 4:
-            person(people::Thief(3), {}, 45);
+            person(people::Thief(3), {}, 210);
             stage.Add(art::ItemMesh(kGoldBars), {art::ItemMaterial()}, Compose({1, 0, 1}, Euler(0, 0, 0)));
-            stage.Look({0.5f, 3.6f, -1}, {0.5f, 0, 0.5f});
+            // From high up, as the mode plays, yet far enough back that the thief reads as a figure, not a head.
+            stage.Look({2.2f, 4.4f, -3}, {0.55f, 0.5f, 0.55f});
             break;
         default:
             person(people::JailedThief(0), {}, 160);

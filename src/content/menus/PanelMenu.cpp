@@ -33,8 +33,6 @@ namespace {
 
 constexpr Placement kShared = Sized(0, theme::kTouchSize);
 constexpr int kMissionCards = 20;
-/// The mode screen opens over the main screen, which stays; its veil keeps the main screen from reading through.
-constexpr float kOverMainScreen = 0.9f;
 
 template <class Panel>
 struct Screen {
@@ -73,18 +71,27 @@ constexpr std::array<ModeCard, 6> kModeCards{{
 
 const char* ModeTitle(SelectedMode mode) { return kModeCards[std::size_t(mode)].title; }
 
-/// Hides `hidden` while its own object shows.
+/// Hides `hidden` while its own object shows, and then shows again those of them that it hid.
 class HidesWhileShown final : public Component {
 public:
-    Ref<Object> hidden;
+    std::vector<Ref<Object>> hidden;
 
-    void OnEnable() override { Switch(false); }
-    void OnDisable() override { Switch(true); }
+    void OnEnable() override {
+        hid.clear();
+        for (const Ref<Object>& part : hidden)
+            if (part && part->ActiveSelf()) {
+                part->SetActive(false);
+                hid.push_back(part);
+            }
+    }
+    void OnDisable() override {
+        for (const Ref<Object>& part : hid)
+            if (part) part->SetActive(true);
+        hid.clear();
+    }
 
 private:
-    void Switch(bool shown) {
-        if (hidden) hidden->SetActive(shown);
-    }
+    std::vector<Ref<Object>> hid;
 };
 
 /// Sets the hub for the stored mode: its title, and as many cards as it has levels.
@@ -112,7 +119,10 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
     Text& name = Title(brand, "MAGPIE", Inset(80, 0, 0, 30), Align::Left);
     name.fontSize = 72;
     name.shadow = true;
-    Muted(brand, "ALL THAT GLITTERS IS YOURS", BottomBand(0, 28, 0), Align::Left).color = theme::kAction;
+    // Bold and shadowed: it stands over the lit street, not on a panel.
+    Text& motto = HudLabel(brand, "ALL THAT GLITTERS IS YOURS", BottomBand(0, 28, 0), Align::Left);
+    motto.fontSize = theme::kSmallSize;
+    motto.color = theme::kAction;
 
     Object& column = Column(root, At(kLeft, {theme::kMargin, 0}, {380, 5 * theme::kTouchSize + 4 * 12}), 12);
     BigButton(column, "Play", "Play", icons::kPlay, true).onClick.Add(main, &MainPanel::Play);
@@ -209,10 +219,9 @@ void BuildModes(Object& canvas, ModeSelection& modes, const HeaderParts& header)
     });
 
     // The two modes without a hub have level screens of their own, over the mode cards; back returns to the cards.
-    const auto mount = [&content](Object& screen, Object& loading) {
-        // The mode cards must not show through.
-        screen.Require<Image>().color = theme::kNight.WithAlpha(0.97f);
-        screen.Add<HidesWhileShown>().hidden = content;
+    const auto mount = [&content, &header](Object& screen, Object& loading) {
+        // Nothing of the mode screen reads through this one's veil, which leaves the street in sight.
+        screen.Add<HidesWhileShown>().hidden = {content, header.right, header.title.Owner(), header.back->Owner()};
         TranslateLoading(loading);
     };
     Object& topDown = BuildTopDownLevelSelection(canvas, {});
@@ -314,8 +323,7 @@ PanelMenuParts BuildPanelMenu(Object& canvas) {
     main.Owner().SetActive(false);
     menu.mainPanel = main.Owner();
 
-    const Screen<ModeSelection> modes =
-        MenuScreen<ModeSelection>(canvas, MenuPanels::kModes, "Modes", "onBack", kOverMainScreen);
+    const Screen<ModeSelection> modes = MenuScreen<ModeSelection>(canvas, MenuPanels::kModes, "Modes", "onBack");
     modes.header.back->onClick.Add(modes.panel, &ModeSelection::onBack);
     main.mode_selection = modes.panel.Owner();
     const Screen<GuildPanel> hub = MenuScreen<GuildPanel>(canvas, MenuPanels::kHub, "Stealth", "OnBackButtonClick");
@@ -338,6 +346,9 @@ PanelMenuParts BuildPanelMenu(Object& canvas) {
     BuildModes(canvas, modes.panel, modes.header);
     BuildHub(canvas, handler, hub.panel, hub.header);
     BuildControls(controls.panel, handler, controls.header);
+    // The mode screen opens over the main screen, which stays up beneath it; its parts would read through the veil.
+    HidesWhileShown& over = modes.panel.Owner().Add<HidesWhileShown>();
+    for (Object* part : main.Owner().Children()) over.hidden.emplace_back(*part);
     return menu;
 }
 

@@ -54,6 +54,9 @@ constexpr float kStealReach = 2.2f;
 constexpr float kMapCameraHeight = -100;
 constexpr float kMapGroundHeight = -125;
 constexpr float kMapMarkHeight = -119;
+/// Where the minimap shows, as fractions of the screen from its bottom left corner.
+constexpr Vec2 kMapFrom{0.79f, 0.56f};
+constexpr Vec2 kMapTo{0.98f, 0.89f};
 /// The strongbox's door faces the road.
 constexpr float kStrongboxYaw = 180;
 
@@ -151,7 +154,7 @@ void BuildMinimap(const Json& city) {
     camera.depth = 5;
     camera.shadows = false;
     camera.farClip = 40;
-    camera.viewport = {0.79f, 0.56f, 0.19f, 0.33f};
+    camera.viewport = {kMapFrom.x, kMapFrom.y, kMapTo.x - kMapFrom.x, kMapTo.y - kMapFrom.y};
     eye.Add<MapFollower>().followPlayer = true;
     eye.Get<MapFollower>()->height = kMapCameraHeight;
 
@@ -356,6 +359,12 @@ Object& BuildQuestHud(QuestSystem& quests, Object& controls, Object* thief) {
         fill.fillMode = FillMode::LeftToRight;
         thief->Require<PlayerDetectionCheck>().AlertbarFiller = fill;
     }
+
+    // A frame over the edge of the minimap, which its camera draws in this corner, so that it reads as part of the HUD.
+    constexpr float kMapFrame = 6;
+    Object& frame = Group(canvas, "MinimapFrame", Region(kMapFrom, kMapTo, -kMapFrame / 2));
+    frame.Add<Image>(theme::kRaised, Sprite::Rounded(kMapFrame * 2, kMapFrame)).shadow = 8;
+    parts::AddRim(frame, kMapFrame * 2);
 
     Text& coins = CurrencyPill(canvas, icons::kCoins, theme::kAction,
                                At(kTopLeft, {theme::kMargin + theme::kTouchSize + 24, -theme::kMargin}, {180, 56}));

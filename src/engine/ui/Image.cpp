@@ -66,7 +66,8 @@ Sprite Sprite::Rounded(float radius, float outline) {
 
 void Image::Paint(Painter& painter, Vec2 box) const {
     if (!(fillAmount > 0) || box.x <= 0 || box.y <= 0) return;
-    if (shadow > 0) painter.Shadow(Rect::Between({0, 0}, box), sprite.cornerRadius, shadow, kShadowOpacity * color.a);
+    if (shadow > 0)
+        painter.Shadow(Rect::Between({0, 0}, box), sprite.cornerRadius, shadow, kShadowOpacity * color.a, color.a < 1);
     painter.SetBottomTint(bottomTint);
     if (fillAmount < 1) {
         switch (fillMode) {

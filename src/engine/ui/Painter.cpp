@@ -95,7 +95,7 @@ void Painter::Quad(const Rect& rect, Color color, const TexturePtr& texture, con
     Polygon(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, texture);
 }
 
-void Painter::FromCorner(const Rect& rect, float radius, float outline, float blur, Color color) {
+void Painter::FromCorner(const Rect& rect, float radius, float outline, float blur, Color color, bool middle) {
     if (rect.Empty()) return;
     radius = FittedRadius(rect, radius);
     const float texels = std::min(scale_, kLargestCorner / std::max({radius, outline, blur, 1.f}));
@@ -111,9 +111,9 @@ void Painter::FromCorner(const Rect& rect, float radius, float outline, float bl
     for (std::size_t y = 0; y < 3; ++y)
         for (std::size_t x = 0; x < 3; ++x) {
             const Rect piece = Rect::Between({stops[x].x, stops[y].y}, {stops[x + 1].x, stops[y + 1].y});
-            const bool middle = x == 1 && y == 1;
-            if (middle && (outline > 0 || blur > 0)) continue;
-            if (middle && piece.width * piece.height > kLargeArea)
+            const bool centre = x == 1 && y == 1;
+            if (centre && (outline > 0 || !middle)) continue;
+            if (centre && (blur > 0 || piece.width * piece.height > kLargeArea))
                 Quad(piece, color);
             else
                 Quad(piece, color, stamp.page, Rect::Between({uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}));
@@ -127,9 +127,9 @@ void Painter::RoundedRect(const Rect& rect, float radius, Color color, float out
         FromCorner(rect, radius, outline, 0, color);
 }
 
-void Painter::Shadow(const Rect& rect, float radius, float spread, float opacity) {
+void Painter::Shadow(const Rect& rect, float radius, float spread, float opacity, bool underSeeThrough) {
     const Rect dropped{rect.x, rect.y - spread * 0.35f, rect.width, rect.height};
-    FromCorner(dropped, radius, 0, spread, colors::kBlack.WithAlpha(opacity));
+    FromCorner(dropped, radius, 0, spread, colors::kBlack.WithAlpha(opacity), underSeeThrough);
 }
 
 void Painter::RoundedPicture(const Rect& rect, float radius, Color color, const TexturePtr& texture, const Rect& uv) {

@@ -25,8 +25,9 @@ public:
     /// With `outline` above 0 only a rim is drawn.
     void RoundedRect(const Rect& rect, float radius, Color color, float outline = 0);
     void RoundedPicture(const Rect& rect, float radius, Color color, const TexturePtr& texture, const Rect& uv);
-    /// The soft edge around a rounded rectangle, whose middle is left out.
-    void Shadow(const Rect& rect, float radius, float spread, float opacity);
+    /// The soft edge around a rounded rectangle. Its middle is left out unless `underSeeThrough`: below an opaque
+    /// graphic it would never show, below a see-through one its absence would.
+    void Shadow(const Rect& rect, float radius, float spread, float opacity, bool underSeeThrough = false);
     void Glyph(GlyphId glyph, float size, Vec2 pen, Color color);
     /// As large as fits `rect`, and centred by its ink.
     void Icon(char32_t icon, const Rect& rect, Color color);
@@ -39,7 +40,7 @@ private:
 
     void Polygon(std::span<const OverlayVertex> corners, const TexturePtr& texture);
     void Emit(std::span<const OverlayVertex> corners, const TexturePtr& texture);
-    void FromCorner(const Rect& rect, float radius, float outline, float blur, Color color);
+    void FromCorner(const Rect& rect, float radius, float outline, float blur, Color color, bool middle = true);
     Color Shade(Color color, float height) const;
 
     OverlayList& overlay_;

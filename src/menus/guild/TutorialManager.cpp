@@ -34,9 +34,17 @@ Vec3 WithinScreen(const Rect& place, Vec3 scale) {
     return {fit(scale.x, place.x, place.width, screen.x), fit(scale.y, place.y, place.height, screen.y), scale.z};
 }
 
-/// The note beside the copy: above it where the screen has room, else below, and never past a side of the screen, so
-/// that it names the step without hiding the rest of the screen.
-void PlaceNote(Object& note, const Text& words, const Rect& place, Vec3 swollen) {
+/// Whether a note at `spot` would hide a button other than `target` that the player can see now.
+bool HidesAButton(const Rect& spot, const Button& target) {
+    for (const Button* button : Object::FindComponents<Button>())
+        if (button != &target && button->Owner().Require<UiRect>().ScreenRect().Overlaps(spot)) return true;
+    return false;
+}
+
+/// The note beside the copy: above it, else below, else to its left or right, the first place that the screen has
+/// room for and that hides no other button, so that it names the step without hiding the rest of the screen. When
+/// every place hides something, it goes above where the screen has room, else below.
+void PlaceNote(Object& note, const Text& words, const Button& target, const Rect& place, Vec3 swollen) {
     // A step that is explained in the dialogue instead has no words here, and no empty plate either.
     note.SetActive(!words.text.empty());
     UiRect& rect = note.Require<UiRect>();
@@ -46,12 +54,26 @@ void PlaceNote(Object& note, const Text& words, const Rect& place, Vec3 swollen)
     const float width = std::min(words.PreferredSize().x + 2 * kNotePadding, screen.x / scale - 2 * kEdgeRoom);
     rect.size.x += width - rect.ResolvedSize().x;
     const Vec2 half = Vec2{width, height} * scale / 2.0f;
-    const float reach = place.height * (swollen.y - 1) / 2 + kNoteGap * scale;
-    const float above = place.y + place.height + reach + half.y;
-    const float below = place.y - reach - half.y;
+    const float gap = kNoteGap * scale;
+    const float reach = place.height * (swollen.y - 1) / 2 + gap;
+    const float sideReach = place.width * (swollen.x - 1) / 2 + gap;
     const float room = kEdgeRoom * scale;
-    const Vec2 centre{std::clamp(place.Center().x, half.x + room, std::max(screen.x - half.x - room, half.x + room)),
-                      above + half.y <= screen.y - room ? above : below};
+    const float x = std::clamp(place.Center().x, half.x + room, std::max(screen.x - half.x - room, half.x + room));
+    const Vec2 above{x, place.y + place.height + reach + half.y};
+    const Vec2 below{x, place.y - reach - half.y};
+    const Vec2 left{place.x - sideReach - half.x, place.Center().y};
+    const Vec2 right{place.x + place.width + sideReach + half.x, place.Center().y};
+    const auto fits = [&](Vec2 centre) {
+        const Rect spot = Rect::Between(centre - half, centre + half);
+        return spot.x >= room && spot.y >= room && spot.x + spot.width <= screen.x - room &&
+               spot.y + spot.height <= screen.y - room && !HidesAButton(spot, target);
+    };
+    Vec2 centre = above.y + half.y <= screen.y - room ? above : below;
+    for (const Vec2 spot : {above, below, left, right})
+        if (fits(spot)) {
+            centre = spot;
+            break;
+        }
     rect.SetScreenPosition(rect.ScreenPosition() + centre - rect.ScreenRect().Center());
 }
 
@@ -137,13 +159,14 @@ Button& TutorialManager::Highlight(const Button& target, const std::string& mess
     UiRect& rect = copy.Require<UiRect>();
     copy.name = target.Owner().name;
     tutorialImage->sprite = target.Owner().Require<Image>().sprite;
+    Dress(target, motion);
     rect.size = place.ResolvedSize();
     rect.SetOffset({});
     const Rect screenPlace = place.ScreenRect();
     const Vec3 rest = WithinScreen(screenPlace, motion.rest);
     const Vec3 swollen = WithinScreen(screenPlace, motion.swollen);
     copy.SetLocalScale(rest);
-    if (Object* note = tutorialText->Owner().Parent()) PlaceNote(*note, *tutorialText, screenPlace, swollen);
+    if (Object* note = tutorialText->Owner().Parent()) PlaceNote(*note, *tutorialText, target, screenPlace, swollen);
     tutorialPanel->SetActive(true);
 
     Tweens::Kill(copy);
@@ -156,6 +179,35 @@ Button& TutorialManager::Highlight(const Button& target, const std::string& mess
     Button& button = copy.Require<Button>();
     button.onClick.Clear();
     return button;
+}
+
+void TutorialManager::Dress(const Button& target, const Motion& motion) {
+    if (!glow) {
+        glow = tutorialImage->color;
+        glowTint = tutorialImage->bottomTint;
+    }
+    const bool even = motion.rest.x == motion.rest.y && motion.swollen.x == motion.swollen.y;
+    const Image& face = target.Owner().Require<Image>();
+    tutorialImage->color = even ? face.color : *glow;
+    tutorialImage->bottomTint = even ? face.bottomTint : glowTint;
+    const Text* words = even ? target.Owner().GetInChildren<Text>() : nullptr;
+    if (tutorialLabel) {
+        tutorialLabel->Owner().SetActive(words);
+        if (words) {
+            tutorialLabel->text = words->text;
+            tutorialLabel->color = words->color;
+            tutorialLabel->fontSize = words->fontSize;
+        }
+    }
+    const Ref<Object> icon = even ? target.Owner().FindDescendant("Icon") : Ref<Object>{};
+    if (tutorialIcon) {
+        tutorialIcon->Owner().SetActive(bool(icon));
+        if (icon) {
+            const Image& picture = icon->Require<Image>();
+            tutorialIcon->sprite = picture.sprite;
+            tutorialIcon->color = picture.color;
+        }
+    }
 }
 
 void TutorialManager::Complete(const std::string& name) {

@@ -2,7 +2,10 @@
 
 #include "economy/EconomyHooks.h"
 #include "engine/core/Component.h"
+#include "engine/math/Color.h"
 #include "engine/math/Math.h"
+
+#include <optional>
 
 namespace magpie {
 class Image;
@@ -22,6 +25,9 @@ public:
     Ref<Object> tutorialDialoguePanel; ///< May be empty.
     Ref<Image> tutorialImage;          ///< With a button; anchored and pivoted at the centre.
     Ref<Text> tutorialText;
+    /// May be empty. On the copy: they take the target's words and icon, so that the copy reads as the button itself.
+    Ref<Text> tutorialLabel;
+    Ref<Image> tutorialIcon;
 
     /// Whether the step has a record at all.
     static bool Recorded(const std::string& step);
@@ -53,7 +59,12 @@ private:
     Sequence StretchedPulse(std::string name, Ref<Button> target, std::string message, Motion motion);
     /// Returns the copy's button, with no calls on it.
     Button& Highlight(const Button& target, const std::string& message, const Motion& motion);
+    /// Gives the copy the target's face, words and icon; a copy that only stretches keeps its plain glow.
+    void Dress(const Button& target, const Motion& motion);
     void Complete(const std::string& name);
+
+    std::optional<Color> glow; ///< The copy's own colour, taken at the first highlight.
+    Color glowTint;
 };
 
 } // namespace magpie::DevArchitecture

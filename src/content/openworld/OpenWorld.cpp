@@ -85,18 +85,22 @@ public:
     }
 };
 
-/// Keeps a minimap sign over what it follows, and the map's camera over the player.
+/// Keeps a minimap sign over what it follows, and the map's camera over the player. A sign that `turns` points the
+/// way its target faces, while the map itself keeps north up.
 class MapFollower final : public Component {
 public:
     Ref<Object> followed;
     float height = kMapMarkHeight;
     bool followPlayer = false;
+    bool turns = false;
 
     void OnLateUpdate() override {
         const Object* target = followPlayer ? PlayerSpawner::Player().Get() : followed.Get();
         if (!target) return;
         const Vec3 at = target->Position();
         Owner().SetPosition({at.x, height, at.z});
+        const Vec3 ahead = Flat(target->Forward());
+        if (turns && Length(ahead) > 0) Owner().SetEulerAngles({0, Degrees(std::atan2(ahead.x, ahead.z)), 0});
     }
 };
 
@@ -160,7 +164,10 @@ void BuildMinimap(const Json& city) {
 
     Object& you = Object::Create("MinimapPlayer");
     MapStrip(you, "Dot", {-1.2f, 0, 0}, {1.2f, 0, 0}, 2.4f, theme::kInfo, 0).worldSpace = false;
-    you.Add<MapFollower>().followPlayer = true;
+    MapStrip(you, "Heading", {0, 0, 1}, {0, 0, 2.8f}, 1.1f, theme::kInfo, 0).worldSpace = false;
+    auto& follower = you.Add<MapFollower>();
+    follower.followPlayer = true;
+    follower.turns = true;
 }
 
 Template QuestItem(const Json& quest, int index) {

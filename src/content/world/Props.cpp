@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Json.h"
 
+#include <algorithm>
 #include <map>
 
 namespace magpie::world {
@@ -28,6 +29,19 @@ private:
         if (partner) partner->SetActive(shown);
     }
 };
+
+/// The mesh with what glows in it unlit; the mesh itself when nothing does, which is most props.
+MeshPtr Dulled(const MeshPtr& mesh) {
+    const auto glows = [](const Vertex& vertex) { return vertex.glow > 0; };
+    if (std::ranges::none_of(mesh->Data().vertices, glows)) return mesh;
+    MeshData dull = mesh->Data();
+    for (Vertex& vertex : dull.vertices)
+        if (glows(vertex)) {
+            vertex.color = Lerp(vertex.color, kUnlitGlass, 0.5f).Shaded(0.85f);
+            vertex.glow = 0;
+        }
+    return Mesh::Create(std::move(dull));
+}
 
 const std::map<std::string_view, PropRecipe>& Recipes() {
     static const auto recipes = [] {
@@ -61,15 +75,7 @@ const Prop& PropNamed(std::string_view name, const PropLook& look) {
         PropBuilder builder{color, variant};
         recipe.draw(builder.Main());
         prop = builder.Finished(std::string{name});
-        MeshData unlit = prop.mesh->Data();
-        bool glows = false;
-        for (Vertex& vertex : unlit.vertices) {
-            if (vertex.glow <= 0) continue;
-            glows = true;
-            vertex.color = Lerp(vertex.color, kUnlitGlass, 0.5f).Shaded(0.85f);
-            vertex.glow = 0;
-        }
-        prop.unlitMesh = glows ? Mesh::Create(std::move(unlit)) : prop.mesh;
+        prop.unlitMesh = Dulled(prop.mesh);
     }
     return prop;
 }
@@ -93,7 +99,7 @@ Object& AddProp(Object& parent, const Prop& prop, Vec3 position, float yaw, Mobi
 
 Prop Unlit(const Prop& prop) {
     Prop unlit = prop;
-    unlit.mesh = prop.unlitMesh ? prop.unlitMesh : prop.mesh;
+    unlit.mesh = prop.unlitMesh;
     unlit.lamps.clear();
     return unlit;
 }

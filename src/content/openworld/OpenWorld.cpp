@@ -99,8 +99,9 @@ public:
         if (!target) return;
         const Vec3 at = target->Position();
         Owner().SetPosition({at.x, height, at.z});
+        if (!turns) return;
         const Vec3 ahead = Flat(target->Forward());
-        if (turns && Length(ahead) > 0) Owner().SetEulerAngles({0, Degrees(std::atan2(ahead.x, ahead.z)), 0});
+        if (Length(ahead) > 0) Owner().SetEulerAngles({0, Degrees(std::atan2(ahead.x, ahead.z)), 0});
     }
 };
 

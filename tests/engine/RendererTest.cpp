@@ -119,6 +119,23 @@ TEST_F(RendererTest, EachDrawShowsItsOwnColoursAndEditsShowInTheNextFrame) {
     }
 }
 
+TEST_F(RendererTest, ALaterCameraThatClearsItsCornerHidesWhatIsUnderIt) {
+    AddBox({0, 0.5f, 0}, {100, 0.1f, 100}, Red());
+    Camera& corner = Object::Create("Corner", {0, 30, 0}).Add<Camera>();
+    corner.depth = 1;
+    corner.viewport = {0.75f, 0.5f, 0.25f, 0.5f};
+    corner.cullingMask = layers::Mask(layers::kMinimap);
+    corner.background = colors::kBlue;
+    const IVec2 inside = kSize * IVec2{7, 3} / IVec2{8, 4}, left = {kSize.x / 2, inside.y},
+                below = {inside.x, kSize.y / 4};
+    for (const ClearMode clear : {ClearMode::Color, ClearMode::DepthOnly}) {
+        corner.clear = clear;
+        EXPECT_EQ(PixelAt(inside), Pixel::From(clear == ClearMode::Color ? colors::kBlue : colors::kRed));
+        EXPECT_EQ(PixelAt(left), Pixel::From(colors::kRed));
+        EXPECT_EQ(PixelAt(below), Pixel::From(colors::kRed));
+    }
+}
+
 TEST_F(RendererTest, LayersAreCulledByMaskAndByDistance) {
     AddBox({0, 0.5f, 0}, Vec3{1}, Red()).Owner().SetLayer(layers::kDetail);
     camera.layerCullDistances[layers::kDetail] = 5;

@@ -56,6 +56,7 @@ constexpr float kMapGroundHeight = -125;
 constexpr float kMapMarkHeight = -119;
 /// Where the minimap shows, as fractions of the screen from its bottom left corner.
 constexpr Vec2 kMapFrom{0.79f, 0.56f};
+constexpr Color kMapBeyond = Color::Hex(0x1A1E26);
 constexpr Vec2 kMapTo{0.98f, 0.89f};
 /// The strongbox's door faces the road.
 constexpr float kStrongboxYaw = 180;
@@ -129,24 +130,22 @@ void BuildMinimap(const Json& city) {
     const Json bounds = city["bounds"];
     const float left = bounds[0].Float(), bottom = bounds[1].Float();
     const float right = left + bounds[2].Float(), top = bottom + bounds[3].Float();
-    // Beyond the walls the map is dark, rather than showing the street through the camera's unclear background.
-    constexpr float kBeyond = 80;
-    MapStrip(map, "Outside", {left - kBeyond, 0, (bottom + top) / 2}, {right + kBeyond, 0, (bottom + top) / 2},
-             top - bottom + 2 * kBeyond, Color::Hex(0x1A1E26), kMapGroundHeight - 1);
-    MapStrip(map, "Blocks", {left, 0, (bottom + top) / 2}, {right, 0, (bottom + top) / 2}, top - bottom,
-             Color::Hex(0x3B4A3C), kMapGroundHeight);
+    // The map's ground is solid, so that what lies under it is hidden rather than painted over.
+    static const MaterialPtr ground = MakeMaterial({.shader = Shader::Unlit});
+    const auto strip = [&](std::string name, Vec2 from, Vec2 to, float width, Color color, float height) {
+        MapStrip(map, std::move(name), {from.x, 0, from.y}, {to.x, 0, to.y}, width, color, height).SetMaterial(ground);
+    };
+    const float middle = (bottom + top) / 2;
+    strip("Blocks", {left, middle}, {right, middle}, top - bottom, Color::Hex(0x3B4A3C), kMapGroundHeight);
     for (const Json& road : city["roads"].Items()) {
         const Vec2 from = road["from"].ToVec2(), to = road["to"].ToVec2();
-        const float width = 7 + 2 * road["pavement"].Float();
-        MapStrip(map, "Pavement", {from.x, 0, from.y}, {to.x, 0, to.y}, width, Color::Hex(0x8E8A80),
-                 kMapGroundHeight + 1);
-        MapStrip(map, "Road", {from.x, 0, from.y}, {to.x, 0, to.y}, 7, Color::Hex(0x2C2F36), kMapGroundHeight + 2);
+        strip("Pavement", from, to, 7 + 2 * road["pavement"].Float(), Color::Hex(0x8E8A80), kMapGroundHeight + 1);
+        strip("Road", from, to, 7, Color::Hex(0x2C2F36), kMapGroundHeight + 2);
     }
     for (const Json& filler : city["fillers"].Items()) {
         const Json rect = filler["rect"];
         const float x = rect[0].Float(), z = rect[1].Float(), w = rect[2].Float(), d = rect[3].Float();
-        MapStrip(map, "Building", {x, 0, z + d / 2}, {x + w, 0, z + d / 2}, d, Color::Hex(0xB9A58C),
-                 kMapGroundHeight + 1);
+        strip("Building", {x, z + d / 2}, {x + w, z + d / 2}, d, Color::Hex(0xB9A58C), kMapGroundHeight + 1);
     }
 
     Object& eye = Object::Create("MinimapCamera");
@@ -155,7 +154,9 @@ void BuildMinimap(const Json& city) {
     camera.orthographic = true;
     camera.orthographicSize = 24;
     camera.cullingMask = layers::Mask(layers::kMinimap);
-    camera.clear = ClearMode::DepthOnly;
+    // Beyond the city's walls the map is dark, and the street behind it does not show.
+    camera.clear = ClearMode::Color;
+    camera.background = kMapBeyond;
     camera.depth = 5;
     camera.shadows = false;
     camera.farClip = 40;

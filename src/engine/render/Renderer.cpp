@@ -132,10 +132,12 @@ private:
         else
             surface_->Bind();
         if (cameras.empty() || !CoversScreen(cameras.front())) ClearToBlack();
-        for (const Camera* camera : cameras) {
-            const View view = ViewOf(*camera, size);
+        for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+            View view = ViewOf(**camera, size);
             if (view.pixels.Empty()) continue;
-            ScenePass(gpu, view, scenery, world_, hasShadows && camera == *shadowed ? &shadows_ : nullptr).Draw(sky_);
+            for (auto later = camera + 1; later != cameras.end(); ++later)
+                if ((*later)->clear != ClearMode::DepthOnly) view.covered.push_back(ViewOf(**later, size).pixels);
+            ScenePass(gpu, view, scenery, world_, hasShadows && *camera == *shadowed ? &shadows_ : nullptr).Draw(sky_);
         }
         if (!direct) Present(vignette, smooth);
     }

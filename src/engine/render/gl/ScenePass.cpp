@@ -208,6 +208,14 @@ void ScenePass::Clear() const {
     const Color color = view_.clear == ClearMode::Sky ? Sky::Below(view_.ambience) : view_.background;
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_DEPTH_BUFFER_BIT | (view_.clear != ClearMode::DepthOnly ? GL_COLOR_BUFFER_BIT : 0));
+    // Nearer than anything, so that every pixel there fails the depth test before it is shaded.
+    glClearDepthf(0);
+    for (const Rect& covered : view_.covered) {
+        const IVec2 from = covered.Min(), size = covered.Size();
+        glScissor(from.x, from.y, size.x, size.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -19,6 +19,8 @@ struct View {
     LayerMask layers = layers::kAll;
     std::array<float, layers::kCount> layerCullDistances{};
     Ambience ambience;
+    /// Pixels that later views paint over; nothing needs to be drawn there.
+    std::vector<Rect> covered;
 
     /// The eye as a point; for an orthographic view, the direction towards it.
     Vec4 Origin() const { return orthographic ? Vec4{rotation * -kForward, 0} : Vec4{eye, 1}; }

@@ -98,7 +98,8 @@ OnwardScreen<ContractPanel> ContractBoard(Object& parent, std::string backName, 
 }
 
 InfoPanel& ContractTarget(Object& hud, Object& parent) {
-    constexpr Vec2 kShown{16, 50}, kAside{-124, 50};
+    // High on the left, clear of the first play's word on the stick below it.
+    constexpr Vec2 kShown{16, 104}, kAside{-124, 104};
     Object& drawer = Group(hud, "ContractTarget", At(kLeft, kShown, {204, 120}));
     auto& info = drawer.Add<InfoPanel>();
     info.onScreen = true;

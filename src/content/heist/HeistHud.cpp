@@ -343,7 +343,7 @@ void BuildTutorial(Object& canvas, Controls& controls) {
         return Ref{panel};
     };
     const Ref<Object> move = step("TutorialMove", icons::kMove, "Push the stick to walk.",
-                                  At(kBottomLeft, {theme::kMargin, theme::kBannerStrip + 290}, {420, 100}));
+                                  At(kBottomLeft, {theme::kMargin, theme::kBannerStrip + 220}, {420, 100}));
     const Ref<Object> look =
         step("TutorialLook", icons::kSwipe, "Drag anywhere else to look around.", At(kCenter, {0, 120}, {460, 100}));
     const Ref<Object> steal =

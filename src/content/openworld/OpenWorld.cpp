@@ -145,7 +145,8 @@ void BuildMinimap(const Json& city) {
     for (const Json& filler : city["fillers"].Items()) {
         const Json rect = filler["rect"];
         const float x = rect[0].Float(), z = rect[1].Float(), w = rect[2].Float(), d = rect[3].Float();
-        strip("Building", {x, z + d / 2}, {x + w, z + d / 2}, d, Color::Hex(0xB9A58C), kMapGroundHeight + 1);
+        // Apart from the pavements in height, so that where they meet neither flickers through the other.
+        strip("Building", {x, z + d / 2}, {x + w, z + d / 2}, d, Color::Hex(0xB9A58C), kMapGroundHeight + 1.5f);
     }
 
     Object& eye = Object::Create("MinimapCamera");

@@ -56,8 +56,9 @@ constexpr float kMapGroundHeight = -125;
 constexpr float kMapMarkHeight = -119;
 /// Where the minimap shows, as fractions of the screen from its bottom left corner.
 constexpr Vec2 kMapFrom{0.79f, 0.56f};
-constexpr Color kMapBeyond = Color::Hex(0x1A1E26);
 constexpr Vec2 kMapTo{0.98f, 0.89f};
+/// The minimap beyond the city's walls.
+constexpr Color kMapBeyond = Color::Hex(0x1A1E26);
 /// The strongbox's door faces the road.
 constexpr float kStrongboxYaw = 180;
 
@@ -155,7 +156,7 @@ void BuildMinimap(const Json& city) {
     camera.orthographic = true;
     camera.orthographicSize = 24;
     camera.cullingMask = layers::Mask(layers::kMinimap);
-    // Beyond the city's walls the map is dark, and the street behind it does not show.
+    // Clearing its corner keeps the street behind the map from showing, and from being drawn at all.
     camera.clear = ClearMode::Color;
     camera.background = kMapBeyond;
     camera.depth = 5;

@@ -66,7 +66,8 @@ void BuildIntroScene() {
     people::BuildPerson(guard, people::PrisonGuard(0));
 
     Object& canvas = ScreenCanvas("IntroCanvas");
-    Object& band = Plate(canvas, "Subtitles", BottomBand(40, 110, 200), theme::kPanel.WithAlpha(0.85f));
+    Object& band =
+        Plate(canvas, "Subtitles", BottomBand(theme::kBannerStrip + 12, 110, 200), theme::kPanel.WithAlpha(0.85f));
     Text& subtitle = Label(band, "", Fill(12));
 
     Object& director = Object::Create("Director");

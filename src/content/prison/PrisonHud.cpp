@@ -351,7 +351,8 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
 
 Object& BuildCaption(HudParts& hud, int level, const Json& data) {
     Object& caption = Group(*hud.cutSceneLayer, "Caption", Fill());
-    Object& band = Plate(caption, "Band", BottomBand(40, 150, 160), theme::kPanel.WithAlpha(0.88f));
+    Object& band =
+        Plate(caption, "Band", BottomBand(theme::kBannerStrip + 12, 150, 160), theme::kPanel.WithAlpha(0.88f));
     Badge(band, fmt::format("LEVEL {}", level + 1), At(kTopLeft, {24, -16}, {140, 40}));
     Heading(band, data["name"].String(), At(kTopLeft, {180, -12}, {600, 48}), Align::Left);
     Label(band, data["intro"].String(), At(kBottomLeft, {24, 16}, {760, 60}), Align::Left);

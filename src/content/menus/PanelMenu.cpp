@@ -281,16 +281,28 @@ void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderP
 
 void BuildControls(PanelBehaviour& page, UIHandler& handler, const HeaderParts& header) {
     header.back->onClick.Add([&handler] { handler.ActivatePanel(MenuPanels::kMain); });
-    Object& sheet = Panel(ContentOf(page), "Sheet", At(kCenter, {0, 0}, {1000, 470}));
     struct Line {
         char32_t icon;
         const char* what;
         const char* touch;
         const char* keys;
     };
-    Object& table = Column(sheet, Inset(32, 24, 32, 24), 6, anchors::kTop);
+    const std::initializer_list<Line> lines{
+        {icons::kMove, "Move, drive", "Joystick, pedals", "WASD or the arrows"},
+        {icons::kEye, "Look", "Drag anywhere else", "Drag with the left button"},
+        {icons::kGrab, "Take, open", "The amber button", "F"},
+        {icons::kJump, "Jump", "Its button", "Space"},
+        {icons::kPause, "Back, pause", "Its button", "Escape"},
+        {icons::kPoint, "Menus", "Tap", "Click"},
+    };
+    constexpr float kRow = 58, kGap = 6, kPadding = 24;
+    // As tall as its rows, the heading's among them, so that the last keeps the same margin as the first.
+    const float rows = float(lines.size() + 1);
+    Object& sheet =
+        Panel(ContentOf(page), "Sheet", At(kCenter, {0, 0}, {1000, rows * kRow + (rows - 1) * kGap + 2 * kPadding}));
+    Object& table = Column(sheet, Inset(32, kPadding, 32, kPadding), kGap, anchors::kTop);
     const auto row = [&table](char32_t icon, const char* what, const char* touch, const char* keys, bool head) {
-        Object& line = Plate(table, "Line", Sized(0, 58), head ? theme::kControl : theme::kRaised);
+        Object& line = Plate(table, "Line", Sized(0, kRow), head ? theme::kControl : theme::kRaised);
         if (icon) Icon(line, icon, At(kLeft, {16, 0}, {32, 32}), theme::kAction);
         const auto cell = [&](const char* text, float from, float to) -> Text& {
             Text& label = Label(line, text, Region({from, 0}, {to, 1}, 6), Align::Left);
@@ -302,15 +314,7 @@ void BuildControls(PanelBehaviour& page, UIHandler& handler, const HeaderParts& 
         cell(keys, 0.66f, 1);
     };
     row(0, "", "Touch", "Mouse and keyboard", true);
-    for (const Line& line : std::initializer_list<Line>{
-             {icons::kMove, "Move, drive", "Joystick, pedals", "WASD or the arrows"},
-             {icons::kEye, "Look", "Drag anywhere else", "Drag with the left button"},
-             {icons::kGrab, "Take, open", "The amber button", "F"},
-             {icons::kJump, "Jump", "Its button", "Space"},
-             {icons::kPause, "Back, pause", "Its button", "Escape"},
-             {icons::kPoint, "Menus", "Tap", "Click"},
-         })
-        row(line.icon, line.what, line.touch, line.keys, false);
+    for (const Line& line : lines) row(line.icon, line.what, line.touch, line.keys, false);
 }
 
 } // namespace

@@ -144,13 +144,21 @@ bool Drive(Pilot& pilot, const Ref<Object>& car, const Ref<Object>& goal) {
     return Level()->Decided() || !goal || !goal->ActiveInHierarchy();
 }
 
-/// Walks to the driver's side of a car, where its door's button is offered, and opens the door.
+/// Walks into the trigger on the driver's side of a car, where its door's button is offered, and presses it.
+/// `stay` is how long the spot must stay unseen.
+bool PressCarDoor(Pilot& pilot, Sneak& sneak, const Object& door, float stay = 0) {
+    const auto* reach = door.Get<BoxCollider>();
+    const Vec3 side = door.Position() + door.Rotation() * (reach ? reach->center : Vec3{});
+    if (sneak.To({.point = Flat(side), .reach = 0.5f, .stay = stay}) != Sneak::Result::Arrived) return false;
+    for (int frame = 0; frame < 60 && !pilot.TakeOffer(); ++frame) pilot.Step();
+    return true;
+}
+
+/// Opens a parked car's door to reach what lies on its seat.
 bool OpenCarDoor(Pilot& pilot, Sneak& sneak, Object& door) {
     const Ref<Object> swing = door;
-    const Vec3 side = door.Position() + door.Rotation() * Vec3{-1.2f, 0, -0.7f};
     // The door takes a moment to swing, and the seat to be reached: the spot must stay unseen that long.
-    if (sneak.To({.point = Flat(side), .reach = 0.5f, .stay = 4}) != Sneak::Result::Arrived) return false;
-    for (int frame = 0; frame < 60 && !pilot.TakeOffer(); ++frame) pilot.Step();
+    if (!PressCarDoor(pilot, sneak, door, 4)) return false;
     const auto opened = [swing] { return !swing || swing->Require<Animator>().Enabled(); };
     for (const float until = Time::Now() + 3; !opened() && Time::Now() < until;) pilot.Step();
     pilot.Wait(0.8f);
@@ -176,9 +184,7 @@ bool DoStreetJob(Pilot& pilot, Sneak& sneak, content::StreetJob& job) {
     case content::StreetAction::Car: {
         const Ref<Object> car = job.vehicle, door = job.door, body = job.aim;
         if (body->tag != "car") {
-            const Vec3 side = door->Position() + car->Rotation() * Vec3{-1.2f, 0, -0.7f};
-            if (sneak.To({.point = Flat(side), .reach = 0.5f}) != Sneak::Result::Arrived) return false;
-            for (int frame = 0; frame < 60 && !pilot.TakeOffer(); ++frame) pilot.Step();
+            if (!PressCarDoor(pilot, sneak, *door)) return false;
             after([body] { return body->tag == "car"; }, 3);
         }
         const Ref<Object> player = PlayerSpawner::Player();

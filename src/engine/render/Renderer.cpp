@@ -19,13 +19,18 @@ namespace {
 /// The one count above 1 that every ES 3 device has.
 constexpr int kSamples = 4;
 
-View ViewOf(const Camera& camera, IVec2 surfaceSize) {
+/// Where the camera draws on a surface of that size.
+Rect PixelsOf(const Camera& camera, IVec2 surfaceSize) {
     const Vec2 size = surfaceSize;
+    return Rect::Between(glm::round(camera.viewport.Min() * size), glm::round(camera.viewport.Max() * size));
+}
+
+View ViewOf(const Camera& camera, IVec2 surfaceSize) {
     return {.eye = camera.Owner().Position(),
             .rotation = camera.Owner().Rotation(),
             .projection = camera.ProjectionMatrix(),
             .orthographic = camera.orthographic,
-            .pixels = Rect::Between(glm::round(camera.viewport.Min() * size), glm::round(camera.viewport.Max() * size)),
+            .pixels = PixelsOf(camera, surfaceSize),
             .clear = camera.clear,
             .background = camera.background,
             .layers = camera.cullingMask,
@@ -136,7 +141,7 @@ private:
             View view = ViewOf(**camera, size);
             if (view.pixels.Empty()) continue;
             for (auto later = camera + 1; later != cameras.end(); ++later)
-                if ((*later)->clear != ClearMode::DepthOnly) view.covered.push_back(ViewOf(**later, size).pixels);
+                if ((*later)->clear != ClearMode::DepthOnly) view.covered.push_back(PixelsOf(**later, size));
             ScenePass(gpu, view, scenery, world_, hasShadows && *camera == *shadowed ? &shadows_ : nullptr).Draw(sky_);
         }
         if (!direct) Present(vignette, smooth);

@@ -133,7 +133,10 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
             if (lock && lock->locked) lock->EnableCollider();
         });
     }
-    WireStreetJobs(manager, BuildHeistHud(manager, player, plan.title, reach), built.jobs);
+    // The level's first task rather than its name: a first play's tutorial comes before the task is given, and
+    // meanwhile the guidance points at this line.
+    const std::string& topLine = plan.objectives.empty() ? plan.title : plan.objectives.front().text;
+    WireStreetJobs(manager, BuildHeistHud(manager, player, topLine, reach), built.jobs);
     BuildHintButton(manager);
     if (!built.guards.empty()) BuildGuardHelp(built.guards.front()->Owner().Position());
     manager.lockPickButton = lockables::BuildUnlockButton(*manager.controlCanvas);

@@ -361,11 +361,11 @@ void BuildTutorial(Object& canvas, Controls& controls) {
 
 } // namespace
 
-CrossHairController& BuildHeistHud(GamePlayManager& level, Object& player, std::string title, float reach) {
+CrossHairController& BuildHeistHud(GamePlayManager& level, Object& player, std::string firstLine, float reach) {
     Controls controls = BuildControls(level);
     Object& hud = ScreenCanvas("HUD", theme::order::kHud);
     Text& objective = BuildObjective(level, hud);
-    objective.text = std::move(title);
+    objective.text = std::move(firstLine);
     BuildAlert(level, hud);
     BuildAlertBar(hud, player);
     BuildCountdown(hud);

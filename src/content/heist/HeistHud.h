@@ -23,9 +23,9 @@ namespace magpie::content {
 inline constexpr const char* kHeistTutorialPref = "ShortTutorial";
 
 /// Builds the controls, the HUD and the panels, the reticle, the countdown and the tutorial, and hands them to
-/// `level`. The player's alert meter is wired too. The objective line shows `title` until the first objective, and
-/// the reticle's ray reaches `reach` metres from the camera.
-CrossHairController& BuildHeistHud(GamePlayManager& level, Object& player, std::string title, float reach);
+/// `level`. The player's alert meter is wired too. The objective line shows `firstLine` until the first objective set
+/// is armed, and the reticle's ray reaches `reach` metres from the camera.
+CrossHairController& BuildHeistHud(GamePlayManager& level, Object& player, std::string firstLine, float reach);
 /// Only the panels of a lost level, the arrest's and the revive's, for a scene that brings its own HUD.
 void BuildOutcomePanels(GamePlayManager& level);
 /// The button that shows, after a video, the arrows along the way to the current target of a story level.

@@ -237,8 +237,15 @@ Sequence PKBombLock::UnlockSequence() {
 
 void PKBombLock::Exit() { LeaveToLevel(); }
 
+void PKBombLock::Abort() {
+    if (Decided()) return;
+    Abandon();
+    Exit();
+}
+
 void PKBombLock::OnGui() {
     const Vec2 screen = Gui::Size();
+    if (!Decided() && Gui::Button(abortRect, abortText, overlaySkin, "Abort", true)) return Abort();
     Gui::Label({0, screen.y - 60 - descriptionLift, screen.x, 60}, description, overlaySkin);
 }
 

@@ -42,6 +42,8 @@ public:
     int requiredToolIndex = 0;
     AudioClipPtr soundCut, soundBeep, soundFail, soundUnlock;
     GuiSkin overlaySkin;
+    Rect abortRect{0, 0, 100, 50}; ///< From the screen's top left.
+    std::string abortText = "Abort";
     float descriptionLift = 0; ///< Pixels between the description and the screen's bottom edge, such as a banner's.
     std::string description = "Click on a wire to cut it. Choose the correct color to disarm the bomb and be careful "
                               "not to cut \nthe wrong wire. Hold the Middle Mouse Button to rotate the bomb and get "
@@ -60,6 +62,8 @@ public:
     void Fail();
     void Unlock();
     void Exit();
+    /// The overlay's button and the back key: walks away from the bomb, which stays armed and shut.
+    void Abort();
     /// The clock as shown.
     std::string ClockText() const;
 

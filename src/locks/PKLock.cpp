@@ -414,6 +414,17 @@ void PKLock::Exit() {
     LeaveToLevel();
 }
 
+void PKLock::Abort() {
+    // A pick that is breaking is spent, whether or not the player stays to see it.
+    if (Decided() || lockState == 2) return;
+    Abandon();
+    Exit();
+}
+
+void PKLock::OnGui() {
+    if (!Decided() && lockState != 2 && Gui::Button(abortRect, abortText, abortSkin, "Abort", true)) Abort();
+}
+
 void PKLock::OutLineDummyLock() {
     if (dummyLockPick && dummyLockPick->ChildCount() > 0) SetOutline(dummyLockPick->Child(0), kGreen);
 }

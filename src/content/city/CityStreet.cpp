@@ -63,19 +63,19 @@ void BuildFollowCamera() {
     eye.Add<AudioListener>();
 }
 
-Object& BuildControls() {
+Object& BuildControls(bool homeButton) {
     Object& canvas = ScreenCanvas("Controls", theme::order::kControls);
     LookArea(canvas);
     MoveStick(canvas);
     JumpButton(canvas);
-    const Placement corner = At(kTopLeft, {theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize});
-    BindBackKey(IconButton(canvas, "OpenMainMenuScene", icons::kHome, corner)).onClick.Add(OpenMainMenuScene);
+    if (homeButton)
+        BindBackKey(IconButton(canvas, "OpenMainMenuScene", icons::kHome, kCityCorner)).onClick.Add(OpenMainMenuScene);
     return canvas;
 }
 
 } // namespace
 
-CityStreet BuildCityStreet(const std::string& placeName) {
+CityStreet BuildCityStreet(const std::string& placeName, bool homeButton) {
     AddSoundManager();
     world::Place place{placeName};
     const Vec3 spawn = place.Point("spawn");
@@ -86,7 +86,7 @@ CityStreet BuildCityStreet(const std::string& placeName) {
     place.Build();
     PlayerSpawner& spawner = BuildThieves(place);
     BuildFollowCamera();
-    return {place, spawner, BuildControls()};
+    return {place, spawner, BuildControls(homeButton)};
 }
 
 void BuildContractScene() {

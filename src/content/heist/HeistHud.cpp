@@ -42,6 +42,13 @@ struct Controls {
     Button& pause;
 };
 
+/// The back key pauses, as the button does.
+Button& BuildPauseButton(GamePlayManager& level, Object& canvas, const Placement& at) {
+    Button& pause = BindBackKey(IconButton(canvas, "Paused", icons::kPause, at));
+    pause.onClick.Add(level, &GamePlayManager::Paused);
+    return pause;
+}
+
 Controls BuildControls(GamePlayManager& level) {
     Object& canvas = ScreenCanvas("Controls", theme::order::kControls);
     LookPad& pad = LookArea(canvas);
@@ -50,9 +57,8 @@ Controls BuildControls(GamePlayManager& level) {
     TouchButton& jump = JumpButton(canvas);
     TouchButton& steal = OfferButton(canvas, "PickItem", icons::kGrab, "Steal");
     steal.Owner().SetActive(false);
-    Button& pause = IconButton(canvas, "Paused", icons::kPause,
-                               At(kTopRight, {-theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize}));
-    pause.onClick.Add(level, &GamePlayManager::Paused);
+    Button& pause =
+        BuildPauseButton(level, canvas, At(kTopRight, {-theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize}));
     // Under the objective line, out of the way of both thumbs.
     IconButton(canvas, "OpenInventoryPanel", icons::kBackpack,
                At(kTopLeft, {theme::kMargin, -theme::kMargin - kTopBar - 16}, Vec2{theme::kTouchSize}))
@@ -190,15 +196,16 @@ Button& DialogButton(Object& row, std::string name, std::string text, char32_t i
                    : SecondaryButton(row, std::move(name), std::move(text), kDialogButton, icon);
 }
 
-void BuildPause(GamePlayManager& level, Object& canvas) {
-    const LevelDialogParts pause =
-        LevelDialog(canvas, "PausePanel", LevelNews::Paused, "Paused", "The house sleeps on. Take your time.");
+void BuildPause(GamePlayManager& level, Object& canvas, std::string message) {
+    const LevelDialogParts pause = LevelDialog(canvas, "PausePanel", LevelNews::Paused, "Paused", std::move(message));
     pause.root.Add<PanelActive>("p");
     DialogButton(pause.buttons, "GotToMainMenu", "Menu", icons::kHome)
         .onClick.Add(level, &GamePlayManager::GotToMainMenu);
     DialogButton(pause.buttons, "RestartContract", "Restart", icons::kRestart)
         .onClick.Add(level, &GamePlayManager::RestartContract);
-    DialogButton(pause.buttons, "Resume", "Resume", icons::kPlay, true).onClick.Add(level, &GamePlayManager::Paused);
+    // The back key that paused the level resumes it.
+    BindBackKey(DialogButton(pause.buttons, "Resume", "Resume", icons::kPlay, true))
+        .onClick.Add(level, &GamePlayManager::Paused);
     level.pausePanel = pause.root;
 }
 
@@ -386,7 +393,7 @@ CrossHairController& BuildHeistHud(GamePlayManager& level, Object& player, std::
 
     Object& panels = ScreenCanvas("LevelPanels", theme::order::kDialog);
     BuildFade(level, panels);
-    BuildPause(level, panels);
+    BuildPause(level, panels, "The house sleeps on. Take your time.");
     BuildComplete(level, panels);
     BuildFail(level, panels);
     BuildObjectivePanel(level, panels, objective);
@@ -399,9 +406,11 @@ CrossHairController& BuildHeistHud(GamePlayManager& level, Object& player, std::
     return reticle;
 }
 
-void BuildOutcomePanels(GamePlayManager& level) {
+void BuildOutcomePanels(GamePlayManager& level, Object& controls, const Placement& pauseAt) {
     Object& panels = ScreenCanvas("LevelPanels", theme::order::kDialog);
     BuildFade(level, panels);
+    BuildPause(level, panels, "The city waits. Take your time.");
+    BuildPauseButton(level, controls, pauseAt);
     BuildFail(level, panels);
 }
 

@@ -211,6 +211,9 @@ void BuildPinLock(Object& root) {
     lock.breakSpeed = 40; // A jammed pick holds for two and a half seconds.
     lock.jitter = 2.5f;
     lock.lockPickLeverRotationSpeed = 0.3f;
+    // Under the heading and the pick's health.
+    lock.abortRect = {24, 172, 180, 76};
+    lock.abortSkin.fontSize = 22;
     lock.soundTurn = ClipOf(Sound::LockTurn);
     lock.soundStuck = ClipOf(Sound::LockRattle);
     lock.soundBreak = ClipOf(Sound::LockBreak);
@@ -523,6 +526,7 @@ void StageBomb(Object& root) {
     bomb.soundFail = ClipOf(Sound::Explosion);
     bomb.soundUnlock = ClipOf(Sound::Success);
     bomb.overlaySkin.fontSize = 20;
+    bomb.abortRect = {24, 136, 180, 76};
     BuildBombOverlay(stage.overlay, bomb);
     FinishStage(root);
 }

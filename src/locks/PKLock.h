@@ -59,7 +59,7 @@ public:
     Ref<Object> dummyLockPick;
     bool lockClick1 = false, lockClick2 = false, lockClick3 = false;
     float rotatePivot = 3;
-    bool UnlockNow = false;
+    bool UnlockNow = false; ///< The knob was pressed: the cylinder turns by itself until it opens or binds.
     bool isAdAvailable = false;
 
     std::string abortText = "Abort";
@@ -106,6 +106,7 @@ private:
     Sequence RewardedSequence();
     Sequence FailSequence();
     void UnlockNowStep();
+    void LetGoOfKnob();
     void RegisterTouches();
     void TryUnlockButton(Vec2 screen);
     void MovePick(float degrees);

@@ -156,6 +156,35 @@ TEST_F(LocksTest, PinLockOpensByKeysAndAJammedPickBreaksInSeconds) {
     EXPECT_EQ(successes, 1);
 }
 
+TEST_F(LocksTest, ThePinLocksKnobTurnsUntilThePickBindsAndLetsGo) {
+    Open("LockBenchPin");
+    Unlock();
+    auto* lock = Object::FindComponent<PKLock>();
+    ASSERT_TRUE(lock);
+    RunFor(1);
+    const Camera& camera = *lock->mCamera;
+    const Vec2 knob = OnScreen(camera, lock->Owner().FindChild("unLockButton")->Position());
+    const float s = lock->sweetspot, edge = lock->sweetspotRange + lock->sweetspotFalloff + 5;
+    const float wrong = s + edge <= 90 ? s + edge : s - edge;
+    Hold(wrong > lock->rotatePivot ? Key::E : Key::Q, std::abs(wrong - lock->rotatePivot) / 60);
+
+    // One press far from the spot: the knob lets go where the pick binds, and no pick breaks by itself.
+    TapAt(knob);
+    RunFor(20);
+    EXPECT_FALSE(lock->UnlockNow);
+    EXPECT_EQ(Tools().Count("lockpicks"), 5);
+    EXPECT_EQ(lock->lockState, 1);
+    EXPECT_GT(lock->lockpickHealthCount, lock->lockpickHealth - 1);
+
+    // The pick moves again, and the knob opens the lock from the spot.
+    Hold(s > lock->rotatePivot ? Key::E : Key::Q, std::abs(s - lock->rotatePivot) / 60);
+    EXPECT_NEAR(lock->PickAngle(), s, 3);
+    TapAt(knob);
+    ASSERT_TRUE(RunUntil([&] { return LockGone(); }, 4));
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(Tools().Count("lockpicks"), 5);
+}
+
 TEST_F(LocksTest, ThePinLockReportsOnceWhenItsLastPickBreaks) {
     Open("LockBenchPin");
     Tools().inventory[0].count = 1;

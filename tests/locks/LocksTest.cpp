@@ -448,6 +448,68 @@ TEST_P(BombTest, CuttingAWireByHoldingAFingerOnIt) {
 INSTANTIATE_TEST_SUITE_P(Wires, BombTest,
                          ::testing::Combine(::testing::Values("winWire", "failWire"), ::testing::Bool()));
 
+TEST_F(LocksTest, TwoFingersTurnTheBombSafelyAtAHandsPaceAndAShakeSetsItOff) {
+    // Pixels that the first finger moves in each frame, for how many frames, back and forth or one way. A turn of
+    // 8 pixels a frame goes half across the screen in a second.
+    struct Turn {
+        float pixels;
+        int frames;
+        bool shake;
+        bool goesOff;
+    };
+    for (const Turn turn : {Turn{8, 70, false, false}, Turn{16, 70, false, false}, Turn{40, 90, true, true}}) {
+        Open("LockBenchBomb");
+        Unlock();
+        auto* bomb = Object::FindComponent<PKBombLock>();
+        ASSERT_TRUE(bomb);
+        RunFor(1);
+        Vec2 first{1200, 100}, second{1250, 100};
+        InputFeed::TouchDown(0, first);
+        Frames(1);
+        InputFeed::TouchDown(1, second);
+        Frames(1);
+        const Vec3 eyeBefore = bomb->cameraObject->Position();
+        for (int frame = 0; frame < turn.frames; ++frame) {
+            first.x += turn.shake && frame % 2 ? turn.pixels : -turn.pixels;
+            InputFeed::TouchMove(0, first);
+            Frames(1);
+        }
+        if (!turn.shake) {
+            EXPECT_GT(Distance(bomb->cameraObject->Position(), eyeBefore), 0.01f) << turn.pixels;
+            EXPECT_EQ(bomb->rotateFailTime, 1) << turn.pixels << ": a turn is no shake";
+        }
+        InputFeed::TouchUp(0, first);
+        InputFeed::TouchUp(1, second);
+        RunFor(1.5f);
+        EXPECT_EQ(LockGone(), turn.goesOff) << turn.pixels;
+        EXPECT_EQ(failures, turn.goesOff ? 1 : 0) << turn.pixels;
+        failures = 0;
+    }
+}
+
+TEST_F(LocksTest, ASecondFingerStopsTheCutThatTheFirstBegan) {
+    Open("LockBenchBomb");
+    Unlock();
+    auto* bomb = Object::FindComponent<PKBombLock>();
+    ASSERT_TRUE(bomb);
+    Frames(2);
+    Ref<Object> wire;
+    for (const Ref<Object>& each : bomb->wires)
+        if (each && each->name == "failWire") wire = each;
+    ASSERT_TRUE(wire);
+    const Vec2 at = OnScreen(bomb->cameraObject->Require<Camera>(), wire->FindChild("IconCut")->Position());
+    InputFeed::TouchDown(0, at);
+    RunFor(0.3f);
+    InputFeed::TouchDown(1, {1000, 100});
+    RunFor(1.5f);
+    InputFeed::TouchUp(0, at);
+    InputFeed::TouchUp(1, {1000, 100});
+    RunFor(1.5f);
+    EXPECT_FALSE(LockGone());
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(wire) << "the wire is whole";
+}
+
 TEST_F(LocksTest, TheSafeOpensByKeysWithTheMouseOnTheDoor) {
     Open("LockBenchSafe");
     Unlock();

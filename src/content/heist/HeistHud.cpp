@@ -32,6 +32,7 @@ namespace {
 
 constexpr Color kGlass = theme::kPanel.WithAlpha(0.78f);
 constexpr float kTopBar = 72;
+constexpr float kClockDigits = 84; ///< The countdown's "mm:ss" beside its dial.
 
 struct Controls {
     Object& canvas;
@@ -142,7 +143,8 @@ void BuildAlert(GamePlayManager& level, Object& hud) {
 void BuildAlertBar(Object& hud, Object& player) {
     // Left of the countdown, so that a long objective has room even on a 4:3 screen.
     Object& plate =
-        Plate(hud, "AlertBar", At(kTopRight, {-theme::kMargin - 180, -theme::kMargin}, {250, kTopBar}), kGlass);
+        Plate(hud, "AlertBar", At(kTopRight, {-theme::kMargin - 180 - kClockDigits, -theme::kMargin}, {250, kTopBar}),
+              kGlass);
     Icon(plate, icons::kEye, At(kLeft, {14, 0}, {40, 40}), theme::kMuted);
     Image& track = parts::Shape(plate, "Track", Inset(62, 26, 18, 26), theme::kNight);
     Image& fill = parts::Shape(track.Owner(), "Fill", Fill(3), theme::kSuccess);
@@ -150,10 +152,15 @@ void BuildAlertBar(Object& hud, Object& player) {
     player.Require<PlayerDetectionCheck>().AlertbarFiller = fill;
 }
 
-/// The countdown dial beside the pause button. Its clock runs on an object of its own, off the canvases.
+/// The countdown beside the pause button: a dial, and the time left as text, which turns red and ticks in the last ten
+/// seconds. Its clock runs on an object of its own, off the canvases.
 void BuildCountdown(Object& hud) {
-    Object& dial =
-        Plate(hud, "Countdown", At(kTopRight, {-theme::kMargin - 96, -theme::kMargin}, Vec2{kTopBar}), kGlass);
+    Object& plate =
+        Plate(hud, "Countdown",
+              At(kTopRight, {-theme::kMargin - 96, -theme::kMargin}, {kTopBar + kClockDigits, kTopBar}), kGlass);
+    Text& digits = HudLabel(plate, "", Inset(12, 6, kTopBar - 4, 6), Align::Right);
+    digits.fontSize = theme::kBodySize;
+    Object& dial = Group(plate, "Dial", At(anchors::kRight, {0, 0}, Vec2{kTopBar}));
     Image& face = parts::Shape(dial, "Face", Fill(8), theme::kRaised);
     Image& left = parts::Shape(face.Owner(), "Left", Fill(3), theme::kAction);
     left.fillMode = FillMode::Radial;
@@ -161,9 +168,13 @@ void BuildCountdown(Object& hud) {
     parts::Shape(hand, "Needle", At(kBottom, {0, 0}, {5, 24}), theme::kText);
     Icon(dial, icons::kClock, Sized(22, 22), theme::kNight);
 
-    auto& watch = Object::Create("Countdown clock").Add<StopWatch>();
+    Object& clock = Object::Create("Countdown clock");
+    auto& watch = clock.Add<StopWatch>();
     watch.pin = hand;
     watch.filBar = left;
+    auto& text = clock.Add<TimeController>();
+    text.timeText = digits;
+    watch.clockText = text;
 }
 
 CrossHairController& BuildReticle(GamePlayManager& level, Object& hud, Controls& controls) {
@@ -306,6 +317,7 @@ void BuildGuidance(Object& canvas) {
 
     // Above the arcs of action buttons, which it must never cover.
     Object& plate = Panel(guidance, "Mission1", At(anchors::kRight, {-theme::kMargin, 150}, {440, 160}), kGlass);
+    plate.Add<Lesson>();
     SetTakesTouches(plate.Require<Image>(), false);
     Label(plate, "Your first job: do what the top line asks, out of the guards' light.",
           Inset(92, 10, 16, 16 + theme::kTouchSize), Align::Left);
@@ -344,6 +356,7 @@ void BuildTutorial(Object& canvas, Controls& controls) {
     const auto step = [&canvas](std::string name, char32_t icon, std::string text, const Placement& at,
                                 float below = 0) {
         Object& panel = Panel(canvas, std::move(name), at, kGlass);
+        panel.Add<Lesson>();
         Emblem(panel, icon, At(kTopLeft, {14, -(at.size.y - below - 64) / 2}, {64, 64}));
         Label(panel, std::move(text), Inset(92, 10, 16, 10 + below), Align::Left);
         panel.SetActive(false);
@@ -423,11 +436,13 @@ void BuildHintButton(GamePlayManager& level) {
 }
 
 void BuildGuardHelp(Vec3 at) {
-    constexpr float kReach = 14;
+    // Wide enough to show a few steps before the guard can see the player.
+    constexpr float kReach = 17;
     Object& canvas = ScreenCanvas("Help", theme::order::kHud);
     // Down the left, under the loot button, clear of the first job's note on the right; touches go through to the
     // look pad: it explains, it does not stop the player.
     Object& panel = Panel(canvas, "GuardHelp", At(kTopLeft, {theme::kMargin, -200}, {480, 110}), kGlass);
+    panel.Add<Lesson>();
     SetTakesTouches(panel.Require<Image>(), false);
     Emblem(panel, icons::kEye, At(kLeft, {14, 0}, {64, 64}));
     Label(panel, "A guard walks here. Wait in the dark until he turns away.", Inset(92, 8, 16, 38), Align::Left);

@@ -33,6 +33,10 @@ namespace {
 constexpr Color kGlass = theme::kPanel.WithAlpha(0.78f);
 constexpr float kTopBar = 72;
 constexpr float kClockDigits = 84; ///< The countdown's "mm:ss" beside its dial.
+// Lessons and help stand in three columns below the top bar, the loot button and the news of an objective, so that
+// none covers another whichever show together.
+constexpr float kLessonsTop = 188;
+constexpr float kLessonWidth = 420;
 
 struct Controls {
     Object& canvas;
@@ -315,8 +319,9 @@ void BuildGuidance(Object& canvas) {
     Object& guidance = Group(canvas, "Guidance", Fill());
     auto& manager = guidance.Add<GuidanceManager>();
 
-    // Above the arcs of action buttons, which it must never cover.
-    Object& plate = Panel(guidance, "Mission1", At(anchors::kRight, {-theme::kMargin, 150}, {440, 160}), kGlass);
+    // Down the left, under the loot and hint buttons and above the first lesson: the top line that it points at is
+    // just above it.
+    Object& plate = Panel(guidance, "Mission1", At(kTopLeft, {theme::kMargin, -kLessonsTop}, {420, 150}), kGlass);
     plate.Add<Lesson>();
     SetTakesTouches(plate.Require<Image>(), false);
     Label(plate, "Your first job: do what the top line asks, out of the guards' light.",
@@ -364,11 +369,15 @@ void BuildTutorial(Object& canvas, Controls& controls) {
     };
     const Ref<Object> move = step("TutorialMove", icons::kMove, "Push the stick to walk.",
                                   At(kBottomLeft, {theme::kMargin, theme::kBannerStrip + 220}, {420, 100}));
-    const Ref<Object> look =
-        step("TutorialLook", icons::kSwipe, "Drag anywhere else to look around.", At(kCenter, {0, 120}, {460, 100}));
+    // Down the right, above the action buttons: clear of the first job's note, a guard's word of help, the news of an
+    // objective and the reticle with its item.
+    const auto right = [](float height) {
+        return At(kTopRight, {-theme::kMargin, -kLessonsTop - 12}, {kLessonWidth, height});
+    };
+    const Ref<Object> look = step("TutorialLook", icons::kSwipe, "Drag anywhere else to look around.", right(100));
     const Ref<Object> steal =
         step("TutorialSteal", icons::kGrab, "Aim at loot and press the amber hand. Keep out of the guards' light.",
-             At(kCenter, {0, 120}, {560, 200}), 86);
+             right(200), 86);
     PrimaryButton(*steal, "TutorialEnd", "Got it", At(kBottomRight, {-16, 14}, {200, theme::kTouchSize}), icons::kCheck)
         .onClick.Add([&tutorial, steal] {
             Switch(steal, false);
@@ -400,7 +409,8 @@ CrossHairController& BuildHeistHud(GamePlayManager& level, Object& player, std::
         glow.torch = meter->flashLight;
         glow.icon = IconOf(torch);
     }
-    Text& adTimer = HudLabel(hud, "", At(kTop, {0, -theme::kMargin - kTopBar - 8}, {420, 32}));
+    // Over the banner, clear of the news at the top and of the lessons.
+    Text& adTimer = HudLabel(hud, "", At(kBottom, {0, theme::kBannerStrip + 12}, {420, 32}));
     adTimer.Owner().SetActive(false);
     level.adtimerText = adTimer;
 
@@ -435,17 +445,16 @@ void BuildHintButton(GamePlayManager& level) {
         .onClick.Add(level, &GamePlayManager::ShowHint);
 }
 
-void BuildGuardHelp(Vec3 at) {
+void BuildGuardHelp(GamePlayManager& level, Vec3 at) {
     // Wide enough to show a few steps before the guard can see the player.
     constexpr float kReach = 17;
-    Object& canvas = ScreenCanvas("Help", theme::order::kHud);
-    // Down the left, under the loot button, clear of the first job's note on the right; touches go through to the
-    // look pad: it explains, it does not stop the player.
-    Object& panel = Panel(canvas, "GuardHelp", At(kTopLeft, {theme::kMargin, -200}, {480, 110}), kGlass);
+    // On the HUD, which a lock's close-up puts away. In the middle, between the first job's note and the lessons;
+    // touches go through to the look pad: it explains, it does not stop the player.
+    Object& panel = Panel(*level.uiCanvas, "GuardHelp", At(kTop, {0, -kLessonsTop}, {380, 150}), kGlass);
     panel.Add<Lesson>();
     SetTakesTouches(panel.Require<Image>(), false);
     Emblem(panel, icons::kEye, At(kLeft, {14, 0}, {64, 64}));
-    Label(panel, "A guard walks here. Wait in the dark until he turns away.", Inset(92, 8, 16, 38), Align::Left);
+    Label(panel, "A guard walks here. Wait in the dark until he turns away.", Inset(92, 8, 16, 40), Align::Left);
     auto& help = panel.Add<HelpPanel>();
     help.hideDelay = 6;
     help.uiText = Label(panel, "", At(kBottomLeft, {92, 8}, {300, 28}), Align::Left);

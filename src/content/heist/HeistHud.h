@@ -33,6 +33,6 @@ void BuildOutcomePanels(GamePlayManager& level, Object& controls, const Placemen
 /// The button that shows, after a video, the arrows along the way to the current target of a story level.
 void BuildHintButton(GamePlayManager& level);
 /// In the first level, a timed word of help when the player first comes within sight of the guard who stands `at`.
-void BuildGuardHelp(Vec3 at);
+void BuildGuardHelp(GamePlayManager& level, Vec3 at);
 
 } // namespace magpie::content

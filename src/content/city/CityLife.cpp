@@ -3,9 +3,12 @@
 #include "content/art/MeshBuilder.h"
 #include "content/art/people/Person.h"
 #include "content/world/Cars.h"
+#include "content/world/Doors.h"
 #include "content/world/Place.h"
 #include "engine/Core.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -104,6 +107,8 @@ void BuildTurntable(Vec3 at, float yaw) {
     static const MeshPtr car = MeshBuilder::Deferred(
         [](MeshBuilder& b) { world::DrawParkedCar(b, world::CarKind::Sports, Color::Hex(0xE5484D)); });
     ShowMesh(deck, car).contactShadow = {1.1f, 2.4f};
+    // The slot of a driving controller, which a car on show leaves idle.
+    deck.Add<CarControllerRCC>();
     auto& turning = stand.Add<CarRotate>();
     turning.car = deck;
     turning.rotateSpeed = 14;
@@ -187,30 +192,51 @@ private:
     Ref<Object> player_;
 };
 
+/// A gate that the player opens and shuts by pressing on it from close by.
+void BuildPenGate(Object& pen, Vec3 at, float width, float height) {
+    world::Doorway way{.id = "pen gate", .position = at, .width = width, .height = height, .leaf = world::Leaf::Gate};
+    const world::Door gate = world::BuildDoor(pen, way);
+    gate.root.SetLocalPosition(at);
+    gate.root.SetLocalEuler({});
+    gate.leaf.tag = DevGameConstants::DOOR_TAG;
+    auto& swing = gate.root.Add<ClipPlayer>();
+    for (const auto& [name, from, to] :
+         {std::tuple{"DoorOpen", 0.f, world::Door::kOpenYaw}, std::tuple{"DoorClose", world::Door::kOpenYaw, 0.f}})
+        swing.AddClip(AnimationClip(name).Rotation("Hinge", {{0, {0, from, 0}}, {0.6f, {0, to, 0}}}).Share());
+    gate.root.Add<Door>();
+}
+
 /// A fenced pen by the square with a robot dog in it that the joystick drives, as a shop would let it be tried.
 void BuildDogPen(Vec3 at, float yaw) {
     Object& pen = Object::Create("Robot dog pen", at);
     pen.SetEulerAngles({0, yaw, 0});
     auto& listed = pen.Add<LevelObjects>();
 
-    constexpr float kHalf = 2.2f, kRail = 0.9f;
+    constexpr float kHalf = 2.2f, kRail = 0.9f, kGate = 1.2f;
     Object& fence = pen.AddChild("Fence");
     static const MeshPtr rails = MeshBuilder::Deferred([](MeshBuilder& b) {
         b.Paint(0xFFB627).Corners([&] { b.Cylinder({kHalf, 0, kHalf}, 0.05f, kRail + 0.05f, 6); });
         for (const float y : {0.35f, kRail}) {
+            // The north side, towards the road, leaves a gap for the gate.
+            b.Paint(0xF2F4FA).Beam({-kHalf, y, kHalf}, {-kGate / 2, y, kHalf}, {0.05f, 0.05f});
+            b.Paint(0xF2F4FA).Beam({kGate / 2, y, kHalf}, {kHalf, y, kHalf}, {0.05f, 0.05f});
             b.Paint(0xF2F4FA).Beam({-kHalf, y, -kHalf}, {kHalf, y, -kHalf}, {0.05f, 0.05f});
-            b.Paint(0xF2F4FA).Beam({-kHalf, y, kHalf}, {kHalf, y, kHalf}, {0.05f, 0.05f});
             b.Paint(0xF2F4FA).Beam({-kHalf, y, -kHalf}, {-kHalf, y, kHalf}, {0.05f, 0.05f});
             b.Paint(0xF2F4FA).Beam({kHalf, y, -kHalf}, {kHalf, y, kHalf}, {0.05f, 0.05f});
         }
         b.Paint(0x3D6B52).Block({0, 0, 0}, {kHalf * 2, 0.02f, kHalf * 2});
     });
     ShowMesh(fence, rails).isStatic = true;
-    for (const Vec3 side : {kForward, -kForward, kRight, -kRight}) {
+    fence.Add<CollisionEvents>();
+    for (const Vec3 side : {-kForward, kRight, -kRight}) {
         const bool across = side.x == 0;
         fence.Add<BoxCollider>(across ? Vec3{kHalf * 2, kRail, 0.1f} : Vec3{0.1f, kRail, kHalf * 2},
                                side * kHalf + Vec3{0, kRail / 2, 0});
     }
+    const float piece = kHalf - kGate / 2;
+    for (const float side : {-1.f, 1.f})
+        fence.Add<BoxCollider>(Vec3{piece, kRail, 0.1f}, Vec3{side * (kGate / 2 + piece / 2), kRail / 2, kHalf});
+    BuildPenGate(pen, {0, 0, kHalf}, kGate, kRail);
 
     Object& dog = pen.AddChild("Robot dog", {0, 0.05f, 0});
     dog.SetLayer(layers::kCharacter);
@@ -223,6 +249,7 @@ void BuildDogPen(Vec3 at, float yaw) {
     driving.rotationSpeed = 110;
     driving.SetEnabled(false);
     auto& waking = dog.Add<PlayAnimation>();
+    dog.Add<LookAtPlayer>();
 
     // The board over the rail towards the square says whether it is ready.
     Object& boards = pen.AddChild("Boards");

@@ -68,5 +68,26 @@ TEST_F(SceneryTest, ALampWaitingForThePlayerKeepsItsStateAtTheEdgeOfItsReach) {
     }
 }
 
+TEST_F(SceneryTest, AFlickeringLampWandersWithinItsBoundsAndLeavesThePlaysDrawsAlone) {
+    const Rng before = Random();
+    Object& lamp = Object::Create("Lamp", {3, 2.5f, -4});
+    auto& light = lamp.Add<Light>();
+    auto& flicker = lamp.Add<LightFlicker>();
+    flicker.MinLightIntensity = 0.3f;
+    flicker.MaxLightIntensity = 0.9f;
+    float lowest = 1, highest = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        Frames(1);
+        lowest = std::min(lowest, light.intensity);
+        highest = std::max(highest, light.intensity);
+    }
+    EXPECT_GE(lowest, 0.3f - LightFlicker::Tolerance);
+    EXPECT_LE(highest, 1.f);
+    EXPECT_LT(lowest, 0.5f);
+    EXPECT_GT(highest, 0.75f);
+    Rng after = Random(), expected = before;
+    EXPECT_EQ(after.Next(), expected.Next());
+}
+
 } // namespace
 } // namespace magpie

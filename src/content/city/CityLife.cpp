@@ -2,6 +2,7 @@
 
 #include "content/art/MeshBuilder.h"
 #include "content/art/people/Person.h"
+#include "content/ui/HudControls.h"
 #include "content/world/Cars.h"
 #include "content/world/Doors.h"
 #include "content/world/Place.h"
@@ -271,14 +272,60 @@ void BuildDogPen(Vec3 at, float yaw) {
     listed.objects = {fence, dog, asleep, awake};
 }
 
+/// Offers the draw and shows its letter while the player stands at the machine.
+class DrawMachineHud final : public Component {
+public:
+    static constexpr float kReach = 2.2f;
+    Ref<Object> button, card;
+
+    void OnUpdate() override {
+        if (!player_) player_ = Object::FindWithTag(DevGameConstants::PLAYER_TAG);
+        const bool near = player_ && Distance(Flat(player_->Position()), Flat(Owner().Position())) < kReach;
+        if (button && button->ActiveSelf() != near) button->SetActive(near);
+        if (card && card->ActiveSelf() != near) card->SetActive(near);
+    }
+
+private:
+    Ref<Object> player_;
+};
+
+/// A machine that draws one of four letters, the first the rarest, beside the car on show.
+void BuildDrawMachine(Vec3 at, float yaw, Object& controls) {
+    Object& machine = Object::Create("Letter draw", at);
+    machine.SetEulerAngles({0, yaw, 0});
+    static const MeshPtr cabinet = MeshBuilder::Deferred([](MeshBuilder& b) {
+        b.Paint(0x1F2947).Block({0, 0, 0}, {0.8f, 1.5f, 0.5f}, 0.04f);
+        b.Paint(0xFFB627).Block({0, 1.5f, 0}, {0.86f, 0.08f, 0.56f}, 0.02f);
+        b.Glow(0x3DD68C, 0.7f).Box({0, 1.1f, 0.26f}, {0.6f, 0.34f, 0.02f});
+        b.Glow(0xF2F4FA).Lettering({0, 1.36f, 0.27f}, "LUCKY LETTER", 0.07f);
+        b.Glow(0x1F2947).Lettering({0, 1.1f, 0.275f}, "A B C D", 0.11f);
+        b.Paint(0xE5484D).Cylinder({0, 0.75f, 0.25f}, 0.07f, 0.05f, 10);
+    });
+    ShowMesh(machine, cabinet).isStatic = true;
+    machine.Add<BoxCollider>(Vec3{0.8f, 1.6f, 0.5f}, Vec3{0, 0.8f, 0});
+
+    TouchButton& draw = ui::OfferButton(controls, "CalculateProbability", icons::kStar, "Draw");
+    Object& card = ui::Plate(controls, "LetterCard", ui::At(ui::kTop, {0, -112}, {320, 64}),
+                             theme::kPanel.WithAlpha(0.9f));
+    auto& letter = machine.Add<ProbabilityCalculator>();
+    letter.probabilityNumber = ui::Heading(card, "Draw a letter: A is rare", ui::Fill(8));
+    draw.onClick.Add(letter, &ProbabilityCalculator::CalculateProbability);
+    draw.Owner().SetActive(false);
+    card.SetActive(false);
+    auto& hud = machine.Add<DrawMachineHud>();
+    hud.button = draw.Owner();
+    hud.card = card;
+}
+
 } // namespace
 
-void BuildCityLife(const world::Place& place, Object& camera) {
+void BuildCityLife(const world::Place& place, Object& camera, Object& controls) {
     CullFarScenery(place, camera);
     if (place.Names("drone")) BuildDrone(place.Point(Json{"drone"}));
     if (place.Names("turntable")) BuildTurntable(place.Point(Json{"turntable"}), 20);
     if (place.Names("barber")) BuildBarberPole(place.Point(Json{"barber"}), 180);
     if (place.Names("dogpen")) BuildDogPen(place.Point(Json{"dogpen"}), 0);
+    if (place.Names("draw")) BuildDrawMachine(place.Point(Json{"draw"}), 0, controls);
 }
 
 } // namespace magpie::content

@@ -87,8 +87,10 @@ CityStreet BuildCityStreet(const std::string& placeName) {
     for (const float metres : {1.5f, 2.75f, 4.f}) place.KeepClear(spawn + back * metres);
     place.Build();
     PlayerSpawner& spawner = BuildThieves(place);
-    BuildCityLife(place, BuildFollowCamera());
-    return {place, spawner, BuildControls()};
+    Object& camera = BuildFollowCamera();
+    Object& controls = BuildControls();
+    BuildCityLife(place, camera, controls);
+    return {place, spawner, controls};
 }
 
 void BuildContractScene() {

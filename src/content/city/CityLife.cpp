@@ -30,7 +30,7 @@ namespace {
 // The Part's own layers for what a camera may stop drawing at a distance.
 constexpr int kPropsLayer = 29, kTreesLayer = 28;
 /// Past these the fog has all but swallowed them.
-constexpr float kPropsReach = 42, kTreesReach = 62;
+constexpr float kPropsReach = 60, kTreesReach = 95;
 
 constexpr std::array kTrees{std::string_view{"oak"}, std::string_view{"street_tree"}, std::string_view{"birch"},
                             std::string_view{"pine"}};

@@ -54,6 +54,13 @@ void CullFarScenery(const world::Place& place, Object& camera) {
     culling.TreesDistance = kTreesReach;
 }
 
+/// A new object at that point, turned to face `yaw`.
+Object& Standing(std::string name, Vec3 at, float yaw) {
+    Object& object = Object::Create(std::move(name), at);
+    object.SetEulerAngles({0, yaw, 0});
+    return object;
+}
+
 /// A four-rotor drone that hovers over the bank, rising and sinking a metre, with its lamp on the pavement.
 void BuildDrone(Vec3 at) {
     Object& drone = Object::Create("Security drone", at);
@@ -95,8 +102,7 @@ void BuildDrone(Vec3 at) {
 
 /// A car turning slowly on a round stand, as a prize on show. Tapping the stand is logged.
 void BuildTurntable(Vec3 at, float yaw) {
-    Object& stand = Object::Create("Turntable", at);
-    stand.SetEulerAngles({0, yaw, 0});
+    Object& stand = Standing("Turntable", at, yaw);
     static const MeshPtr plinth = MeshBuilder::Deferred([](MeshBuilder& b) {
         b.Paint(0x3A4258).Lathe({}, {{2.6f, 0}, {2.6f, 0.16f}, {2.45f, 0.22f}}, 24);
         b.Glow(0xFFB627, 0.8f).Torus({0, 0.2f, 0}, 2.5f, 0.025f, 32, 4);
@@ -117,8 +123,7 @@ void BuildTurntable(Vec3 at, float yaw) {
 
 /// A barber's pole on a shop front: its stripes climb without end.
 void BuildBarberPole(Vec3 at, float yaw) {
-    Object& pole = Object::Create("Barber pole", at);
-    pole.SetEulerAngles({0, yaw, 0});
+    Object& pole = Standing("Barber pole", at, yaw);
     static const MeshPtr bracket = MeshBuilder::Deferred([](MeshBuilder& b) {
         b.Paint(0xC4CCD8).Box({0, 0.62f, -0.1f}, {0.06f, 0.06f, 0.22f});
         b.Paint(0xC4CCD8).Box({0, -0.62f, -0.1f}, {0.06f, 0.06f, 0.22f});
@@ -209,8 +214,7 @@ void BuildPenGate(Object& pen, Vec3 at, float width, float height) {
 
 /// A fenced pen by the square with a robot dog in it that the joystick drives, as a shop would let it be tried.
 void BuildDogPen(Vec3 at, float yaw) {
-    Object& pen = Object::Create("Robot dog pen", at);
-    pen.SetEulerAngles({0, yaw, 0});
+    Object& pen = Standing("Robot dog pen", at, yaw);
     auto& listed = pen.Add<LevelObjects>();
 
     constexpr float kHalf = 2.2f, kRail = 0.9f, kGate = 1.2f;
@@ -291,8 +295,7 @@ private:
 
 /// A machine that draws one of four letters, the first the rarest, beside the car on show.
 void BuildDrawMachine(Vec3 at, float yaw, Object& controls) {
-    Object& machine = Object::Create("Letter draw", at);
-    machine.SetEulerAngles({0, yaw, 0});
+    Object& machine = Standing("Letter draw", at, yaw);
     static const MeshPtr cabinet = MeshBuilder::Deferred([](MeshBuilder& b) {
         b.Paint(0x1F2947).Block({0, 0, 0}, {0.8f, 1.5f, 0.5f}, 0.04f);
         b.Paint(0xFFB627).Block({0, 1.5f, 0}, {0.86f, 0.08f, 0.56f}, 0.02f);
@@ -305,8 +308,8 @@ void BuildDrawMachine(Vec3 at, float yaw, Object& controls) {
     machine.Add<BoxCollider>(Vec3{0.8f, 1.6f, 0.5f}, Vec3{0, 0.8f, 0});
 
     TouchButton& draw = ui::OfferButton(controls, "CalculateProbability", icons::kStar, "Draw");
-    Object& card = ui::Plate(controls, "LetterCard", ui::At(ui::kTop, {0, -112}, {320, 64}),
-                             theme::kPanel.WithAlpha(0.9f));
+    Object& card =
+        ui::Plate(controls, "LetterCard", ui::At(ui::kTop, {0, -112}, {320, 64}), theme::kPanel.WithAlpha(0.9f));
     auto& letter = machine.Add<ProbabilityCalculator>();
     letter.probabilityNumber = ui::Heading(card, "Draw a letter: A is rare", ui::Fill(8));
     draw.onClick.Add(letter, &ProbabilityCalculator::CalculateProbability);

@@ -333,7 +333,8 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     failedMessage.title = failed.title;
     failedMessage.message = failed.message;
     const LevelDialogParts paused = LevelDialog(dialogs, "LevelPaused", LevelNews::Paused, "Paused", "Take a breath.");
-    PrimaryButton(paused.buttons, "PauseResume:0", "Resume", kDialogButton, icons::kPlay)
+    // The back key that paused the level resumes it.
+    BindBackKey(PrimaryButton(paused.buttons, "PauseResume:0", "Resume", kDialogButton, icons::kPlay))
         .onClick.Add(manager, &PrisonGameManager::PauseResume, false);
     SecondaryButton(paused.buttons, "HomeScene", "Home", kDialogButton, icons::kHome)
         .onClick.Add(manager, &PrisonGameManager::HomeScene);

@@ -5,7 +5,6 @@
 #include "engine/Ui.h"
 #include "engine/animation/Animator.h"
 #include "engine/device/Device.h"
-#include "engine/input/Input.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -74,8 +73,6 @@ Sequence EnemyAI::GunLoop() {
 void EnemyAI::OnUpdate() {
     PrisonGameManager* manager = Manager();
     if (!manager || manager->isLevelEnd || Cardestroyed || dying_) return;
-    if (Input::Pressed(Key::Escape)) Destroy(10);
-    if (Cardestroyed) return;
     if (!Player || !Player->ActiveInHierarchy()) return;
 
     const Vec3 here = Owner().Position(), there = Player->Position();

@@ -128,6 +128,8 @@ public:
     void SetSteering(bool on);
     /// Sets the pressable state of the named buttons.
     static void SetPressable(std::initializer_list<Ref<Button>*> buttons, bool on);
+    /// Gives the named buttons back at the end of an action: all but a power that still cools down or is locked.
+    void RestorePowers(std::initializer_list<Ref<Button>*> buttons);
 
     void OnCreate() override;
     void OnEnable() override;
@@ -141,6 +143,7 @@ private:
     void SetCharacterBool(std::string_view name, bool value) const;
     void Leave(const std::string& subPlacement, Action then);
     void Cooldown(const char* name, int& counter, int& saved, Ref<Image>& bar, Ref<Button>& button);
+    bool CoolingDown(const Ref<Button>& button) const;
 
     int level_ = 0;
     bool failed_ = false;

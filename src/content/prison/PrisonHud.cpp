@@ -266,6 +266,17 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     ok.onClick.Add(manager, &PrisonGameManager::EnableEnemies);
     ok.onClick.Add(objective.root, &Object::SetActive, false);
     manager.ObjectiveOkay = ok;
+    // Once the card has closed, by the player or by itself, the objective stays under the health bar.
+    Object& line = Plate(gameplay, "ObjectiveLine", At(kTopLeft, {112, -88}, {420, 64}), theme::kPanel.WithAlpha(0.8f));
+    Emblem(line, icons::kBullseye, At(kLeft, {8, 0}, {48, 48}));
+    Text& lineText = HudLabel(line, "", Inset(66, 4, 12, 4), Align::Left);
+    lineText.fontSize = theme::kSmallSize;
+    line.SetActive(false);
+    ok.onClick.Add([line = Ref{line}, lineText = Ref{lineText}, card = Ref{objective.message}] {
+        if (!line || !lineText || !card) return;
+        lineText->text = card->text;
+        line->SetActive(true);
+    });
 
     // The hints of the powers.
     auto& tutorials = canvas.Add<TutorialManagerPrison>();

@@ -88,6 +88,9 @@ public:
     int Level() const { return level_; }
     /// Whether the level has ended, either way.
     bool OutcomeDecided() const { return isLevelEnd || failed_; }
+    /// Whether a lesson has taken the controls from the player (the swipe lesson, a power's hint), so that the guards
+    /// must wait for it.
+    bool LessonHoldsControls() const;
 
     void ShowCoins(bool isCounter, int reward);
     void CutScnLevelStart();

@@ -366,7 +366,7 @@ void BuildTemplateGame() {
     brief.root.Add<Briefing>().game = game;
     SecondaryButton(brief.buttons, "OnClickHome", "Menu", kShared, icons::kHome)
         .onClick.Add(game, &GameController::OnClickHome);
-    Button& go = PrimaryButton(brief.buttons, "OnClickOK", "Go", kShared, icons::kPlay);
+    Button& go = BindBackKey(PrimaryButton(brief.buttons, "OnClickOK", "Go", kShared, icons::kPlay));
     go.onClick.Add(game, &GameController::OnClickOK);
     go.onClick.Add([&pages] {
         if (Prefs::GetInt(LevelSelection::kCurrentKey) == 1) pages.ShowTutorial("HowToRun");

@@ -88,10 +88,12 @@ void GameController::OnStart() {
 }
 
 void GameController::OnUpdate() {
+    // On the briefing the back key presses its start button, which starts the run: play without a run would leave
+    // the player on an empty street with a stopped clock.
     if (Input::Pressed(Key::Escape)) {
         if (isGamePlay)
             ShowPause();
-        else if (isPause || isLevelDescription)
+        else if (isPause)
             OnClickResume();
     }
     levelController.DoUpdate();

@@ -165,7 +165,7 @@ const LevelSets& HeistLevelSets() {
 
 std::string HeistLevelTitle(SelectedMode mode, int level) {
     const LevelBook& book = BookOf(mode);
-    return book.Read(std::clamp(level, 0, book.LevelCount() - 1)).title;
+    return book.Title(std::clamp(level, 0, book.LevelCount() - 1));
 }
 
 std::string PrepareStealthLevel(int level) { return PrepareStoryLevel(SelectedMode::Stealth, level, HeistLevelSets()); }

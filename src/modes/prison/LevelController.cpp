@@ -1,6 +1,7 @@
 #include "modes/prison/LevelController.h"
 
 #include "economy/currency/coinmanager.h"
+#include "economy/wardrobe/Wardrobe.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
 #include "heist/Switching.h"
@@ -10,13 +11,12 @@
 namespace magpie {
 namespace {
 
-constexpr const char* kSelectedPlayerKey = "SelectedPlayer";
 constexpr int kMarkerReward = 5;
 
 } // namespace
 
 void ActivePlayerController::OnEnable() {
-    const int chosen = prison::NearestIndex(Prefs::GetInt(kSelectedPlayerKey), int(playerArray.size()));
+    const int chosen = Wardrobe::PlayingCharacter(int(playerArray.size()));
     for (const Ref<Object>& character : playerArray) Switch(character, false);
     currentPlayer = EntryAt(playerArray, chosen);
     currentAnimCam = EntryAt(playerAnimCam, chosen);

@@ -7,6 +7,7 @@
 #include "content/economy/EconomyScreens.h"
 #include "content/framework/FrameworkObjects.h"
 #include "content/menus/GuildMenu.h"
+#include "content/menus/MenuExtras.h"
 #include "content/menus/MenuParts.h"
 #include "engine/Core.h"
 #include "framework/state/DevGameConstants.h"
@@ -52,6 +53,7 @@ void BuildMainMenuScene() {
     shop.logic.Mainmenu = panels.mainPanel;
     panels.shopButton->onClick.Add(shop.logic.Owner(), &Object::SetActive, true);
     screens::DailyLevel(canvas);
+    menu::KeepTranslatedTexts(canvas);
     BuildTerms();
 }
 
@@ -65,6 +67,8 @@ void BuildStoreScene() {
     shop.logic.Owner().SetActive(true);
     for (Button* exit : {&shop.back, &shop.next})
         exit->onClick.Add([] { LoadSceneIfPresent(DevGameConstants::MAIN_MENU_SCENE); });
+    // The shop as a scene of its own is where the guild sends a thief who is short of money.
+    menu::ShopTalk(ScreenCanvas("Talk", theme::order::kDialog));
 }
 
 } // namespace magpie::content

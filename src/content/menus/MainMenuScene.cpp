@@ -12,6 +12,7 @@
 #include "engine/Core.h"
 #include "framework/state/DevGameConstants.h"
 #include "menus/panels/LevelStart.h"
+#include "menus/panels/MenuUIHandler.h"
 
 namespace magpie::content {
 
@@ -68,7 +69,10 @@ void BuildStoreScene() {
     for (Button* exit : {&shop.back, &shop.next})
         exit->onClick.Add([] { LoadSceneIfPresent(DevGameConstants::MAIN_MENU_SCENE); });
     // The shop as a scene of its own is where the guild sends a thief who is short of money.
-    menu::ShopTalk(ScreenCanvas("Talk", theme::order::kDialog));
+    Object& talks = ScreenCanvas("Talk", theme::order::kDialog);
+    Object& talk = menu::ShopTalk(talks);
+    // The talk is a panel set of its own, apart from the shop's.
+    talks.Add<GuildUIHandler>().panels = {talk.Add<PanelBehaviour>()};
 }
 
 } // namespace magpie::content

@@ -117,7 +117,7 @@ ShopPreview BuildShopPreview(Object& closeUp) {
     preview.root->SetActive(false);
     MeshRenderer& stand = ShowMesh(preview.root->AddChild("Podium"), podium);
     // Its rim breathes amber, so that the stage reads as lit.
-    stand.OwnMaterial()->rimColor = Color::Hex(0xFFB627);
+    stand.OwnMaterial()->rimColor = Color::Hex(0x9A6A16);
     stand.Owner().Add<ShaderAnimate>().frequency = 2;
     std::vector<std::vector<CustomizableItems>> wardrobes;
     for (int number = 0; number < people::kThiefCount; ++number) AddThief(preview, number, wardrobes);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "framework/state/DevGameConstants.h"
+#include "heist/HeistHooks.h"
 #include "modes/prison/Enemies.h"
 #include "modes/prison/LevelController.h"
 #include "modes/prison/PrisonGameManager.h"
@@ -145,6 +146,25 @@ TEST_F(PrisonTest, ABossThatBreaksApartCompletesItsLevel) {
     EXPECT_EQ(Prefs::GetInt(prison::kLevelKey), 1);
     RunFor(4);
     EXPECT_TRUE(Showing("Complete"));
+}
+
+/// Stands for the menus' coin-fly effect, and notes each shower that it is asked for.
+class FlightLog final : public Component, public ICoinFlight {
+public:
+    std::vector<int> flown;
+
+    void AnimateCoins(int amount) override { flown.push_back(amount); }
+};
+
+TEST_F(PrisonTest, APickedPointPaysFiveCoinsAndFliesTenToTheCounter) {
+    const auto& flight = Object::Create("CoinsEffect").Add<FlightLog>();
+    LevelController& level = Manager().Levels[0]->Require<LevelController>();
+    const int before = CoinWallet::Balance();
+    level.NextCheckPoint(false);
+    EXPECT_TRUE(flight.flown.empty());
+    level.NextCheckPoint(true);
+    EXPECT_EQ(CoinWallet::Balance(), before + 5);
+    EXPECT_EQ(flight.flown, std::vector<int>{10});
 }
 
 TEST_F(PrisonTest, AStoredLevelOutOfRangeFallsBackToTheNearest) {

@@ -413,6 +413,32 @@ void BuildHintButton(GamePlayManager& level) {
         .onClick.Add(level, &GamePlayManager::ShowHint);
 }
 
+/// Off until switched on: a ring around the guard whose crossing tells the thief to back away.
+Object& BuildCloseGuardWarning(Object& canvas, Vec3 at) {
+    constexpr float kTooClose = 6;
+    Object& chain = Object::Create("Guard warnings");
+    chain.SetActive(false);
+    Object& note = Panel(canvas, "TooClose", At(kTopLeft, {theme::kMargin, -330}, {480, 110}), kGlass);
+    SetTakesTouches(note.Require<Image>(), false);
+    Emblem(note, icons::kWarning, At(kLeft, {14, 0}, {64, 64}), theme::kDanger);
+    Label(note, "Too close: he turns soon. Back into the dark.", Inset(92, 8, 16, 38), Align::Left);
+    auto& countdown = note.Add<HelpPanel>();
+    countdown.uiText = Label(note, "", At(kBottomLeft, {92, 8}, {300, 28}), Align::Left);
+    note.SetActive(false);
+
+    Object& step = chain.AddChild("Close to the guard", Flat(at));
+    step.SetActive(false);
+    step.SetLayer(layers::kIgnoreRaycast);
+    auto& ring = step.Add<BoxCollider>(Vec3{kTooClose, 3, kTooClose}, Vec3{0, 1.5f, 0});
+    ring.isTrigger = true;
+    auto& text = step.Add<HelpTriggerText>();
+    text.Text = note;
+    text.Trigger = ring;
+    text.Info = "close to the guard";
+    chain.Add<HelpController>().helpEvents = {text};
+    return chain;
+}
+
 void BuildGuardHelp(Vec3 at) {
     constexpr float kReach = 14;
     Object& canvas = ScreenCanvas("Help", theme::order::kHud);
@@ -434,6 +460,9 @@ void BuildGuardHelp(Vec3 at) {
     trigger.onLevelNo = {0};
     trigger.isInfinite = false;
     trigger.helpObjects = {panel};
+    // The first level also warns a thief who creeps too close, once the guard has been explained.
+    Object& warnings = BuildCloseGuardWarning(canvas, at);
+    zone.Add<HelpTriggerEvent>().OnTrigger.Add(warnings, &Object::SetActive, true);
 }
 
 } // namespace magpie::content

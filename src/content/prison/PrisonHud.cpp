@@ -1,4 +1,5 @@
 #include "content/prison/PrisonHud.h"
+#include "content/menus/CoinFlight.h"
 
 #include "content/sound/Sounds.h"
 #include "content/ui/HudControls.h"
@@ -148,6 +149,7 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     manager.playerHealth = health;
     Object& pills = Row(gameplay, At(kTopRight, {-20, -20}, {200, 56}), theme::kGap, anchors::kRight);
     manager.coinsText = CurrencyPill(pills, icons::kCoins, theme::kAction);
+    content::menu::BuildCoinFlight(manager.coinsText->Owner());
     Object& coinBurst = Group(gameplay, "CoinsAnimation", At(kTopRight, {-150, -100}, {64, 64}));
     Icon(coinBurst, icons::kCoins, Fill(), theme::kAction);
     Label(coinBurst, "+5", At(anchors::kRight, {44, 0}, {60, 32}));

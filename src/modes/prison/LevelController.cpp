@@ -4,6 +4,7 @@
 #include "economy/wardrobe/Wardrobe.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
+#include "heist/HeistHooks.h"
 #include "heist/Switching.h"
 #include "kits/characters/ThirdPersonCharacter.h"
 #include "modes/prison/PrisonGameManager.h"
@@ -12,6 +13,8 @@ namespace magpie {
 namespace {
 
 constexpr int kMarkerReward = 5;
+/// The coins that fly to the counter for a reward: more than it pays, so that it reads as a shower.
+constexpr int kFlownCoins = 10;
 
 } // namespace
 
@@ -67,6 +70,7 @@ void LevelController::CurrencyReward() {
     PrisonGameManager* manager = PrisonGameManager::ins.Get();
     if (manager) Switch(manager->CoinsAnimation, true);
     CoinWallet::Add(kMarkerReward);
+    if (auto* flight = Object::FindComponent<ICoinFlight>()) flight->AnimateCoins(kFlownCoins);
     if (manager) manager->ShowCoins(true, kMarkerReward);
 }
 

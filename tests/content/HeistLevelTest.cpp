@@ -3,11 +3,16 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/storage/Assets.h"
+#include "engine/storage/Files.h"
 #include "heist/goals/PathArrowsAnimator.h"
 #include "heist/watchers/EnemyController.h"
 #include "kits/car/CarController.h"
 #include "locks/PKContainer.h"
 #include "support/EngineTest.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace magpie::content {
 namespace {
@@ -138,6 +143,55 @@ TEST_F(HeistLevelTest, ATargetThatCannotBeWalkedToIsRefusedWhenTheLevelLoads) {
             EXPECT_THAT(error.what(), testing::HasSubstr(expected)) << fields;
         }
     }
+}
+
+/// The shipped assets, with `folder` under levels/ made of the given files, by name and text.
+class DamagedAssets {
+public:
+    DamagedAssets(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& files)
+        : shipped_(Assets::Directory()) {
+        namespace fs = std::filesystem;
+        fs::create_directory(fs::path{copy_.Path()} / "levels");
+        for (const fs::directory_entry& entry : fs::directory_iterator{shipped_})
+            if (entry.path().filename() != "levels")
+                fs::create_symlink(entry.path(), fs::path{copy_.Path()} / entry.path().filename());
+        for (const fs::directory_entry& entry : fs::directory_iterator{fs::path{shipped_} / "levels"})
+            if (entry.path().filename() != folder)
+                fs::create_directory_symlink(entry.path(), fs::path{copy_.Path()} / "levels" / entry.path().filename());
+        fs::create_directories(fs::path{copy_.Path()} / "levels" / folder);
+        for (const auto& [name, text] : files) std::ofstream{fs::path{copy_.Path()} / "levels" / folder / name} << text;
+        setenv("MAGPIE_ASSETS", copy_.Path().c_str(), 1);
+    }
+    ~DamagedAssets() { unsetenv("MAGPIE_ASSETS"); }
+
+private:
+    std::string shipped_;
+    Files::TemporaryDirectory copy_;
+};
+
+TEST_F(HeistLevelTest, ABadLevelNamesItselfAndTheOthersKeepTheirPlaces) {
+    const std::string good = Assets::ReadText("levels/stealth/02.json");
+    const DamagedAssets assets{"damaged",
+                               {{"01.json", good}, {"02.json", "{\"title\": 3"}, {"04.json", good}, {"notes.txt", ""}}};
+    const LevelBook book{"damaged", 5};
+    ASSERT_EQ(book.LevelCount(), 5);
+    EXPECT_EQ(book.SetsPerLevel(), (std::vector<int>{3, 1, 1, 3, 1}));
+    EXPECT_EQ(book.Read(3).title, book.Read(0).title);
+    EXPECT_EQ(book.Title(3), book.Read(0).title);
+    EXPECT_EQ(book.Title(1), "");
+    for (const auto& [level, named] : {std::pair{1, "levels/damaged/02.json: parse error"},
+                                       {2, "levels/damaged/03.json: the asset is missing"},
+                                       {4, "levels/damaged/05.json"}})
+        EXPECT_THAT([&] { book.Read(level); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(named))) << level;
+    EXPECT_EQ(Logged("cannot be played"), 3);
+    EXPECT_EQ(Logged("notes.txt: not a level"), 1);
+}
+
+TEST_F(HeistLevelTest, AContractLevelThatIsMissingNamesItselfAndAnUnknownPlaceHasNone) {
+    const DamagedAssets assets{"contract", {}};
+    EXPECT_THAT([] { ContractLevel(ContractLocation::kBank); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("levels/contract/04.json: the asset is missing")));
+    EXPECT_FALSE(ContractLevel(ContractLocation::kLast + 1));
 }
 
 TEST_F(HeistLevelTest, EveryTargetAndPatrolOfEveryLevelCanBeWalkedToFromTheSpawnPoint) {

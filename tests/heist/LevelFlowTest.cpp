@@ -167,6 +167,7 @@ TEST_F(LevelFlowTest, TearingTheSceneDownCompletesNothingButSwitchingTheEndOffDo
 }
 
 TEST_F(LevelFlowTest, AStoredCharacterOrLevelWithNoEntryFallsBackToTheNearest) {
+    for (int thief = 1; thief < Wardrobe::kCharacterCount; ++thief) Wardrobe::UnlockCharacter(thief);
     for (const auto& [stored, character] : {std::pair{-3, 0}, {2, 2}, {9, 3}}) {
         Prefs::SetInt(Wardrobe::kSelectedPlayer, stored);
         EXPECT_EQ(PlayerSpawner::ChosenCharacter(4), character) << stored;
@@ -174,6 +175,16 @@ TEST_F(LevelFlowTest, AStoredCharacterOrLevelWithNoEntryFallsBackToTheNearest) {
     Load(99);
     EXPECT_EQ(DevGameConstants::levelNumber, 4);
     EXPECT_TRUE(Level().Lost() == false && Level().CurrentTarget() == nullptr);
+}
+
+// Another store shares the number, and what is picked there has not been hired for the heists.
+TEST_F(LevelFlowTest, OnlyAHiredCharacterPlaysAndTheFirstStandsInForAnyOther) {
+    Wardrobe::UnlockCharacter(2);
+    for (const auto& [stored, character] : {std::pair{2, 2}, {0, 0}, {1, 0}, {3, 0}, {9, 0}}) {
+        Prefs::SetInt(Wardrobe::kSelectedPlayer, stored);
+        EXPECT_EQ(PlayerSpawner::ChosenCharacter(4), character) << stored;
+    }
+    EXPECT_EQ(Logged("Character 1 is not hired"), 1) << "once a run";
 }
 
 TEST_F(LevelFlowTest, AFinishTriggerUnlocksOnlyFromTheHighestOpenLevel) {

@@ -239,6 +239,18 @@ TEST_F(LocksTest, AMissingToolIsRefusedAndTheControlsStay) {
     EXPECT_EQ(Logged("You don't have any safecracking tools"), 1);
 }
 
+// The number of an old or edited save reaches the lock as the character that the level put in play.
+TEST_F(LocksTest, AStoredCharacterWithoutAnEntryStillOpensTheLockAndIsLogged) {
+    for (const int stored : {2, -1}) {
+        Prefs::SetInt("SelectedPlayer", stored);
+        Open("LockBenchPin");
+        EXPECT_EQ(container->activator.Get(), player) << stored;
+        Unlock();
+        EXPECT_FALSE(LockGone()) << stored;
+    }
+    EXPECT_EQ(Logged("names no character"), 2);
+}
+
 TEST_F(LocksTest, ADoorIsCaptionedInTheChosenLanguageAndASafeKeepsItsName) {
     Prefs::SetInt("languageindex", 6);
     Open("LockBenchPin");

@@ -2,11 +2,14 @@
 #include "economy/currency/coinmanager.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "framework/state/DevGameConstants.h"
+#include "heist/HeistHooks.h"
 #include "modes/prison/Enemies.h"
 #include "modes/prison/LevelController.h"
 #include "modes/prison/PrisonGameManager.h"
+#include "modes/prison/Unlocks.h"
 #include "support/EngineTest.h"
 
 namespace magpie {
@@ -145,6 +148,25 @@ TEST_F(PrisonTest, ABossThatBreaksApartCompletesItsLevel) {
     EXPECT_TRUE(Showing("Complete"));
 }
 
+/// Stands for the menus' coin-fly effect, and notes each shower that it is asked for.
+class FlightLog final : public Component, public ICoinFlight {
+public:
+    std::vector<int> flown;
+
+    void AnimateCoins(int amount) override { flown.push_back(amount); }
+};
+
+TEST_F(PrisonTest, APickedPointPaysFiveCoinsAndFliesTenToTheCounter) {
+    const auto& flight = Object::Create("CoinsEffect").Add<FlightLog>();
+    LevelController& level = Manager().Levels[0]->Require<LevelController>();
+    const int before = CoinWallet::Balance();
+    level.NextCheckPoint(false);
+    EXPECT_TRUE(flight.flown.empty());
+    level.NextCheckPoint(true);
+    EXPECT_EQ(CoinWallet::Balance(), before + 5);
+    EXPECT_EQ(flight.flown, std::vector<int>{10});
+}
+
 TEST_F(PrisonTest, AStoredLevelOutOfRangeFallsBackToTheNearest) {
     for (const auto& [stored, expected] : std::vector<std::pair<int, int>>{{-3, 0}, {1, 1}, {2, 2}, {9, 2}})
         EXPECT_EQ(prison::NearestIndex(stored, kLevels), expected) << stored;
@@ -154,6 +176,47 @@ TEST_F(PrisonTest, AStoredLevelOutOfRangeFallsBackToTheNearest) {
     Prefs::SetInt("SelectedPlayer", 5);
     Load(0);
     EXPECT_EQ(ActivePlayerController::ins->currentPlayer.Get(), Object::Find("Player"));
+}
+
+TEST_F(PrisonTest, AnActionGivesBackOnlyThePowersThatAreReady) {
+    PrisonGameManager& manager = Manager();
+    for (Ref<Button>* field : {&manager.punch, &manager.runButton, &manager.kickBtn, &manager.axeAttackButton,
+                               &manager.jumpAttackButton, &manager.fireBallAttack, &manager.clapAttack})
+        *field = Object::Create("Power").Add<Button>();
+    // Reached far enough for the kick and the fireball; the axe, the jump and the clap stay locked.
+    Prefs::SetInt(prison::kUnlockKey, 2);
+    Object& unlocksObject = Hidden("Unlocks");
+    auto& unlocks = unlocksObject.Add<PowerupsUnlockManager>();
+    unlocks.KickPowerUp = manager.kickBtn;
+    unlocks.AxePowerUp = manager.axeAttackButton;
+    unlocks.JumpAttackPowerup = manager.jumpAttackButton;
+    unlocks.FireAttackPowerup = manager.fireBallAttack;
+    unlocks.ClapAttackPowerup = manager.clapAttack;
+    unlocksObject.SetActive(true);
+    const auto pressable = [](const Ref<Button>& button) { return button->interactable; };
+
+    manager.TimerFireAttack();
+    RunFor(1.5f);
+    manager.Kick();
+    RunFor(1.2f);
+    EXPECT_TRUE(pressable(manager.punch));
+    EXPECT_TRUE(pressable(manager.runButton));
+    EXPECT_TRUE(pressable(manager.kickBtn));
+    EXPECT_FALSE(pressable(manager.fireBallAttack)) << "still cooling down";
+    for (const Ref<Button>* locked : {&manager.axeAttackButton, &manager.jumpAttackButton, &manager.clapAttack})
+        EXPECT_FALSE(pressable(*locked)) << "not opened yet";
+
+    // Asked again while it cools, the cooldown keeps its length and its pace.
+    manager.TimerFireAttack();
+    EXPECT_EQ(manager.tempFireAttack, 10);
+    RunFor(5.5f);
+    EXPECT_FALSE(pressable(manager.fireBallAttack));
+    RunFor(1);
+    EXPECT_TRUE(pressable(manager.fireBallAttack));
+    manager.TimerFireAttack();
+    Frames(1);
+    EXPECT_EQ(manager.fireAttackTimer, 9);
+    EXPECT_EQ(manager.tempFireAttack, 10);
 }
 
 } // namespace

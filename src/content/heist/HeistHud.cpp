@@ -445,12 +445,41 @@ void BuildHintButton(GamePlayManager& level) {
         .onClick.Add(level, &GamePlayManager::ShowHint);
 }
 
+/// Off until switched on: a ring around the guard whose crossing tells the thief to back away. Its note takes the
+/// place of `help`, the guard's word of help, and puts that away.
+Object& BuildCloseGuardWarning(Object& canvas, const Placement& at, Object& help, Vec3 guard) {
+    constexpr float kTooClose = 6;
+    Object& chain = Object::Create("Guard warnings");
+    chain.SetActive(false);
+    Object& note = Panel(canvas, "TooClose", at, kGlass);
+    SetTakesTouches(note.Require<Image>(), false);
+    Emblem(note, icons::kWarning, At(kLeft, {14, 0}, {64, 64}), theme::kDanger);
+    Label(note, "Too close: he turns soon. Back into the dark.", Inset(92, 8, 16, 40), Align::Left);
+    auto& countdown = note.Add<HelpPanel>();
+    countdown.uiText = Label(note, "", At(kBottomLeft, {92, 8}, {300, 28}), Align::Left);
+    note.SetActive(false);
+
+    Object& step = chain.AddChild("Close to the guard", Flat(guard));
+    step.SetActive(false);
+    step.SetLayer(layers::kIgnoreRaycast);
+    auto& ring = step.Add<BoxCollider>(Vec3{kTooClose, 3, kTooClose}, Vec3{0, 1.5f, 0});
+    ring.isTrigger = true;
+    auto& text = step.Add<HelpTriggerText>();
+    text.Text = note;
+    text.Trigger = ring;
+    text.Info = "close to the guard";
+    text.OnInvoke.Add([help = Ref{help}] { Switch(help, false); });
+    chain.Add<HelpController>().helpEvents = {text};
+    return chain;
+}
+
 void BuildGuardHelp(GamePlayManager& level, Vec3 at) {
     // Wide enough to show a few steps before the guard can see the player.
     constexpr float kReach = 17;
     // On the HUD, which a lock's close-up puts away. In the middle, between the first job's note and the lessons;
     // touches go through to the look pad: it explains, it does not stop the player.
-    Object& panel = Panel(*level.uiCanvas, "GuardHelp", At(kTop, {0, -kLessonsTop}, {380, 150}), kGlass);
+    const Placement middle = At(kTop, {0, -kLessonsTop}, {380, 150});
+    Object& panel = Panel(*level.uiCanvas, "GuardHelp", middle, kGlass);
     panel.Add<Lesson>();
     SetTakesTouches(panel.Require<Image>(), false);
     Emblem(panel, icons::kEye, At(kLeft, {14, 0}, {64, 64}));
@@ -467,6 +496,9 @@ void BuildGuardHelp(GamePlayManager& level, Vec3 at) {
     trigger.onLevelNo = {0};
     trigger.isInfinite = false;
     trigger.helpObjects = {panel};
+    // The first level also warns a thief who creeps too close, once the guard has been explained.
+    Object& warnings = BuildCloseGuardWarning(*level.uiCanvas, middle, panel, at);
+    zone.Add<HelpTriggerEvent>().OnTrigger.Add(warnings, &Object::SetActive, true);
 }
 
 } // namespace magpie::content

@@ -170,7 +170,10 @@ const LevelSets& HeistLevelSets() {
 
 std::string HeistLevelTitle(SelectedMode mode, int level) {
     const LevelBook& book = BookOf(mode);
-    return book.Read(std::clamp(level, 0, book.LevelCount() - 1)).title;
+    const int index = std::clamp(level, 0, book.LevelCount() - 1);
+    // A level whose file cannot be read goes by its number, as its card does before it is named.
+    const std::string& title = book.Title(index);
+    return title.empty() ? fmt::format("Level {}", index + 1) : title;
 }
 
 std::string PrepareStealthLevel(int level) { return PrepareStoryLevel(SelectedMode::Stealth, level, HeistLevelSets()); }

@@ -1,4 +1,5 @@
 #include "content/prison/PrisonHud.h"
+#include "content/menus/CoinFlight.h"
 
 #include "content/sound/Sounds.h"
 #include "content/ui/HudControls.h"
@@ -148,6 +149,7 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     manager.playerHealth = health;
     Object& pills = Row(gameplay, At(kTopRight, {-20, -20}, {200, 56}), theme::kGap, anchors::kRight);
     manager.coinsText = CurrencyPill(pills, icons::kCoins, theme::kAction);
+    content::menu::BuildCoinFlight(manager.coinsText->Owner());
     Object& coinBurst = Group(gameplay, "CoinsAnimation", At(kTopRight, {-150, -100}, {64, 64}));
     Icon(coinBurst, icons::kCoins, Fill(), theme::kAction);
     Label(coinBurst, "+5", At(anchors::kRight, {44, 0}, {60, 32}));
@@ -266,6 +268,17 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     ok.onClick.Add(manager, &PrisonGameManager::EnableEnemies);
     ok.onClick.Add(objective.root, &Object::SetActive, false);
     manager.ObjectiveOkay = ok;
+    // Once the card has closed, by the player or by itself, the objective stays under the health bar.
+    Object& line = Plate(gameplay, "ObjectiveLine", At(kTopLeft, {112, -88}, {420, 64}), theme::kPanel.WithAlpha(0.8f));
+    Emblem(line, icons::kBullseye, At(kLeft, {8, 0}, {48, 48}));
+    Text& lineText = HudLabel(line, "", Inset(66, 4, 12, 4), Align::Left);
+    lineText.fontSize = theme::kSmallSize;
+    line.SetActive(false);
+    ok.onClick.Add([line = Ref{line}, lineText = Ref{lineText}, card = Ref{objective.message}] {
+        if (!line || !lineText || !card) return;
+        lineText->text = card->text;
+        line->SetActive(true);
+    });
 
     // The hints of the powers.
     auto& tutorials = canvas.Add<TutorialManagerPrison>();
@@ -333,7 +346,8 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     failedMessage.title = failed.title;
     failedMessage.message = failed.message;
     const LevelDialogParts paused = LevelDialog(dialogs, "LevelPaused", LevelNews::Paused, "Paused", "Take a breath.");
-    PrimaryButton(paused.buttons, "PauseResume:0", "Resume", kDialogButton, icons::kPlay)
+    // The back key that paused the level resumes it.
+    BindBackKey(PrimaryButton(paused.buttons, "PauseResume:0", "Resume", kDialogButton, icons::kPlay))
         .onClick.Add(manager, &PrisonGameManager::PauseResume, false);
     SecondaryButton(paused.buttons, "HomeScene", "Home", kDialogButton, icons::kHome)
         .onClick.Add(manager, &PrisonGameManager::HomeScene);

@@ -9,6 +9,7 @@
 #include "content/ui/LevelScreens.h"
 #include "content/world/Place.h"
 #include "content/world/Props.h"
+#include "economy/wardrobe/Wardrobe.h"
 #include "engine/Core.h"
 #include "engine/animation/Animator.h"
 #include "engine/device/Device.h"
@@ -420,7 +421,7 @@ void AddSkins(Object& canvas, Object& hudButtons, const std::vector<int>& thieve
     Heading(drawer, "Skins", TopBand(20, 44));
     CloseButton(drawer, "CloseSkins").onClick.Add(drawer, &Object::SetActive, false);
     Object& column = Column(drawer, Inset(20, 80, 20, 20));
-    const int character = NearestValid(Prefs::GetInt(TopDownGameManager::kPlayerKey), int(thieves.size()));
+    const int character = Wardrobe::PlayingCharacter(int(thieves.size()));
     for (int index = 0; index < std::ssize(thieves); ++index) {
         SkinUI ui;
         for (int skin = 0; skin < kSkinCount; ++skin) {

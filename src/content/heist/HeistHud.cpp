@@ -445,13 +445,14 @@ void BuildHintButton(GamePlayManager& level) {
         .onClick.Add(level, &GamePlayManager::ShowHint);
 }
 
-/// Off until switched on: a ring around the guard whose crossing tells the thief to back away. Its note takes the
-/// place of `help`, the guard's word of help, and puts that away.
-Object& BuildCloseGuardWarning(Object& canvas, const Placement& at, Object& help, Vec3 guard) {
+/// Off until switched on: a ring around the guard whose crossing tells the thief to back away.
+Object& BuildCloseGuardWarning(Object& canvas, Vec3 guard) {
     constexpr float kTooClose = 6;
     Object& chain = Object::Create("Guard warnings");
     chain.SetActive(false);
-    Object& note = Panel(canvas, "TooClose", at, kGlass);
+    // Down the left, above the stick, where the first lesson stood: it is over once the thief walks with the stick.
+    Object& note = Panel(canvas, "TooClose",
+                         At(kBottomLeft, {theme::kMargin, theme::kBannerStrip + 210}, {kLessonWidth, 110}), kGlass);
     SetTakesTouches(note.Require<Image>(), false);
     Emblem(note, icons::kWarning, At(kLeft, {14, 0}, {64, 64}), theme::kDanger);
     Label(note, "Too close: he turns soon. Back into the dark.", Inset(92, 8, 16, 40), Align::Left);
@@ -468,7 +469,6 @@ Object& BuildCloseGuardWarning(Object& canvas, const Placement& at, Object& help
     text.Text = note;
     text.Trigger = ring;
     text.Info = "close to the guard";
-    text.OnInvoke.Add([help = Ref{help}] { Switch(help, false); });
     chain.Add<HelpController>().helpEvents = {text};
     return chain;
 }
@@ -478,8 +478,7 @@ void BuildGuardHelp(GamePlayManager& level, Vec3 at) {
     constexpr float kReach = 17;
     // On the HUD, which a lock's close-up puts away. In the middle, between the first job's note and the lessons;
     // touches go through to the look pad: it explains, it does not stop the player.
-    const Placement middle = At(kTop, {0, -kLessonsTop}, {380, 150});
-    Object& panel = Panel(*level.uiCanvas, "GuardHelp", middle, kGlass);
+    Object& panel = Panel(*level.uiCanvas, "GuardHelp", At(kTop, {0, -kLessonsTop}, {380, 150}), kGlass);
     panel.Add<Lesson>();
     SetTakesTouches(panel.Require<Image>(), false);
     Emblem(panel, icons::kEye, At(kLeft, {14, 0}, {64, 64}));
@@ -497,7 +496,7 @@ void BuildGuardHelp(GamePlayManager& level, Vec3 at) {
     trigger.isInfinite = false;
     trigger.helpObjects = {panel};
     // The first level also warns a thief who creeps too close, once the guard has been explained.
-    Object& warnings = BuildCloseGuardWarning(*level.uiCanvas, middle, panel, at);
+    Object& warnings = BuildCloseGuardWarning(*level.uiCanvas, at);
     zone.Add<HelpTriggerEvent>().OnTrigger.Add(warnings, &Object::SetActive, true);
 }
 

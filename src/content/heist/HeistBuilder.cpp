@@ -6,6 +6,7 @@
 #include "content/art/people/Person.h"
 #include "content/economy/EconomyObjects.h"
 #include "content/heist/HeistLocks.h"
+#include "content/heist/MissionProps.h"
 #include "content/heist/HeistWatchers.h"
 #include "content/heist/StreetJobs.h"
 #include "content/sound/Sounds.h"
@@ -323,6 +324,7 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     for (const LevelSwitch& light : level.switches) place.KeepClear(light.at, 0.8f);
     for (const LevelGate& gate : level.gates) place.KeepClear(gate.at, gate.width / 2);
     for (const LevelBreakable& prop : level.breakables) place.KeepClear(prop.at, 0.8f);
+    for (const LevelMissionProp& prop : level.missions) place.KeepClear(prop.at, 1.2f);
     if (level.contract) {
         const LevelTarget& finish = level.contract->finish;
         place.KeepClear(finish.at, std::max(finish.size.x, finish.size.y) / 2);
@@ -386,6 +388,7 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     for (std::size_t gate = 0; gate < level.gates.size(); ++gate) BuildGate(place, level.gates[gate], int(gate));
     for (std::size_t prop = 0; prop < level.breakables.size(); ++prop)
         BuildBreakable(place, level.breakables[prop], int(prop));
+    BuildMissionProps(place, level.missions);
     for (const LevelLoot& loot : level.loot) {
         Object& item = Object::Create(CatalogueItem(loot.item).Name, place.Point(loot.at));
         item.SetEulerAngles({0, loot.yaw, 0});

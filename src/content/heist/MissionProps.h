@@ -1,0 +1,22 @@
+#pragma once
+
+// The pieces of a level's own story: a boarded cupboard, doors that open, a charge, the vanishing trick.
+
+#include "content/heist/HeistLevels.h"
+
+namespace magpie {
+class GamePlayManager;
+namespace world {
+class Place;
+}
+} // namespace magpie
+
+namespace magpie::content {
+
+/// Builds each of the level's mission props into the place.
+void BuildMissionProps(const world::Place& place, const std::vector<LevelMissionProp>& props);
+
+/// The "Vanish" button and the warp of view and time that it plays on the player's camera.
+void BuildVanishSkill(GamePlayManager& level);
+
+} // namespace magpie::content

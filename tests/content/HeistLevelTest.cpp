@@ -3,8 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/Files.h"
+#include "framework/state/DevGameConstants.h"
 #include "heist/goals/PathArrowsAnimator.h"
 #include "heist/watchers/EnemyController.h"
 #include "kits/car/CarController.h"
@@ -101,6 +103,9 @@ TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
         {R"("gates": [{"at": [0, 5], "width": 0}])", "gates[0].width: expected a number above 0"},
         {R"("breakables": [{"prop": "piano_stool", "at": [0, 5]}])", "breakables[0].prop"},
         {R"("breakables": [{"at": [0, 5]}])", "breakables[0].prop"},
+        {R"("missions": [{"kind": "vault", "at": [0, 5]}])", "missions[0].kind: a mission prop is"},
+        {R"("missions": [{"kind": "door"}])", "missions[0].at"},
+        {R"("vanish": 1)", "vanish"},
     };
     for (const auto& [fields, expected] : cases) EXPECT_THAT(ErrorOf(fields), testing::HasSubstr(expected)) << fields;
     EXPECT_EQ(ErrorOf(R"("guards": [{"route": [0, 5]}])"), "no error");
@@ -284,6 +289,47 @@ TEST_F(HeistLevelTest, AStolenCarsDoorStaysOpenWhileItWaitsAndSwingsShutOnceItIs
     RunFor(1);
     CarController::activePlayerVehicle = {};
     EXPECT_LT(swung(), 0.5f);
+}
+
+TEST_F(HeistLevelTest, MissionPropsOpenForThePlayerAndTheChargeWaitsForHim) {
+    const HeistLevel level = ReadHeistLevel(Level(R"("missions": [{"kind": "entry", "at": [3, 3]},
+        {"kind": "boards", "at": [-3, 3]}, {"kind": "door", "at": [-3, 8]}, {"kind": "charge", "at": [3, 9]}])"),
+                                            "test.json");
+    std::vector<Objectives> sets(1);
+    BuildHeistLevel(level, sets, 0);
+    Object& thief = Object::Create("Thief", {0, 0, 0});
+    thief.tag = DevGameConstants::PLAYER_TAG;
+    thief.Add<BoxCollider>(Vec3{0.5f, 1.8f, 0.5f}, Vec3{0, 0.9f, 0});
+    thief.Add<RigidBody>().isKinematic = true;
+    Frames();
+    const auto leaf = [](int index, const char* kind, const char* part) {
+        return Object::Find(fmt::format("Mission {}: {}", index, kind))->FindChild(part);
+    };
+    // Angles read back in [0, 360): how far from rest, either way.
+    const auto turned = [](float angle) { return std::min(angle, 360 - angle); };
+    RunFor(1.5f);
+    EXPECT_GT(turned(leaf(1, "entry", "Door")->LocalEuler().y), 50) << "the back door swings open by itself";
+    const auto heldShut = [&] { return turned(leaf(3, "door", "Door")->LocalEuler().y) < 1; };
+    const auto prised = [&] { return turned(leaf(2, "boards", "Boards")->LocalEuler().z) > 50; };
+    EXPECT_TRUE(heldShut());
+    EXPECT_FALSE(prised());
+    Object& charge = *leaf(4, "charge", "Charge");
+    EXPECT_FALSE(charge.ActiveSelf());
+
+    const std::vector<std::pair<Vec3, std::string>> walk{{{-3, 0, 2}, "boards"}, {{-3, 0, 7}, "door"}};
+    for (const auto& [at, what] : walk) {
+        thief.SetPosition(at);
+        RunFor(1.5f);
+        EXPECT_TRUE(what != "boards" || prised());
+    }
+    EXPECT_FALSE(heldShut());
+    EXPECT_FALSE(prised()) << "the boards fall back once he has gone";
+    EXPECT_EQ(Prefs::GetInt("MissionDoor3"), 1);
+    const Vec3 crate = leaf(4, "charge", "Crate")->Position();
+    thief.SetPosition({3, 0, 7});
+    RunFor(1);
+    EXPECT_TRUE(charge.ActiveSelf());
+    EXPECT_GT(Length(leaf(4, "charge", "Crate")->Position() - crate), 0.3f) << "the blast throws the crates";
 }
 
 TEST_F(HeistLevelTest, EveryContractTargetAndGetawayCanBeWalkedToFromTheSpawnPoint) {

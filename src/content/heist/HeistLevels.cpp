@@ -253,7 +253,8 @@ HeistLevel ReadHeistLevel(const std::string& asset) { return ReadHeistLevel(Asse
 
 HeistLevel ReadHeistLevel(const Json& description, std::string source) {
     description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards", "locks", "picks", "sleepers",
-                           "cameras", "dogs", "lasers", "switches", "gates", "breakables", "missions", "vanish", "contract"});
+                           "cameras", "dogs", "lasers", "switches", "gates", "breakables", "missions", "vanish",
+                           "contract"});
     HeistLevel level;
     level.source = std::move(source);
     level.title = description["title"].Required().String();

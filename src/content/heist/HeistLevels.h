@@ -179,7 +179,7 @@ struct HeistLevel {
     std::vector<LevelGate> gates;
     std::vector<LevelBreakable> breakables;
     std::vector<LevelMissionProp> missions;
-    bool vanish = false; ///< Offers the player the vanishing trick.
+    bool vanish = false;                   ///< Offers the player the vanishing trick.
     std::optional<LevelContract> contract; ///< A contract's level has this instead of objectives.
 };
 

@@ -62,43 +62,39 @@ BoxCollider& FloorTrigger(Object& root, Vec3 size, Vec3 center) {
 /// A plank door on a hinge at its left edge, in a painted frame.
 Object& HingedDoor(Object& root, std::uint32_t paint) {
     ShowMesh(root, MeshBuilder::Deferred([](MeshBuilder& b) {
-        b.Paint(0xE8E2D0).Box({-0.56f, 1.1f, 0}, {0.1f, 2.2f, 0.14f});
-        b.Box({0.56f, 1.1f, 0}, {0.1f, 2.2f, 0.14f});
-        b.Box({0, 2.25f, 0}, {1.22f, 0.12f, 0.14f});
-    }));
+                 b.Paint(0xE8E2D0).Box({-0.56f, 1.1f, 0}, {0.1f, 2.2f, 0.14f});
+                 b.Box({0.56f, 1.1f, 0}, {0.1f, 2.2f, 0.14f});
+                 b.Box({0, 2.25f, 0}, {1.22f, 0.12f, 0.14f});
+             }));
     Object& leaf = root.AddChild("Door", {-kDoorSize.x / 2, 0, 0});
     ShowMesh(leaf, MeshBuilder::Deferred([paint](MeshBuilder& b) {
-        b.Paint(paint).Box({kDoorSize.x / 2, kDoorSize.y / 2, 0}, kDoorSize, 0.01f);
-        b.Paint(0xD9B24A).Box({kDoorSize.x - 0.12f, 1.0f, -0.06f}, {0.05f, 0.05f, 0.08f});
-    }));
+                 b.Paint(paint).Box({kDoorSize.x / 2, kDoorSize.y / 2, 0}, kDoorSize, 0.01f);
+                 b.Paint(0xD9B24A).Box({kDoorSize.x - 0.12f, 1.0f, -0.06f}, {0.05f, 0.05f, 0.08f});
+             }));
     leaf.tag = "door";
     return leaf;
 }
 
-ClipPtr SwingOpen() {
-    return AnimationClip("DoorOpen").Rotation("", {{0, {0, 0, 0}}, {1.1f, {0, -100, 0}}}).Share();
-}
+ClipPtr SwingOpen() { return AnimationClip("DoorOpen").Rotation("", {{0, {0, 0, 0}}, {1.1f, {0, -100, 0}}}).Share(); }
 
 /// A cupboard against the wall with two planks nailed across its doors, which swing aside when prised.
 void BuildBoardedCupboard(Object& root) {
     ShowMesh(root, MeshBuilder::Deferred([](MeshBuilder& b) {
-        b.Paint(0x6B4A2E).Box({0, 0.95f, 0}, {1.1f, 1.9f, 0.5f}, 0.02f);
-        b.Paint(0x2A1C12).Box({0, 0.95f, -0.26f}, {0.02f, 1.7f, 0.02f});
-        b.Paint(0x1C140E).Box({0, 0.95f, 0}, {0.96f, 1.76f, 0.44f});
-        b.Paint(0x3DD68C).Glow(0x3DD68C).Box({0, 0.9f, 0.05f}, {0.5f, 0.32f, 0.25f});
-    }));
+                 b.Paint(0x6B4A2E).Box({0, 0.95f, 0}, {1.1f, 1.9f, 0.5f}, 0.02f);
+                 b.Paint(0x2A1C12).Box({0, 0.95f, -0.26f}, {0.02f, 1.7f, 0.02f});
+                 b.Paint(0x1C140E).Box({0, 0.95f, 0}, {0.96f, 1.76f, 0.44f});
+                 b.Paint(0x3DD68C).Glow(0x3DD68C).Box({0, 0.9f, 0.05f}, {0.5f, 0.32f, 0.25f});
+             }));
     Object& planks = root.AddChild("Boards", {-0.7f, 0, -0.3f});
     ShowMesh(planks, MeshBuilder::Deferred([](MeshBuilder& b) {
-        b.Paint(0xA97C4F).Box({0.7f, 1.35f, 0}, {1.4f, 0.16f, 0.05f}, 0.01f);
-        b.Box({0.7f, 0.7f, 0}, {1.4f, 0.16f, 0.05f}, 0.01f);
-        b.Paint(0x8C8C8C).Box({0.08f, 1.35f, -0.03f}, {0.04f, 0.04f, 0.02f});
-        b.Box({1.32f, 0.7f, -0.03f}, {0.04f, 0.04f, 0.02f});
-    }));
+                 b.Paint(0xA97C4F).Box({0.7f, 1.35f, 0}, {1.4f, 0.16f, 0.05f}, 0.01f);
+                 b.Box({0.7f, 0.7f, 0}, {1.4f, 0.16f, 0.05f}, 0.01f);
+                 b.Paint(0x8C8C8C).Box({0.08f, 1.35f, -0.03f}, {0.04f, 0.04f, 0.02f});
+                 b.Box({1.32f, 0.7f, -0.03f}, {0.04f, 0.04f, 0.02f});
+             }));
     AnimatorGraph graph;
-    const ClipPtr prised =
-        AnimationClip("Prised").Rotation("", {{0, {0, 0, 0}}, {0.6f, {0, 0, 75}}}).Share();
-    const ClipPtr nailed =
-        AnimationClip("Nailed").Rotation("", {{0, {0, 0, 75}}, {0.6f, {0, 0, 0}}}).Share();
+    const ClipPtr prised = AnimationClip("Prised").Rotation("", {{0, {0, 0, 0}}, {0.6f, {0, 0, 75}}}).Share();
+    const ClipPtr nailed = AnimationClip("Nailed").Rotation("", {{0, {0, 0, 75}}, {0.6f, {0, 0, 0}}}).Share();
     graph.Base()
         .State("Nailed")
         .State("Open", prised)
@@ -172,9 +168,9 @@ void BuildCharge(Object& root) {
     }
     Object& charge = root.AddChild("Charge", {0, 0.2f, -0.45f});
     ShowMesh(charge, MeshBuilder::Deferred([](MeshBuilder& b) {
-        b.Paint(0xB83A2E).Box({}, {0.3f, 0.2f, 0.12f}, 0.02f);
-        b.Paint(0xE5484D).Glow(0xE5484D).Box({0.1f, 0.12f, 0}, {0.04f, 0.04f, 0.04f});
-    }));
+                 b.Paint(0xB83A2E).Box({}, {0.3f, 0.2f, 0.12f}, 0.02f);
+                 b.Paint(0xE5484D).Glow(0xE5484D).Box({0.1f, 0.12f, 0}, {0.04f, 0.04f, 0.04f});
+             }));
     auto& bomb = charge.Add<Bomb>();
     bomb.blast = true; // once is enough: the crates are cleared
     bomb.radious = 3;

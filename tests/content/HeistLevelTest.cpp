@@ -10,6 +10,7 @@
 #include "heist/goals/PathArrowsAnimator.h"
 #include "heist/watchers/EnemyController.h"
 #include "kits/car/CarController.h"
+#include "kits/markers/HudMarkers.h"
 #include "locks/PKContainer.h"
 #include "support/EngineTest.h"
 
@@ -330,6 +331,34 @@ TEST_F(HeistLevelTest, MissionPropsOpenForThePlayerAndTheChargeWaitsForHim) {
     RunFor(1);
     EXPECT_TRUE(charge.ActiveSelf());
     EXPECT_GT(Length(leaf(4, "charge", "Crate")->Position() - crate), 0.3f) << "the blast throws the crates";
+}
+
+TEST_F(HeistLevelTest, OnlookersGatherAtTheFirstCashMachineAndTheAlarmLightsOverTheLast) {
+    const HeistLevel level = ReadHeistLevel(
+        Level(R"("place": "street", "spawn": {"at": [-30, 4.6]}, "objectives": [{"text": "Rob", "targets":
+                 [{"atm": [-6, 6.4], "yaw": 180}, {"atm": [6, 6.4], "yaw": 180}, {"place": [20, 0]}]}])"),
+        "test.json");
+    std::vector<Objectives> sets(1);
+    BuildHeistLevel(level, sets, 0);
+    Frames();
+    const auto shown = [](const char* name) { return Object::Find(name, Search::IncludeInactive)->ActiveSelf(); };
+    Object& first = *sets[0].targets.at(0);
+    Object& second = *sets[0].targets.at(1);
+    // As the objective chain does: each comes up in turn and is put away once done.
+    first.SetActive(true);
+    Frames();
+    EXPECT_TRUE(HudMarkers::visible);
+    EXPECT_FALSE(shown("Onlookers"));
+    first.SetActive(false);
+    EXPECT_TRUE(shown("Onlookers"));
+    EXPECT_TRUE(Object::Find("Onlookers")->FindChild("Crowd")->ActiveSelf());
+    EXPECT_FALSE(HudMarkers::visible);
+    EXPECT_FALSE(shown("Alarm beacon"));
+    second.SetActive(true);
+    EXPECT_TRUE(HudMarkers::visible);
+    second.SetActive(false);
+    EXPECT_TRUE(shown("Alarm beacon"));
+    EXPECT_TRUE(HudMarkers::visible) << "the way to the getaway keeps its marker";
 }
 
 TEST_F(HeistLevelTest, EveryContractTargetAndGetawayCanBeWalkedToFromTheSpawnPoint) {

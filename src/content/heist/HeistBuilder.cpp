@@ -389,6 +389,7 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     for (std::size_t prop = 0; prop < level.breakables.size(); ++prop)
         BuildBreakable(place, level.breakables[prop], int(prop));
     BuildMissionProps(place, level.missions);
+    ChainMissionPoints(built.jobs);
     for (const LevelLoot& loot : level.loot) {
         Object& item = Object::Create(CatalogueItem(loot.item).Name, place.Point(loot.at));
         item.SetEulerAngles({0, loot.yaw, 0});

@@ -1,6 +1,8 @@
 #include "content/heist/MissionProps.h"
 
 #include "content/art/MeshBuilder.h"
+#include "content/art/people/Person.h"
+#include "content/heist/StreetJobs.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/HudControls.h"
 #include "content/ui/Icons.h"
@@ -14,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "heist/Switching.h"
@@ -189,7 +192,60 @@ void BuildCharge(Object& root) {
     reach.Add<HideObject>().obj = charge;
 }
 
+/// Passers-by who stop to stare at a burst cash machine, standing off on the pavement out of everyone's way.
+Object& BuildOnlookers(const Object& machine, int variant) {
+    const Vec3 out = machine.Forward();
+    Object& onlookers = Object::Create("Onlookers", Flat(machine.Position() + out * 4.f));
+    Object& crowd = onlookers.AddChild("Crowd");
+    for (int one = 0; one < 3; ++one) {
+        Object& person = crowd.AddChild(fmt::format("Onlooker {}", one + 1),
+                                        machine.Right() * (float(one) - 1) * 1.3f + out * (one == 1 ? 0.6f : 0.f));
+        person.SetEulerAngles({0, machine.EulerAngles().y + 180 + (float(one) - 1) * 25, 0});
+        person.SetLayer(layers::kCharacter);
+        people::BuildPerson(person, people::Civilian(variant + one));
+    }
+    crowd.SetActive(false);
+    onlookers.Add<EnableNextPoint>().civilians = crowd;
+    onlookers.SetActive(false);
+    return onlookers;
+}
+
+/// The red lamp over the last machine that the bank's alarm lights once it has been robbed.
+Object& BuildAlarmBeacon(const Object& machine) {
+    Object& beacon = Object::Create("Alarm beacon", machine.Position() + kUp * 2.7f - machine.Forward() * 0.1f);
+    beacon.SetRotation(machine.Rotation());
+    ShowMesh(beacon, MeshBuilder::Deferred([](MeshBuilder& b) {
+                 b.Paint(0x2A2F3A).Box({0, 0, 0}, {0.34f, 0.1f, 0.2f}, 0.02f);
+                 b.Paint(0xE5484D).Glow(0xE5484D).Box({0, 0.12f, 0}, {0.24f, 0.16f, 0.16f}, 0.04f);
+             }));
+    beacon.Add<Light>(Color::Hex(0xE5484D), 7, 2.2f).baked = false;
+    auto& bell = beacon.Add<AudioSource>();
+    bell.clip = ClipOf(Sound::Alarm);
+    bell.positional = true;
+    bell.playOnEnable = true;
+    beacon.SetActive(false);
+    return beacon;
+}
+
 } // namespace
+
+void ChainMissionPoints(const std::vector<Ref<StreetJob>>& jobs) {
+    std::vector<StreetJob*> machines;
+    for (const Ref<StreetJob>& job : jobs)
+        if (job && job->kind == StreetAction::Atm) machines.push_back(job.Get());
+    if (machines.empty()) return;
+    Object& first = machines.front()->Owner();
+    Object& last = machines.back()->Owner();
+    // Done, a machine hides the markers while the onlookers gather; the next point brings them back.
+    first.Add<ActiveNextPoint>().nextPoints = {BuildOnlookers(*machines.front()->stage, 4)};
+    last.Add<EnableFinalPoint>().finishPoint = BuildAlarmBeacon(*machines.back()->stage);
+    for (StreetJob* machine : machines) {
+        machine->Owner().Add<ActivateNextAtmPoint>();
+        auto& hud = machine->Owner().Add<EnableAndDisableHud>();
+        hud.ShowHudOnEnable = true;
+        hud.ShowHudOnDisable = &machine->Owner() == &last;
+    }
+}
 
 void BuildMissionProps(const world::Place& place, const std::vector<LevelMissionProp>& props) {
     for (std::size_t index = 0; index < props.size(); ++index) {

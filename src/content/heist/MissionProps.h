@@ -6,6 +6,7 @@
 
 namespace magpie {
 class GamePlayManager;
+class StreetJob;
 namespace world {
 class Place;
 }
@@ -15,6 +16,10 @@ namespace magpie::content {
 
 /// Builds each of the level's mission props into the place.
 void BuildMissionProps(const world::Place& place, const std::vector<LevelMissionProp>& props);
+
+/// Links a street level's cash machines: onlookers gather at the first once it is robbed, and the bank's alarm
+/// lights over the last.
+void ChainMissionPoints(const std::vector<Ref<StreetJob>>& jobs);
 
 /// The "Vanish" button and the warp of view and time that it plays on the player's camera.
 void BuildVanishSkill(GamePlayManager& level);

@@ -68,6 +68,8 @@ Object& HingedDoor(Object& root, std::uint32_t paint) {
                  b.Paint(0xE8E2D0).Box({-0.56f, 1.1f, 0}, {0.1f, 2.2f, 0.14f});
                  b.Box({0.56f, 1.1f, 0}, {0.1f, 2.2f, 0.14f});
                  b.Box({0, 2.25f, 0}, {1.22f, 0.12f, 0.14f});
+                 // The dark of the room beyond, which shows once the door swings open.
+                 b.Paint(0x0D0F16).Box({0, 1.1f, 0.06f}, {1.02f, 2.2f, 0.02f});
              }));
     Object& leaf = root.AddChild("Door", {-kDoorSize.x / 2, 0, 0});
     ShowMesh(leaf, MeshBuilder::Deferred([paint](MeshBuilder& b) {

@@ -10,6 +10,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "kits/characters/ThirdPersonCharacter.h"
 #include "modes/prison/LevelController.h"
+#include "modes/prison/Powers.h"
 #include "modes/prison/PrisonGameManager.h"
 #include "modes/prison/Unlocks.h"
 
@@ -214,6 +215,24 @@ PowerButtons BuildPowers(PrisonGameManager& manager, ActivePlayerController& cho
     return buttons;
 }
 
+/// The pistol's button beside the powers, and its lesson; both hidden until a level hands the prisoner a pistol.
+void BuildShoot(PrisonGameManager& manager, ActivePlayerController& chooser, Object& gameplay, HudParts& hud) {
+    TouchButton& shoot = ActionButton(*hud.powers, "Shoot_true", icons::kTarget, "Shoot", ActionSlot(6));
+    shoot.Owner().SetActive(false);
+    hud.shoot = &shoot;
+    Object& lesson = Group(gameplay, "ShootTutorial", Fill());
+    Plate(lesson, "Caption", At(kCenter, {0, 120}, {720, 72}), theme::kPanel.WithAlpha(0.9f));
+    Label(lesson, "Tap SHOOT to fire your pistol at a guard far off.", At(kCenter, {0, 120}, {700, 64}));
+    lesson.Add<HideAfter>().seconds = 6;
+    lesson.SetActive(false);
+    hud.shootHint = lesson;
+    shoot.onClick.Add([&manager, &chooser, lesson = Ref{lesson}] {
+        if (lesson) lesson->SetActive(false);
+        if (manager.OutcomeDecided() || !chooser.currentPlayer) return;
+        if (auto* gun = chooser.currentPlayer->Get<GunHanddle>()) gun->Shoot_true();
+    });
+}
+
 /// Locks over the five powers that must be earned, and their offer.
 PowerupsUnlockManager& BuildPowerLocks(Object& canvas, const PowerButtons& buttons) {
     auto& unlocks = canvas.Add<PowerupsUnlockManager>();
@@ -266,6 +285,11 @@ void BuildSpotOffers(PrisonGameManager& manager, Object& canvas, Object& gamepla
     keyHint.SetActive(false);
     hud.keyHint = keyHint;
     manager.blackBg = keyHint;
+    Object& bombHint = Plate(canvas, "BombHint", At(kBottom, {0, 300}, {620, 64}), theme::kPanel.WithAlpha(0.9f));
+    Label(bombHint, "A bomb! Take it, then plant it by the wall.", Fill(8));
+    bombHint.SetActive(false);
+    hud.bombHint = bombHint;
+    hud.pickBomb->onClick.Add(bombHint, &Object::SetActive, false);
     Object& timerPlate = Plate(canvas, "BombTimer", At(kTop, {0, -90}, {200, 96}), theme::kDanger.WithAlpha(0.85f));
     hud.bombTimer = &Title(timerPlate, "3", Fill(4));
     timerPlate.SetActive(false);
@@ -397,6 +421,7 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     const Sticks sticks = BuildSticks(manager, gameplay);
     BuildTopBar(manager, canvas, gameplay);
     const PowerButtons buttons = BuildPowers(manager, chooser, canvas, gameplay, hud);
+    BuildShoot(manager, chooser, gameplay, hud);
     PowerupsUnlockManager& unlocks = BuildPowerLocks(canvas, buttons);
     BuildSpotOffers(manager, canvas, gameplay, hud);
     BuildObjective(manager, gameplay);

@@ -82,6 +82,17 @@ T& AddHint(Object& parent, Vec3 at) {
     return trigger.Add<T>();
 }
 
+/// Shows the pistol's lesson the first time the player stands in its trigger in a level.
+class ShootLesson : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        const auto* lesson = Owner().Get<TutorialShoot>();
+        if (other.Owner().tag != "Player" || !lesson || !lesson->tutorial) return;
+        lesson->tutorial->SetActive(true);
+        Owner().SetActive(false);
+    }
+};
+
 void AddLevelHint(Object& parent, int level, Vec3 at) {
     switch (level) {
     case 0: AddHint<PunchTutorial>(parent, at); break;
@@ -213,11 +224,21 @@ void BuildBombEnding(Object& root, const Json& ending, HudParts& hud) {
     auto& pick = pickup.Add<PickGrenade>();
     pick.pickBombBtn = hud.pickBomb->Owner();
     pick.nextPoint = plant;
+    // The same spot's hint, the first time that a bomb is ever found.
+    auto& grab = pickup.Add<PickUpGrenade>();
+    grab.pickGrenade = hud.pickBomb;
+    grab.blackscrn = hud.bombHint;
 }
 
 /// The level's gameplay: spawn, markers, enemies, hazards and the spot that ends it.
 void FillLevel(Object& root, LevelController& controller, const Json& level, int index, HudParts& hud) {
     BuildCast(root, controller, level, index);
+    if (level["gun"].Bool(false)) {
+        TutorialShoot& lesson = AddHint<TutorialShoot>(root, At(level["spawn"]));
+        lesson.tutorial = hud.shootHint;
+        lesson.Owner().Add<ShootLesson>();
+        hud.shoot->Owner().SetActive(true);
+    }
     DeactivateLasers* laserSwitch = BuildLasers(root, level["lasers"], hud);
     const Json ending = level["ending"];
     const std::string kind = ending["kind"].String();
@@ -325,7 +346,7 @@ void BuildPrisonScene() {
     players.SetActive(false);
     auto& chooser = players.Add<ActivePlayerController>();
     for (int number = 0; number < kCharacters; ++number) {
-        Object& prisoner = BuildPrisoner(players, number);
+        Object& prisoner = BuildPrisoner(players, number, level["gun"].Bool(false));
         chooser.playerArray.emplace_back(&prisoner);
         chooser.playerAnimCam.emplace_back(prisoner.FindChild("DanceCamera"));
     }

@@ -190,7 +190,7 @@ void BuildCharge(Object& root) {
                                  }};
     charge.SetActive(false);
     Object& reach = root.AddChild("Fuse");
-    FloorTrigger(reach, {6, 2, 6}, {0, 1, 0});
+    FloorTrigger(reach, {4, 2, 4}, {0, 1, -1.5f});
     reach.Add<HideObject>().obj = charge;
 }
 

@@ -190,7 +190,7 @@ void BuildCharge(Object& root) {
                                  }};
     charge.SetActive(false);
     Object& reach = root.AddChild("Fuse");
-    FloorTrigger(reach, {4, 2, 4}, {0, 1, -1.5f});
+    FloorTrigger(reach, {5, 2, 5}, {0, 1, -2});
     reach.Add<HideObject>().obj = charge;
 }
 

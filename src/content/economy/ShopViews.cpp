@@ -10,6 +10,7 @@
 #include "economy/wardrobe/TestPlayerManager.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/device/DateTime.h"
 #include "menus/languages/FixedTexts.h"
 
 namespace magpie::screens {
@@ -27,6 +28,12 @@ constexpr Placement kActions = BottomBand(24, theme::kTouchSize, 24);
 constexpr Placement kStretched = Sized(0, 0);
 /// What the shop's video offer pays, as its text says.
 constexpr int kCoinsForVideo = 500;
+/// The day on which the shop's video last paid. It pays once a day, so that videos top up a shortfall rather than
+/// stand in for play.
+constexpr const char* kVideoDayKey = "ShopVideoCoinsDay";
+
+std::string Today() { return DateTime::Now().Format("%Y-%m-%d"); }
+bool VideoPaidToday() { return Prefs::GetString(kVideoDayKey) == Today(); }
 
 constexpr std::array<const char*, people::kThiefCount> kBlurbs{
     "Grew up on the rooftops, and has never once used a front door.",
@@ -72,6 +79,8 @@ CarouselParts BuildCarousel(CharacterSelection& shop, const Frame& frame) {
     VideoButton(video, "WatchVideoForCoins", "Watch", At(anchors::kRight, {0, 0}, {220, theme::kTouchSize}))
         .onClick.Add([&noVideo] {
             const bool shown = ShowVideoIfReady([] {
+                if (VideoPaidToday()) return;
+                Prefs::SetString(kVideoDayKey, Today());
                 CoinWallet::Add(kCoinsForVideo);
                 if (coinmanager::ins) coinmanager::ins->Showcoins();
             });
@@ -88,7 +97,7 @@ CarouselParts BuildCarousel(CharacterSelection& shop, const Frame& frame) {
         blurb.text = kBlurbs.at(shop.currentIndex);
         LabelOf(buy).text = fmt::format("Hire for {}", price);
         buy.interactable = missing <= 0;
-        video.SetActive(missing > 0);
+        video.SetActive(missing > 0 && !VideoPaidToday());
         shortfall.text =
             missing > 0
                 ? fmt::format("You need {} more coins.\nContracts, the open world and prison pay them.", missing)

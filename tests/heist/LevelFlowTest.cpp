@@ -259,6 +259,36 @@ TEST_F(LevelFlowTest, TheTextCountdownTurnsRedAtTenAndShowsZeroTwiceBeforeFailin
     EXPECT_EQ(after(1), "00:00 red lost");
 }
 
+TEST_F(LevelFlowTest, TheDialsTextRunsWithItAndALessonOnScreenHoldsBoth) {
+    auto& watch = *Object::FindComponent<StopWatch>();
+    auto& clock = watch.Owner().Add<TimeController>();
+    Text& text = *(clock.timeText = Object::Create("Digits").Add<Text>());
+    watch.clockText = clock;
+    watch.Play(120);
+    const auto shown = [&] { return text.text + (text.color == colors::kRed ? " red" : ""); };
+    EXPECT_EQ(shown(), "02:00");
+    RunFor(5.01f);
+    EXPECT_EQ(shown(), "01:55");
+
+    Object& lesson = Object::Create("Lesson");
+    lesson.Add<Lesson>();
+    RunFor(10);
+    EXPECT_EQ(shown(), "01:55") << "a lesson holds the clock";
+    EXPECT_NEAR(watch.SecondsLeft(), 115, 0.1f);
+    lesson.SetActive(false);
+
+    RunFor(104);
+    EXPECT_EQ(shown(), "00:11");
+    RunFor(1);
+    EXPECT_EQ(shown(), "00:10 red");
+    ASSERT_TRUE(RunUntil([] { return Level().revivePanel->ActiveSelf(); }, 11));
+    EXPECT_EQ(shown(), "00:00 red");
+    Level().Reward();
+    RunFor(0.5f);
+    EXPECT_EQ(shown(), "01:00") << "the revive gives the text what it gives the dial";
+    EXPECT_FALSE(Level().Lost());
+}
+
 TEST_F(LevelFlowTest, ImpatientTutorialTapsNeverSkipOrPassAStep) {
     ShortTutorial& tutorial = *ShortTutorial::instance;
     tutorial.tutorialpref = "untaught";

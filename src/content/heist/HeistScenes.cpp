@@ -143,7 +143,7 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
     const std::string& topLine = plan.objectives.empty() ? plan.title : plan.objectives.front().text;
     WireStreetJobs(manager, BuildHeistHud(manager, player, topLine, reach), built.jobs);
     BuildHintButton(manager);
-    if (!built.guards.empty()) BuildGuardHelp(built.guards.front()->Owner().Position());
+    if (!built.guards.empty()) BuildGuardHelp(manager, built.guards.front()->Owner().Position());
     manager.lockPickButton = lockables::BuildUnlockButton(*manager.controlCanvas);
     return manager;
 }

@@ -512,7 +512,9 @@ HudParts BuildHud(const Json& data) {
     Label(objective, data["goal"].String(), Inset(56, 6, 14, 6), Align::Left);
 
     Object& corner = Row(canvas, At(kTopRight, {-theme::kMargin, -theme::kMargin}, {160, theme::kTouchSize}));
-    Button& pause = IconButton(corner, "PauseClick", icons::kPause, Sized(theme::kTouchSize, theme::kTouchSize));
+    // The back key pauses, and on the pause panel resumes.
+    Button& pause =
+        BindBackKey(IconButton(corner, "PauseClick", icons::kPause, Sized(theme::kTouchSize, theme::kTouchSize)));
 
     Object& offers = Group(canvas, "Offers");
     TouchButton& pick = OfferButton(offers, "PickItem", icons::kGrab, "Pick");
@@ -580,7 +582,7 @@ void StartPanel(TopDownGameManager& manager, Object& dialogs, const Json& data, 
     const std::string title = fmt::format("Level {}: {}", level + 1, data["title"].String());
     const LevelDialogParts start =
         AddDialog(dialogs, "Objective", LevelNews::Objective, title, data["objective"].String());
-    PrimaryButton(start.buttons, "DisablePanel", "OK", kDialogButton, icons::kCheck)
+    BindBackKey(PrimaryButton(start.buttons, "DisablePanel", "OK", kDialogButton, icons::kCheck))
         .onClick.Add(manager, &TopDownGameManager::DisablePanel);
     manager.objPanel = start.root;
     for (int index = 0; index < TopDownGameManager::kLevelCount; ++index)
@@ -599,7 +601,7 @@ void LeaveButtons(TopDownGameManager& manager, Object& row, bool restart) {
 void EndPanels(TopDownGameManager& manager, Object& dialogs) {
     const LevelDialogParts pause = AddDialog(dialogs, "PausePanel", LevelNews::Paused, "Paused", "The level waits.");
     LeaveButtons(manager, pause.buttons, true);
-    PrimaryButton(pause.buttons, "ResumeClick", "Resume", kDialogButton, icons::kPlay)
+    BindBackKey(PrimaryButton(pause.buttons, "ResumeClick", "Resume", kDialogButton, icons::kPlay))
         .onClick.Add(manager, &TopDownGameManager::ResumeClick);
     manager.PausePanel = pause.root;
 

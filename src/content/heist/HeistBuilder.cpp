@@ -116,7 +116,8 @@ EnemyController& BuildGuard(const world::Place& place, const LevelGuard& plan, i
                       .mode = plan.loop ? WaypointWalker::Mode::Loop : WaypointWalker::Mode::PingPong,
                       .speed = plan.speed,
                       .range = plan.range,
-                      .angle = plan.angle});
+                      .angle = plan.angle,
+                      .alert = plan.alert});
 }
 
 /// Furniture with a lock wants its own floor and the floor in front of it kept free.

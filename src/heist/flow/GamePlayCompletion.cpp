@@ -89,7 +89,7 @@ void GamePlayManager::LevelCompleteDetails() {
 
     const SelectedMode mode = StoredMode();
     if (InStory() || mode == SelectedMode::OutdoorTheft) {
-        const int number = DevGameConstants::levelNumber + 1;
+        const int number = LevelPlayed();
         LogProgression(ProgressionType::Completed);
         if (mode == SelectedMode::OutdoorTheft) AppsflyerLogs::LevelCompleteOutDoorTheft(number);
         if (mode == SelectedMode::Stealth) AppsflyerLogs::LevelCompleteStealth(number);

@@ -175,8 +175,11 @@ private:
     void GoToNextLevel();
     /// The first set after those of the level being played.
     int NextLevel() const;
+    /// The number, from 1, of the level being played: its sets follow those of the levels before it, each of which
+    /// ends with a last set.
+    int LevelPlayed() const;
     Sequence ShowResults();
-    static void LogProgression(ProgressionType type);
+    void LogProgression(ProgressionType type) const;
 
     Outcome outcome_ = Outcome::Open;
     int firstSet_ = 0;

@@ -2,6 +2,7 @@
 #include "content/framework/FrameworkObjects.h"
 #include "content/sound/Sounds.h"
 #include "economy/currency/VirtualCurrencyManager.h"
+#include "economy/currency/coinmanager.h"
 #include "economy/experience/PlayerStatsHandler.h"
 #include "economy/items/InventoryItemsManager.h"
 #include "economy/items/ItemInfoHandler.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "framework/events/EventHandler.h"
 #include "framework/state/DevGameConstants.h"
+#include "framework/state/PrefsHandler.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/flow/PanelHooks.h"
 #include "heist/flow/SelectedMode.h"
@@ -160,6 +162,28 @@ TEST_F(LevelFlowTest, TheDoubledRewardIsShownWhileTheCompletePanelHoldsTheGameSt
     RunFor(1.5f);
     EXPECT_EQ(Level().currencyText->text, "300");
     EXPECT_EQ(Silver(), startingSilver + 300);
+}
+
+TEST_F(LevelFlowTest, TheCompletePanelPaysOneCoinBonusHoweverOftenAndWithHowManyCountersItShows) {
+    Object& panel = *Level().levelCompletePanel;
+    panel.AddChild("Experience").Add<TextCounter>();
+    const int coins = CoinWallet::Balance();
+    panel.SetActive(true);
+    panel.SetActive(false);
+    EXPECT_EQ(CoinWallet::Balance(), coins) << "shown before the level is won";
+    EventHandler::OnLevelComplete.Send();
+    RunFor(4);
+    ASSERT_TRUE(panel.ActiveSelf());
+    for (int showing = 0; showing < 3; ++showing) {
+        panel.SetActive(false);
+        panel.SetActive(true);
+    }
+    EXPECT_EQ(CoinWallet::Balance(), coins + TextCounter::kCoinBonus);
+    PrefsHandler::GetInstance().IS_RATED.Set(1); // No prompt to rate the game before the second level's panel.
+    Load(2);
+    EventHandler::OnLevelComplete.Send();
+    RunFor(4);
+    EXPECT_EQ(CoinWallet::Balance(), coins + 2 * TextCounter::kCoinBonus) << "the next level pays its own";
 }
 
 TEST_F(LevelFlowTest, TearingTheSceneDownCompletesNothingButSwitchingTheEndOffDoes) {

@@ -127,6 +127,8 @@ public:
     void LevelCompleteActivities();
     void SetLevelCompleteReward() override { StartSequence(ShowResults()); }
     void HideLevelCompleteRewardButton() override;
+    /// True once for a won level that pays: the complete panel's coin bonus is paid once, whatever shows it.
+    bool TakeResultBonus() { return pays_ && !std::exchange(resultBonusPaid_, true); }
     void SetPrefsAfterlevelComlete();
     void OpenRateUsLink();
     void OpenRateUs02Panel();
@@ -185,6 +187,8 @@ private:
     int firstSet_ = 0;
     int armedSet_ = -1;
     bool markersBeforeLoss_ = false;
+    bool pays_ = false; ///< Set on completion, unless the level is a contract that has paid already.
+    bool resultBonusPaid_ = false;
 };
 
 } // namespace magpie

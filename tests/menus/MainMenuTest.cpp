@@ -1,6 +1,7 @@
 #include "content/menus/MainMenuScene.h"
 #include "engine/Core.h"
 #include "engine/Ui.h"
+#include "engine/ui/UiInspector.h"
 #include "framework/state/DevGameConstants.h"
 #include "framework/state/PrefsHandler.h"
 #include "heist/flow/SelectedMode.h"
@@ -38,6 +39,15 @@ TEST_F(MainMenuTest, ALevelsRequestForTheMarketOrTheContractsIsHonouredOnce) {
     DevGameConstants::TO_NEXT_LEVEL = DevGameConstants::TO_SELL_IN_BLACKMARKET = true;
     EXPECT_EQ(Enter().menuState, State::Contracts);
     EXPECT_EQ(Enter().menuState, State::MainMenu);
+}
+
+TEST_F(MainMenuTest, TheMenuOffersNoDailyLevelAndLeavesTheContractsClockAlone) {
+    // The day of the last daily reward, which is also when the stored contract was made.
+    constexpr const char* kLong = "2020-01-01 00:00:00";
+    Prefs::SetString("LastDateTime", kLong);
+    Enter();
+    EXPECT_FALSE(UiInspector::FindButton("ClaimDailyReward"));
+    EXPECT_EQ(Prefs::GetString("LastDateTime"), kLong);
 }
 
 TEST_F(MainMenuTest, StartingAStoryWhoseSceneIsMissingKeepsThePlayerOnTheGuildScreen) {

@@ -15,6 +15,8 @@ add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wn
 # Vectors that start at zero have a copy constructor, yet are still best passed and looped over by value.
 add_compile_options(-Wno-range-loop-construct)
 add_link_options(-fuse-ld=mold)
+# The same optimised code as every build, with full debug information for a debugger or a profiler.
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-g")
 
 if(MAGPIE_SANITIZE)
     add_compile_options(-g1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

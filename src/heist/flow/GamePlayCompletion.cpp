@@ -41,7 +41,8 @@ bool TimeToAskForRating() {
 }
 
 /// A contract pays once: played again after it has paid, it earns nothing.
-bool PaysReward() { return InStory() || !ContractManager::instance->HasPaid(ContractManager::instance->contract); }
+bool InContract() { return DevGameConstants::gamePlayMode == GamePlayMode::ContractMode; }
+bool PaysReward() { return !InContract() || !ContractManager::instance->HasPaid(ContractManager::instance->contract); }
 
 void PayRewards(PlayerStatsHandler& tally) {
     tally.levelStealthXP += kStealthReward;
@@ -54,7 +55,7 @@ void PayRewards(PlayerStatsHandler& tally) {
     const int cash = InStory() ? kStoryCash : RoundToInt(ContractManager::instance->contract->cashOut);
     tally.levelCurrency += cash;
     VirtualCurrencyManager::instance->AddSilverCurrency(cash);
-    if (!InStory()) ContractManager::instance->MarkPaid(ContractManager::instance->contract);
+    if (InContract()) ContractManager::instance->MarkPaid(ContractManager::instance->contract);
 }
 
 /// Each result text with its figure, in the order in which they are shown.

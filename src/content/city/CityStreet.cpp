@@ -1,6 +1,7 @@
 #include "content/city/CityStreet.h"
 
 #include "content/ads/AdObjects.h"
+#include "content/city/CityLife.h"
 #include "content/economy/Thieves.h"
 #include "content/framework/FrameworkObjects.h"
 #include "content/heist/HeistScenes.h"
@@ -55,27 +56,28 @@ PlayerSpawner& BuildThieves(const world::Place& place) {
     return spawner;
 }
 
-void BuildFollowCamera() {
+Object& BuildFollowCamera() {
     Object& eye = Object::Create("Camera");
     eye.tag = Camera::kMainTag;
     eye.Add<Camera>();
     eye.Add<FollowCamera>();
     eye.Add<AudioListener>();
+    return eye;
 }
 
-Object& BuildControls() {
+Object& BuildControls(bool homeButton) {
     Object& canvas = ScreenCanvas("Controls", theme::order::kControls);
     LookArea(canvas);
     MoveStick(canvas);
     JumpButton(canvas);
-    const Placement corner = At(kTopLeft, {theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize});
-    BindBackKey(IconButton(canvas, "OpenMainMenuScene", icons::kHome, corner)).onClick.Add(OpenMainMenuScene);
+    if (homeButton)
+        BindBackKey(IconButton(canvas, "OpenMainMenuScene", icons::kHome, kCityCorner)).onClick.Add(OpenMainMenuScene);
     return canvas;
 }
 
 } // namespace
 
-CityStreet BuildCityStreet(const std::string& placeName) {
+CityStreet BuildCityStreet(const std::string& placeName, bool homeButton) {
     AddSoundManager();
     world::Place place{placeName};
     const Vec3 spawn = place.Point("spawn");
@@ -85,8 +87,10 @@ CityStreet BuildCityStreet(const std::string& placeName) {
     for (const float metres : {1.5f, 2.75f, 4.f}) place.KeepClear(spawn + back * metres);
     place.Build();
     PlayerSpawner& spawner = BuildThieves(place);
-    BuildFollowCamera();
-    return {place, spawner, BuildControls()};
+    Object& camera = BuildFollowCamera();
+    Object& controls = BuildControls(homeButton);
+    BuildCityLife(place, camera, controls);
+    return {place, spawner, controls};
 }
 
 void BuildContractScene() {

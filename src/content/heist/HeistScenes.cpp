@@ -20,6 +20,7 @@
 #include "heist/flow/GamePlayManager.h"
 #include "heist/flow/SelectedMode.h"
 #include "heist/player/PlayerSpawner.h"
+#include "heist/scenery/Motion.h"
 #include "heist/watchers/EnemyController.h"
 #include "heist/watchers/PlayerDetectionCheck.h"
 #include "kits/characters/FirstPersonController.h"
@@ -83,6 +84,10 @@ Object& BuildThirdPersonPlayer() {
     walker.landSound = ClipOf(Sound::Land);
     player.Add<ThirdPersonUserControl>();
     AddTorch(player, {0.25f, 1.25f, 0.35f}, player.Add<PlayerDetectionCheck>());
+    // The beam wanders a little, as a torch does in a walking hand.
+    auto& sway = player.Child(player.ChildCount() - 1).Add<TorchController>();
+    sway.curve = {{0, -1}, {0.5f, 1}, {1, -1}};
+    sway.rotationOffset = 2;
 
     Object& eye = Object::Create("Follow camera");
     eye.tag = Camera::kMainTag;
@@ -138,7 +143,7 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
     const std::string& topLine = plan.objectives.empty() ? plan.title : plan.objectives.front().text;
     WireStreetJobs(manager, BuildHeistHud(manager, player, topLine, reach), built.jobs);
     BuildHintButton(manager);
-    if (!built.guards.empty()) BuildGuardHelp(built.guards.front()->Owner().Position());
+    if (!built.guards.empty()) BuildGuardHelp(manager, built.guards.front()->Owner().Position());
     manager.lockPickButton = lockables::BuildUnlockButton(*manager.controlCanvas);
     return manager;
 }
@@ -165,7 +170,10 @@ const LevelSets& HeistLevelSets() {
 
 std::string HeistLevelTitle(SelectedMode mode, int level) {
     const LevelBook& book = BookOf(mode);
-    return book.Read(std::clamp(level, 0, book.LevelCount() - 1)).title;
+    const int index = std::clamp(level, 0, book.LevelCount() - 1);
+    // A level whose file cannot be read goes by its number, as its card does before it is named.
+    const std::string& title = book.Title(index);
+    return title.empty() ? fmt::format("Level {}", index + 1) : title;
 }
 
 std::string PrepareStealthLevel(int level) { return PrepareStoryLevel(SelectedMode::Stealth, level, HeistLevelSets()); }

@@ -187,6 +187,8 @@ private:
     int firstSet_ = 0;
     int armedSet_ = -1;
     bool markersBeforeLoss_ = false;
+    /// False while a lock's close-up has the canvases put away; an arrest hides the controls without asking.
+    bool canvasesShown_ = true;
     bool pays_ = false; ///< Set on completion, unless the level is a contract that has paid already.
     bool resultBonusPaid_ = false;
 };

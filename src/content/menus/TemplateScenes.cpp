@@ -450,8 +450,11 @@ void BuildTemplateMenu() {
     BuildIconAds(canvas);
     menu.LoadingPanel = menu::LoadingScreen(canvas);
 
+    // Two daily rewards, which give one level a day between them.
     const screens::Screen<DailyRewardNew> daily = screens::DailyTemplateLevel(canvas);
     daily.back.onClick.Add(levels, &LevelSelection::UnlockLevel);
+    const screens::Screen<DailyReward1t> gift = screens::DailyLevel(canvas);
+    gift.back.onClick.Add(levels, &LevelSelection::UnlockLevel);
 }
 
 void BuildTemplateGame() {

@@ -7,6 +7,7 @@
 #include "engine/storage/Assets.h"
 #include "engine/storage/Files.h"
 #include "framework/state/DevGameConstants.h"
+#include "heist/flow/GamePlayManager.h"
 #include "heist/goals/PathArrowsAnimator.h"
 #include "heist/watchers/EnemyController.h"
 #include "kits/car/CarController.h"
@@ -298,6 +299,9 @@ TEST_F(HeistLevelTest, MissionPropsOpenForThePlayerAndTheChargeWaitsForHim) {
                                             "test.json");
     std::vector<Objectives> sets(1);
     BuildHeistLevel(level, sets, 0);
+    auto& flow = Object::Create("Level").Add<GamePlayManager>();
+    flow.lockPickButton = Object::Create("Unlock");
+    flow.lockPickButton->SetActive(false);
     Object& thief = Object::Create("Thief", {0, 0, 0});
     thief.tag = DevGameConstants::PLAYER_TAG;
     thief.Add<BoxCollider>(Vec3{0.5f, 1.8f, 0.5f}, Vec3{0, 0.9f, 0});
@@ -317,15 +321,19 @@ TEST_F(HeistLevelTest, MissionPropsOpenForThePlayerAndTheChargeWaitsForHim) {
     Object& charge = *leaf(4, "charge", "Charge");
     EXPECT_FALSE(charge.ActiveSelf());
 
-    const std::vector<std::pair<Vec3, std::string>> walk{{{-3, 0, 2}, "boards"}, {{-3, 0, 7}, "door"}};
-    for (const auto& [at, what] : walk) {
-        thief.SetPosition(at);
-        RunFor(1.5f);
-        EXPECT_TRUE(what != "boards" || prised());
-    }
-    EXPECT_FALSE(heldShut());
+    const auto offered = [&] { return flow.lockPickButton->ActiveSelf(); };
+    thief.SetPosition({-3, 0, 2});
+    RunFor(1.5f);
+    EXPECT_TRUE(prised());
+    EXPECT_FALSE(offered()) << "no door is ahead of the cupboard's sensor";
+    thief.SetPosition({-3, 0, 7});
+    RunFor(1.5f);
     EXPECT_FALSE(prised()) << "the boards fall back once he has gone";
-    EXPECT_EQ(Prefs::GetInt("MissionDoor3"), 1);
+    EXPECT_TRUE(offered()) << "standing at the keypad offers the button";
+    EXPECT_TRUE(heldShut()) << "only the button opens it";
+    thief.SetPosition({3, 0, 3});
+    RunFor(0.5f);
+    EXPECT_FALSE(offered()) << "walking off takes the offer away";
     const Vec3 crate = leaf(4, "charge", "Crate")->Position();
     thief.SetPosition({3, 0, 7});
     RunFor(1);

@@ -25,6 +25,7 @@
 #include "heist/missions/Explosives.h"
 #include "heist/missions/InvisibilitySkill.h"
 #include "heist/missions/MissionPoints.h"
+#include "kits/touch/TouchInput.h"
 
 namespace magpie::content {
 namespace {
@@ -44,14 +45,36 @@ public:
     }
 };
 
-/// The keypad beside a door, which lets the player through once he steps up to it.
+/// The keypad beside a door. While the player stands at it, its sensor offers the "Unlock" button, which opens the
+/// door for good.
 class OpensDoor final : public Component {
 public:
     Ref<DoorUnlocker> door;
+    Ref<DetectDoor> sensor;
 
     void OnTriggerEnter(Collider& other) override {
-        if (IsPlayer(other) && door) door->UnLockDoor();
+        if (IsPlayer(other) && !unlocked_) Offer(true);
     }
+    void OnTriggerExit(Collider& other) override {
+        if (IsPlayer(other) && present_) Offer(false);
+    }
+    void OnUpdate() override {
+        if (!present_ || !door || !TouchInput::Pressed("Interact")) return;
+        unlocked_ = true;
+        door->UnLockDoor();
+        Offer(false);
+    }
+
+private:
+    void Offer(bool offered) {
+        present_ = offered;
+        if (sensor) sensor->Owner().SetActive(offered);
+        // The sensor shows the button; whoever walks off, or opens the door, leaves nothing offered behind.
+        if (!offered && GamePlayManager::instance) GamePlayManager::instance->ChangeLockPickButtonState(false);
+    }
+
+    bool present_ = false;
+    bool unlocked_ = false;
 };
 
 /// A trigger on the floor for whoever walks onto it, out of the reticle's way.
@@ -126,9 +149,18 @@ void BuildKeypadDoor(Object& root, int index) {
                  b.Paint(0x1F2947).Box({}, {0.16f, 0.24f, 0.04f}, 0.01f);
                  b.Paint(0x3DD68C).Glow(0x3DD68C).Box({0, 0.07f, -0.025f}, {0.1f, 0.04f, 0.01f});
              }));
+    // The leaf is what the sensor looks for, and lets anyone through once open.
+    leaf.Add<BoxCollider>(kDoorSize, Vec3{kDoorSize.x / 2, kDoorSize.y / 2, 0}).isTrigger = true;
+    // Just in front of the shut leaf, so that no one standing at the keypad comes between.
+    Object& eye = root.AddChild("Sensor", {0, 1.2f, -0.15f});
+    auto& sensor = eye.Add<DetectDoor>();
+    sensor.distance = 0.3f;
+    eye.SetActive(false);
     Object& reach = root.AddChild("Reach");
     FloorTrigger(reach, {1.6f, 2, 1.6f}, {0, 1, -1.1f});
-    reach.Add<OpensDoor>().door = door;
+    auto& opens = reach.Add<OpensDoor>();
+    opens.door = door;
+    opens.sensor = sensor;
 }
 
 /// The back door, left ajar for the thief, which swings open with a creak as the job begins.

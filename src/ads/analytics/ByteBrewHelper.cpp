@@ -1,8 +1,8 @@
 #include "ads/analytics/ByteBrewHelper.h"
 
 #include "ads/analytics/FirebaseManager.h"
+#include "ads/common/AdFacadeHooks.h"
 #include "ads/common/AdsLog.h"
-#include "ads/startup/Tavrion.h"
 #include "engine/Core.h"
 #include "services/SecondAnalytics.h"
 
@@ -17,11 +17,11 @@ constexpr float kRetrySeconds = 3;
 constexpr int kLastRetry = 10;
 
 bool SwitchedOn() {
-    if (!Tavrion::Required().EnableByteBrew) ByteBrewHelper::log("The second analytics back-end is disabled.");
-    return Tavrion::Required().EnableByteBrew;
+    if (!AdFacadeHooks::Running().EnableByteBrew) ByteBrewHelper::log("The second analytics back-end is disabled.");
+    return AdFacadeHooks::Running().EnableByteBrew;
 }
 
-std::string CurrentDay() { return std::to_string(Tavrion::Required().UserDayPlayingTheGame); }
+std::string CurrentDay() { return std::to_string(AdFacadeHooks::Running().UserDayPlayingTheGame); }
 std::string Decimal(double value) { return fmt::format("{}", value); }
 
 /// `failure` names the operation, and takes the failure's text.
@@ -60,7 +60,7 @@ void ByteBrewHelper::fetchByteBrewRemoteConfig() {
     CancelScheduled(kRetry);
     if (!isByteBrewInitialized()) {
         log("Remote fetch failed. Retrying...");
-        if (!Tavrion::Required().checkForInternetOnly() || retryCounter > kLastRetry) return;
+        if (!AdFacadeHooks::Running().checkForInternetOnly() || retryCounter > kLastRetry) return;
         ++retryCounter;
         return Schedule(kRetry, kRetrySeconds, [this] { fetchByteBrewRemoteConfig(); });
     }

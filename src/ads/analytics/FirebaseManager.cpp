@@ -2,12 +2,11 @@
 
 #include "ads/analytics/FirebaseManager.h"
 
+#include "ads/common/AdFacadeHooks.h"
 #include "ads/common/AdsLog.h"
 #include "ads/common/PlaceholderReader.h"
 #include "ads/common/QualityAdjuster.h"
 #include "ads/prompts/DailyNotification.h"
-#include "ads/startup/OpenAdsManager.h"
-#include "ads/startup/Tavrion.h"
 #include "engine/Core.h"
 #include "services/AdNetwork.h"
 
@@ -55,7 +54,7 @@ struct WorkerStep {
         if (status != DependencyStatus::Available) {
             return service.RunOnMainThread([] {
                 AdsLog("Could not resolve all Firebase dependencies: Unavailable");
-                Tavrion::Required().StartOpenAdLogic(kHandOverTag);
+                AdFacadeHooks::Running().StartOpenAdLogic(kHandOverTag);
             });
         }
         using enum ConsentKind;
@@ -77,7 +76,7 @@ struct WorkerStep {
     }
 };
 
-void UseTestUnits(Tavrion& facade) {
+void UseTestUnits(AdFacadeHooks& facade) {
     const AdNetwork& network = AdNetwork::Current();
     facade.AdmobBannerID = facade.AdmobDoubleBannerID = facade.AdmobMrectID = network.TestUnitId(AdKind::Banner);
     facade.AdmobOpenAdID = network.TestUnitId(AdKind::AppOpen);
@@ -129,7 +128,7 @@ FirebaseManager::FirebaseManager() { loadLTVData(kDefaultThresholds); }
 void FirebaseManager::InitializeFirebase(bool internetWasOff) {
     AdsLog("Call Sent to Initialize Firebase Method");
     setLTVandJsonData();
-    Tavrion& facade = Tavrion::Required();
+    AdFacadeHooks& facade = AdFacadeHooks::Running();
     if (!facade.checkForInternetOnly()) return facade.StartOpenAdLogic(kHandOverTag);
     if (canCallStartUpScene) facade.startFirebaseBackupCoroutine();
     CheckDependencies(internetWasOff);
@@ -153,7 +152,7 @@ void FirebaseManager::loadLTVData(const std::string& json) {
 void FirebaseManager::CheckDependencies(bool internetWasOff) {
     AnalyticsService& service = AnalyticsService::Current();
     service.CheckDependencies(WorkerStep{.service = service,
-                                         .consent = Tavrion::Required().consentValue,
+                                         .consent = AdFacadeHooks::Running().consentValue,
                                          .defaults = {{kThresholdsKey, LTVjson}, {kPlacementsKey, AdsJson}},
                                          .customDefaults = customRemoteValuesFuntion,
                                          .registered = [this, internetWasOff] { Fetch(internetWasOff); }});
@@ -162,11 +161,11 @@ void FirebaseManager::CheckDependencies(bool internetWasOff) {
 void FirebaseManager::Fetch(bool internetWasOff) {
     const bool firstTime = !std::exchange(_FirebaseOkToUse, true);
     AdsLog("Firebase is ready");
-    if (firstTime) LogEventWithStringValueParameter("SDKInfo", "Version", Tavrion::Required().sdkVersion);
+    if (firstTime) LogEventWithStringValueParameter("SDKInfo", "Version", AdFacadeHooks::Running().sdkVersion);
     AnalyticsService::Current().FetchRemote(kRemoteCacheSeconds, [this, internetWasOff] {
         AnalyticsService::Current().ActivateRemote([this, internetWasOff](bool /*anyFetched*/) {
             FetchComplete();
-            if (internetWasOff) OpenAdsManager::Required().InitSDKManually = true;
+            if (internetWasOff) AdFacadeHooks::Running().StartNetworksAgain();
         });
     });
 }
@@ -178,7 +177,7 @@ void FirebaseManager::FetchComplete() {
 }
 
 void FirebaseManager::setUpSDKAfterFBInit() {
-    Tavrion& facade = Tavrion::Required();
+    AdFacadeHooks& facade = AdFacadeHooks::Running();
     ApplyRemoteDocuments();
     ApplyRemoteSettings();
     Prefs::Save();
@@ -217,12 +216,12 @@ void FirebaseManager::ApplyRemoteDocuments() {
 
 void FirebaseManager::ApplyRemoteSettings() {
     const PlaceholderReader& reader = PlaceholderReader::Instance();
-    reader.CopySettings();
+    AdFacadeHooks::Running().HandOutPlacementSettings();
     const placement::Placeholder* entry = reader.getPlceHolderObj(PlaceholderReader::ConfigName);
     if (!entry) return;
     const placement::AdType& config = entry->Config;
 
-    Tavrion& facade = Tavrion::Required();
+    AdFacadeHooks& facade = AdFacadeHooks::Running();
     facade.setEnableNoInternetCheck(config.SDKEnableNoInternetCheck);
     facade.RevenueSamplingEnabled = config.RevenueSamplingEnabled;
     facade.RevenueSamplingRate = config.RevenueSamplingRate;
@@ -247,7 +246,7 @@ bool FirebaseManager::isQualityPoor() const {
 }
 
 bool FirebaseManager::shouldShowOpenAdsOnStartUpBasedOnSessionNumber() const {
-    const Tavrion& facade = Tavrion::Required();
+    const AdFacadeHooks& facade = AdFacadeHooks::Running();
     const placement::AdType& openAd = PlaceholderReader::Instance().OpenAd();
     const bool due =
         facade.HasSplash() && openAd.ShowOnLaunch && facade.SDKsessionNumber >= openAd.LaunchOpenAdSessionNumber;
@@ -256,7 +255,7 @@ bool FirebaseManager::shouldShowOpenAdsOnStartUpBasedOnSessionNumber() const {
     return due;
 }
 
-void FirebaseManager::updateSessionNumber() { Tavrion::Required().CountSession(); }
+void FirebaseManager::updateSessionNumber() { AdFacadeHooks::Running().CountSession(); }
 
 std::int64_t FirebaseManager::GetRemoteLong(const std::string& key, std::int64_t fallback) const {
     return ReadRemote(_FirebaseOkToUse, key, fallback,
@@ -293,7 +292,7 @@ std::string FirebaseManager::GetRemoteValueString(const std::string& key, const 
 }
 
 void SetFirebaseDefaults::OnStart() {
-    Tavrion::Required().setFirebaseRemoteFuntionsForGameLogic(
+    AdFacadeHooks::Running().setFirebaseRemoteFuntionsForGameLogic(
         [](RemoteDefaults& defaults) {
             Log::Info("customRemote");
             defaults.insert({{"Var`", 1}, {"Var1", 2}, {"Var2", 3}, {"Var3", 4}});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/common/AdEnums.h"
+#include "ads/common/AnalyticsReadiness.h"
 #include "services/AdTypes.h"
 #include "services/AnalyticsService.h"
 
@@ -87,7 +88,7 @@ private:
 
     DefaultsHook customRemoteValuesFuntion;
     Action setGameLogicRemoteValuesFuntion;
-    bool _FirebaseOkToUse = false;
+    bool& _FirebaseOkToUse = AnalyticsReadiness::ready;
     std::string AdsJson;
     std::string LTVjson;
     int currentLevelNumber = -1;

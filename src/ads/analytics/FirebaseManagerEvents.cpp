@@ -3,8 +3,8 @@
 #include "ads/analytics/ByteBrewHelper.h"
 #include "ads/analytics/FirebaseManager.h"
 #include "ads/analytics/Tavrion_AppsFlyer.h"
+#include "ads/common/AdFacadeHooks.h"
 #include "ads/common/AdsLog.h"
-#include "ads/startup/Tavrion.h"
 #include "engine/core/Log.h"
 
 namespace magpie {
@@ -21,11 +21,11 @@ void Send(const std::string& name, EventParameters parameters = {}) {
     AnalyticsService::Current().LogEvent(name, std::move(parameters));
 }
 
-std::string CurrentDay() { return std::to_string(Tavrion::Required().UserDayPlayingTheGame); }
+std::string CurrentDay() { return std::to_string(AdFacadeHooks::Running().UserDayPlayingTheGame); }
 
 bool CustomLogsOn(std::string_view complaint) {
-    if (!Tavrion::Required().enableFirebaseLogs) WriteAdsLog(complaint);
-    return Tavrion::Required().enableFirebaseLogs;
+    if (!AdFacadeHooks::Running().enableFirebaseLogs) WriteAdsLog(complaint);
+    return AdFacadeHooks::Running().enableFirebaseLogs;
 }
 
 /// The service knows texts, integers and doubles.
@@ -67,7 +67,7 @@ void FirebaseManager::logAdmobData(AdStatus status, AdFormats format, Placeholde
                               {"CurrentDay", CurrentDay()},
                               {"Currency", paid && !value->currencyCode.empty() ? value->currencyCode : kNone},
                               {"value", paid ? Json{revenue} : Json{kNone}}});
-        if (paid) Tavrion::Required().updateUserLevelLTV(revenue, NameOf(format));
+        if (paid) AdFacadeHooks::Running().updateUserLevelLTV(revenue, NameOf(format));
         AdsLog("Admob Data Log Successful for Firebase for AdStatus {0}: Placeholder: {1}: SubPlaceholder: {2}",
                NameOf(status), NameOf(placement), subPlaceholder);
     };
@@ -98,7 +98,7 @@ void FirebaseManager::logMaxAdData(AdStatus status, AdFormats format, Placeholde
                               {"LevelType", currentLevelType},
                               {"AdFormat", NameOf(format)},
                               {"CurrentDay", CurrentDay()}});
-        if (paid) Tavrion::Required().updateUserLevelLTV(float(info->revenue), NameOf(format));
+        if (paid) AdFacadeHooks::Running().updateUserLevelLTV(float(info->revenue), NameOf(format));
         AdsLog("Max Data Log Successful for Firebase for AdStatus {0}: Placeholder: {1}: SubPlaceholder: {2}",
                NameOf(status), NameOf(placement), subPlaceholder);
     };

@@ -1,8 +1,8 @@
 #include "ads/analytics/Tavrion_AppsFlyer.h"
 
 #include "ads/analytics/FirebaseManager.h"
+#include "ads/common/AdFacadeHooks.h"
 #include "ads/common/AdsLog.h"
-#include "ads/startup/Tavrion.h"
 #include "engine/Core.h"
 #include "services/AttributionService.h"
 
@@ -33,7 +33,7 @@ void Tavrion_AppsFlyer::OnUpdate() {
 }
 
 void Tavrion_AppsFlyer::initAppsFlyer() {
-    const Tavrion& facade = Tavrion::Required();
+    const AdFacadeHooks& facade = AdFacadeHooks::Running();
     if (!ObjAddedToScene || !facade.EnableAppsflyer) return AdsLog("The attribution object is not in the scene.");
     callbackNotSet = true;
 
@@ -96,7 +96,7 @@ void Tavrion_AppsFlyer::trackMaxRevenue(const MediatedAdInfo& maxAdData, AdForma
 
 void Tavrion_AppsFlyer::TrackRevenue(const AdRevenueReport& report, const std::string& adNetwork, AdFormats format) {
     if (!Started()) return;
-    const Tavrion& facade = Tavrion::Required();
+    const AdFacadeHooks& facade = AdFacadeHooks::Running();
     AdsLog("Revenue sampling for {} is {}.", report.source == RevenueSource::Mediation ? "Max" : "Admob",
            facade.RevenueSamplingEnabled ? "on" : "off");
     bool standard = true;
@@ -117,7 +117,7 @@ void Tavrion_AppsFlyer::TrackRevenue(const AdRevenueReport& report, const std::s
 void Tavrion_AppsFlyer::logAppsFlyerLevelAchieved(reporting::LevelStatus levelStatus, reporting::LevelType levelType,
                                                   int LevelNumber) {
     if (!Started()) return;
-    if (levelStatus != reporting::LevelStatus::LevelComplete || !Tavrion::Required().LogAFExtraEvents) return;
+    if (levelStatus != reporting::LevelStatus::LevelComplete || !AdFacadeHooks::Running().LogAFExtraEvents) return;
     const std::string name = fmt::format("af_level_achieved_{}_{}", NameOf(levelType), LevelNumber);
     AttributionService::Current().SendEvent(name, {{"Mode", NameOf(levelType)}});
     AdsLog("AF Level Achieve Event Sent with Value {}", name);

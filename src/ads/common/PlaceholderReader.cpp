@@ -1,12 +1,6 @@
 #include "ads/common/PlaceholderReader.h"
 
-#include "ads/analytics/FirebaseManager.h"
 #include "ads/common/AdsLog.h"
-#include "ads/common/QualityAdjuster.h"
-#include "ads/formats/AdmobBanners.h"
-#include "ads/prompts/GooglePlayReviewManager.h"
-#include "ads/startup/OpenAdsManager.h"
-#include "ads/startup/Tavrion.h"
 #include "engine/Core.h"
 #include "engine/storage/Assets.h"
 
@@ -18,34 +12,18 @@ namespace {
 
 const Placeholder* Pointer(const Root::Entry& entry) { return entry ? &*entry : nullptr; }
 
-void CopyToFacade(const AdType& config, Tavrion& facade) {
-    facade.EnableQualityControl = config.SDKEnableQualityControl;
-    facade.adTimerInter = config.SDK_adTimerInter;
-    facade.maxWaitToShowOpenAd = float(config.SDKmaxWaitToShowOpenAd);
-    facade.UserReviewLevelNo = config.UserReviewLevelNo;
-    facade.ShowAdmobOnMaxFailOver = config.ShowAdmobOnMaxFailOver;
-    facade.ResetAdTimerOnRV = config.ResetAdTimerOnRV;
-    facade.isTestModeEnabled = config.SDKTestMode;
-    facade.LogAFExtraEvents = config.LogAFExtraEvents;
-    facade.EnableAdBreak = config.SDKEnableAdBreak;
-    facade.AdBreakTimer = config.SDKAdBreakTimer;
-    facade.byPassCutomRateUsDialog = config.byPassCutomRateUsDialog;
-    facade.EnableForceUpdate = config.SDKEnableForceUpdate;
-}
-
 } // namespace
 
 PlaceholderReader& PlaceholderReader::Instance() { return PerRun<PlaceholderReader>(); }
 
 std::string PlaceholderReader::ShippedText() { return Assets::ReadText(fmt::format("ads/{}.json", jsonFileName)); }
 
-void PlaceholderReader::getfromFile() {
+bool PlaceholderReader::getfromFile() {
     // The game is playable without ads, so even a broken asset is only logged.
-    LoggingFailure(
+    return LoggingFailure(
         [&] {
             _root = Root::From(Json::Parse(ShippedText(), std::string{jsonFileName}));
             TraverseRoot(&*_root);
-            CopySettings();
         },
         "The shipped placement configuration is unusable: {}");
 }
@@ -55,39 +33,12 @@ void PlaceholderReader::setRemoteJson(const std::string& json) {
     const Json document = Json::Parse(json, fmt::format("remote {}", jsonFileName));
     if (!document.Present()) {
         AdsLog("Unable to Read Remote Json for Placeholders. Trying Local Now.");
-        return getfromFile();
+        getfromFile();
+        return;
     }
     _root = Root::From(document);
     TraverseRoot(&*_root);
     AdsLog("Placeholder Json Read from Remote Successfully");
-}
-
-void PlaceholderReader::CopySettings() const {
-    if (OpenAdsManager* openAds = OpenAdsManager::Instance()) {
-        openAds->preLoadOpenAd = OpenAd().PreLoadOpenAd;
-        openAds->ShowInterestitialOnResume = OpenAd().ShowInterestitialOnResume;
-    }
-    const Placeholder* entry = getPlceHolderObj(ConfigName);
-    if (!entry) return;
-    const AdType& config = entry->Config;
-
-    if (Tavrion* facade = Tavrion::Instance()) CopyToFacade(config, *facade);
-    if (AdmobBanners* banners = AdmobBanners::Instance())
-        banners->AreExpandableBanner = entry->SimpleBanner.ExpandableBanner;
-    if (GooglePlayReviewManager* review = GooglePlayReviewManager::Instance()) {
-        review->ReviewDialogType = config.ReviewDialogType;
-        review->EnableInAppReview = config.SDKEnableInAppReview;
-    }
-    if (QualityAdjuster* quality = QualityAdjuster::Instance()) {
-        quality->EnableQualityAdjuster = config.EnableQualityAdjuster;
-        quality->KeepCheckingQuality = config.KeepCheckingQuality;
-        quality->ChangeResolution = config.ChangeResolution;
-    }
-    FirebaseManager& bridge = FirebaseManager::Instance();
-    bridge.EnableNativeAds = config.EnableNativeAds;
-    bridge.DisableSDKOnLowMemory = config.DisableSDKOnLowMemory;
-    bridge.SendRevDataToBB = config.SendRevDataToBB;
-    bridge.EnableNativeAdsRevenuePostBack = config.EnableNativeAdsRevenuePostBack;
 }
 
 void PlaceholderReader::TraverseRoot(const Root* root) {

@@ -30,12 +30,10 @@ public:
     static PlaceholderReader& Instance();
     static std::string ShippedText();
 
-    /// Loads the shipped document and copies its settings.
-    void getfromFile();
+    /// Loads the shipped document; false, with the failure logged, when it is unusable.
+    bool getfromFile();
     /// Throws `DataError` for a malformed text, and the document in force stays.
     void setRemoteJson(const std::string& json);
-    /// Hands the layer-wide settings to the components that act on them.
-    void CopySettings() const;
     void TraverseRoot(const placement::Root* root);
 
     // Entries are good until the next load, and null when absent. A missing placement is served by `Default`.

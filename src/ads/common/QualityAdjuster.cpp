@@ -1,13 +1,14 @@
 #include "ads/common/QualityAdjuster.h"
 
-#include "ads/analytics/FirebaseManager.h"
 #include "ads/common/AdsLog.h"
+#include "ads/common/AnalyticsReadiness.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Quality.h"
+#include "services/AnalyticsService.h"
 
 #include <malloc.h>
 
@@ -157,7 +158,7 @@ void QualityAdjuster::Apply(DeviceQualityLevel level) {
 }
 
 void QualityAdjuster::Announce(DeviceQualityLevel level) {
-    if (FirebaseManager::Instance().isFirebaseOkToUse()) {
+    if (AnalyticsReadiness::ready) {
         LoggingFailure(
             [&] {
                 AnalyticsService::Current().LogEvent(PresetOf(level).event, {{"AvaileableMemory", availableMemory}});

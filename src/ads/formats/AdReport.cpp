@@ -1,8 +1,8 @@
 #include "ads/formats/AdReport.h"
 
 #include "ads/analytics/FirebaseManager.h"
+#include "ads/common/AdFacadeHooks.h"
 #include "ads/common/AdsLog.h"
-#include "ads/startup/Tavrion.h"
 #include "engine/core/Random.h"
 
 namespace magpie {
@@ -22,7 +22,7 @@ void AdReport::ShowRequested(const std::string& platform) const {
 }
 
 void AdReport::ShowRequestedWhenReady(const std::string& platform) const {
-    Tavrion& facade = Tavrion::Required();
+    AdFacadeHooks& facade = AdFacadeHooks::Running();
     if (facade.AttributionReady())
         ShowRequested(platform);
     else
@@ -40,7 +40,7 @@ void SendAdImpression(const MediatedAdInfo& info) {
 
 void SendSampledAdImpression(const MediatedAdInfo& info, const ImpressionLines& lines) {
     if (!FirebaseManager::Instance().isFirebaseOkToUse()) return WriteAdsLog(lines.notReady);
-    const Tavrion& facade = Tavrion::Required();
+    const AdFacadeHooks& facade = AdFacadeHooks::Running();
     WriteAdsLog(facade.RevenueSamplingEnabled ? "Firebase Sampled Data for Max is Enabled."
                                               : "Firebase Sampled Data for Max is Disabled.");
     if (facade.RevenueSamplingEnabled && Random().Value() > facade.RevenueSamplingRate)

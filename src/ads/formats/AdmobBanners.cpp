@@ -1,10 +1,9 @@
 #include "ads/formats/AdmobBanners.h"
 
+#include "ads/common/AdFacadeHooks.h"
 #include "ads/common/AdsLog.h"
 #include "ads/common/PlaceholderReader.h"
 #include "ads/formats/BannerEvents.h"
-#include "ads/startup/OpenAdsManager.h"
-#include "ads/startup/Tavrion.h"
 
 namespace magpie {
 
@@ -13,7 +12,7 @@ using reporting::AdStatus;
 
 namespace {
 
-Tavrion& Facade() { return Tavrion::Required(); }
+AdFacadeHooks& Facade() { return AdFacadeHooks::Running(); }
 
 void ReportRevenueOf(BannerView& view, AdFormats format) {
     view.paid.Add([format](const PaidValue& value) { ReportBannerRevenue(format, value); });
@@ -76,7 +75,7 @@ void AdmobBanners::ShowBanner(AdSize size, AdPosition position, bool collapsible
     Facade().bannerHideCallSent = false;
     setAdmobSizeAndPositionForBanners(size, position);
     if (SimplebannerView.ShowAgain(size, position)) return AdsLog("Showing Previosly Loaded and Hidden Admob Banner");
-    if (!OpenAdsManager::Required().AdmobSDKInitted) {
+    if (!Facade().AdNetworkStarted()) {
         Facade().bannerCalledBeforeInit = true;
         return;
     }

@@ -2,8 +2,8 @@
 
 #include "ads/analytics/FirebaseManager.h"
 #include "ads/analytics/Tavrion_AppsFlyer.h"
+#include "ads/common/AdFacadeHooks.h"
 #include "ads/common/AdsLog.h"
-#include "ads/startup/Tavrion.h"
 #include "services/AdNetwork.h"
 
 namespace magpie {
@@ -14,7 +14,7 @@ namespace {
 
 constexpr auto kFormat = reporting::AdFormats::RewardedInterestitial;
 
-Tavrion& Facade() { return Tavrion::Required(); }
+AdFacadeHooks& Facade() { return AdFacadeHooks::Running(); }
 AdReport Report() { return {kFormat, Facade().Placeholder_RVInter, Facade().RVInter_subPlaceholder}; }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "ads/analytics/FirebaseManager.h"
 #include "ads/analytics/Tavrion_AppsFlyer.h"
+#include "ads/common/AdFacadeHooks.h"
 #include "ads/common/AdsLog.h"
-#include "ads/startup/Tavrion.h"
 
 namespace magpie {
 
@@ -22,13 +22,13 @@ void SendRevenueAsCustomEvent(AdFormats format, double revenue, const std::strin
 } // namespace
 
 AdReport BannerReport(AdFormats format) {
-    const Tavrion& facade = Tavrion::Required();
+    const AdFacadeHooks& facade = AdFacadeHooks::Running();
     if (format == AdFormats::MedRect) return {format, facade.Placeholder_BigBanner, facade.Bigbanner_subPlaceholder};
     return {format, facade.Placeholder_Banner, facade.banner_subPlaceholder};
 }
 
 void SettleLoadedBanner(AdFormats format, const Action& hide) {
-    Tavrion& facade = Tavrion::Required();
+    AdFacadeHooks& facade = AdFacadeHooks::Running();
     const bool big = format == AdFormats::MedRect;
     if (!big) facade.bannerCalledBeforeInit = false;
     bool& hideCallSent = big ? facade.bigBannerHideCallSent : facade.bannerHideCallSent;
@@ -41,12 +41,12 @@ void SettleLoadedBanner(AdFormats format, const Action& hide) {
 
 void NoteBannerClick() {
     AdsLog("BannerAd Clicked");
-    Tavrion::Required().pauseOpenAdsTemporarily();
-    Tavrion::Required().isBannerClicked = true;
+    AdFacadeHooks::Running().pauseOpenAdsTemporarily();
+    AdFacadeHooks::Running().isBannerClicked = true;
 }
 
 void ReportBannerRevenue(AdFormats format, const PaidValue& value) {
-    if (!Tavrion::Required().LogBannerDataToMMP) {
+    if (!AdFacadeHooks::Running().LogBannerDataToMMP) {
         AdsLog("Admob Banners Data is Not Sent to MMP because its Disabled.");
         LoggingFailure(
             [&] {
@@ -67,7 +67,7 @@ void ReportBannerRevenue(AdFormats format, const PaidValue& value) {
 }
 
 void ReportBannerRevenue(AdFormats format, const MediatedAdInfo& info) {
-    if (!Tavrion::Required().LogBannerDataToMMP) {
+    if (!AdFacadeHooks::Running().LogBannerDataToMMP) {
         AdsLog("Max Banners Data is Not Sent to Firebase or MMP because its Disabled.");
         LoggingFailure(
             [&] {

@@ -2,9 +2,9 @@
 
 #include "ads/analytics/FirebaseManager.h"
 #include "ads/analytics/Tavrion_AppsFlyer.h"
+#include "ads/common/AdFacadeHooks.h"
 #include "ads/common/AdsLog.h"
 #include "ads/common/PlaceholderReader.h"
-#include "ads/startup/Tavrion.h"
 #include "services/AdMediation.h"
 #include "services/AdNetwork.h"
 
@@ -21,7 +21,7 @@ constexpr ImpressionLines kImpressionLines{
     "ad_impression Logged for Max Interestitial to Firebase",
     "ISSUES IN FIREBASE SDK While Logging ad_impression for Max InterAds. Needs Investigation."};
 
-Tavrion& Facade() { return Tavrion::Required(); }
+AdFacadeHooks& Facade() { return AdFacadeHooks::Running(); }
 AdReport Report() { return {kFormat, Facade().Placeholder_Inter, Facade().Inter_subPlaceholder}; }
 bool MediationReady() { return AdMediation::Current().IsReady(Facade().MaxInterestitialUnitID); }
 
@@ -165,7 +165,7 @@ bool InterestitialsManager::ShowInterestitial(Action onClosed) {
 }
 
 bool InterestitialsManager::TryToShow() {
-    Tavrion& facade = Facade();
+    AdFacadeHooks& facade = Facade();
     const auto* interTemp = PlaceholderReader::Instance().getPlceHolderObj(facade.Placeholder_Inter);
     AdsLog("Trying to Show Interestitial.");
     if (!interTemp)

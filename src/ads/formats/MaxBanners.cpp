@@ -1,11 +1,10 @@
 #include "ads/formats/MaxBanners.h"
 
+#include "ads/common/AdFacadeHooks.h"
 #include "ads/common/AdsLog.h"
 #include "ads/common/PlaceholderReader.h"
 #include "ads/formats/AdmobBanners.h"
 #include "ads/formats/BannerEvents.h"
-#include "ads/startup/OpenAdsManager.h"
-#include "ads/startup/Tavrion.h"
 #include "services/AdMediation.h"
 
 namespace magpie {
@@ -15,7 +14,7 @@ using reporting::AdStatus;
 
 namespace {
 
-Tavrion& Facade() { return Tavrion::Required(); }
+AdFacadeHooks& Facade() { return AdFacadeHooks::Running(); }
 AdMediation& Mediation() { return AdMediation::Current(); }
 
 MediationEvents& ReportedEvents(const Component& owner, AdKind kind, AdFormats format) {
@@ -51,7 +50,7 @@ void MaxBanners::OnStart() {
 }
 
 void MaxBanners::OnUpdate() {
-    const Tavrion& facade = Facade();
+    const AdFacadeHooks& facade = Facade();
     if (std::exchange(showAdmobBannerOnMaxFailed, false)) {
         AdsLog("Banner Ads Failed to Show for Max Trying Admob.");
         if (facade.bannerHideCallSent)
@@ -71,14 +70,14 @@ void MaxBanners::OnUpdate() {
 }
 
 void MaxBanners::ShowBanner(MediationPosition position, bool adaptive) {
-    Tavrion& facade = Facade();
+    AdFacadeHooks& facade = Facade();
     if (position == facade.MaxBannerPosition && isBannerLoaded) {
         Mediation().ShowBanner(facade.MaxBannerUnitID);
         return AdsLog("Showing Previosly Loaded and Hidden Max Banner");
     }
     facade.bannerHideCallSent = false;
     facade.MaxBannerPosition = position;
-    if (!OpenAdsManager::Required().MaxSDKInitted) {
+    if (!facade.MediationStarted()) {
         facade.bannerCalledBeforeInit = true;
         return;
     }
@@ -97,7 +96,7 @@ void MaxBanners::hideBanner() {
 }
 
 void MaxBanners::ShowDoubleBanner(MediationPosition position) {
-    Tavrion& facade = Facade();
+    AdFacadeHooks& facade = Facade();
     const bool samePlace = position == facade.MaxDoubleBannerPosition;
     if (samePlace && isDoubleBannerLoaded) {
         AdsLog("Showing Previosly Loaded and Hidden Max Double Banner");
@@ -139,7 +138,7 @@ void MaxBanners::OnBannerFailed(const std::string& unitId, const std::string& er
 }
 
 void MaxBanners::showBigBanner(MediationPosition position) {
-    Tavrion& facade = Facade();
+    AdFacadeHooks& facade = Facade();
     AdsLog("Creating and Showing New Max Big Banner");
     facade.bigBannerHideCallSent = false;
     facade.MaxMRECPosition = position;

@@ -2,9 +2,9 @@
 
 #include "ads/analytics/FirebaseManager.h"
 #include "ads/analytics/Tavrion_AppsFlyer.h"
+#include "ads/common/AdFacadeHooks.h"
 #include "ads/common/AdsLog.h"
 #include "ads/common/PlaceholderReader.h"
-#include "ads/startup/Tavrion.h"
 #include "services/AdMediation.h"
 #include "services/AdNetwork.h"
 
@@ -21,7 +21,7 @@ constexpr ImpressionLines kImpressionLines{
     "ad_impression Logged for Max Rewarded to Firebase",
     "ISSUES IN FIREBASE SDK While Logging ad_impression for Max RV. Needs Investigation."};
 
-Tavrion& Facade() { return Tavrion::Required(); }
+AdFacadeHooks& Facade() { return AdFacadeHooks::Running(); }
 AdReport Report() { return {kFormat, Facade().Placeholder_RV, Facade().RV_subPlaceholder}; }
 bool MediationReady() { return AdMediation::Current().IsReady(Facade().MaxRewardedVideoUnitID); }
 

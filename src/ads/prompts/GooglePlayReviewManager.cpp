@@ -1,14 +1,14 @@
 #include "ads/prompts/GooglePlayReviewManager.h"
 
+#include "ads/common/AdFacadeHooks.h"
 #include "ads/common/AdsLog.h"
-#include "ads/startup/Tavrion.h"
 #include "services/StoreService.h"
 
 namespace magpie {
 namespace {
 
 void OnReviewEnded(const std::string& error) {
-    Tavrion& facade = Tavrion::Required();
+    AdFacadeHooks& facade = AdFacadeHooks::Running();
     if (!error.empty()) {
         AdsLog("inAppReviewDialog Error While Showing..: {}", error);
         return facade.logEvent("inAppReviewDialogFailed");
@@ -35,7 +35,7 @@ bool GooglePlayReviewManager::ShowRateUsDialog() {
         AdsLog("Cannot Show inApp Review its Disabled.");
         return false;
     }
-    Tavrion::Required().pauseOpenAdsTemporarily();
+    AdFacadeHooks::Running().pauseOpenAdsTemporarily();
     if (!_reviewManager || _playReviewInfo.empty()) {
         AdsLog("inAppReviewDialog: Review Manager is Null or _playReviewInfo is Null because it has Failed or Shown "
                "once.");
@@ -43,7 +43,7 @@ bool GooglePlayReviewManager::ShowRateUsDialog() {
     }
     AdsLog("inAppReviewDialog: Tyring to launch Review Dialog.");
     _reviewManager->LaunchReview(std::exchange(_playReviewInfo, {}), OnReviewEnded);
-    Tavrion::Required().enableOpenAdsWhichWereTemporarilyPaused();
+    AdFacadeHooks::Running().enableOpenAdsWhichWereTemporarilyPaused();
     return true;
 }
 

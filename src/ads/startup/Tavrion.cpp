@@ -34,6 +34,11 @@ Action AtMostOnce(Action action) {
 
 } // namespace
 
+// The parts beneath the facade find it through these, without including it.
+AdFacadeHooks* AdFacadeHooks::Current() { return Tavrion::Instance(); }
+
+AdFacadeHooks& AdFacadeHooks::Running() { return Tavrion::Required(); }
+
 void WriteAdsLog(std::string_view line) {
     if (Tavrion* facade = Tavrion::Instance()) facade->log(line);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ads/common/AdFacadeHooks.h"
 #include "ads/common/SceneInstance.h"
-#include "ads/common/TavrionState.h"
 #include "framework/AdHooks.h"
 #include "services/StoreService.h"
 
@@ -17,25 +17,23 @@ class SceneLoad;
 /// throws into the game. Test the instance first, because a scene can run without it:
 ///
 ///     if (Tavrion* ads = Tavrion::Instance()) ads->hideBigBanner();
-class Tavrion : public SceneInstance<Tavrion>, public TavrionSettings, public TavrionState, public IAdFacade {
+class Tavrion : public SceneInstance<Tavrion>, public AdFacadeHooks, public IAdFacade {
 public:
-    /// Adds entries to the remote defaults. It runs on a worker thread, so it must touch nothing else.
-    using RemoteDefaultsHook = std::function<void(std::map<std::string, Json>& defaults)>;
-
     // Full-screen formats
 
     /// `interAdClosed` runs exactly once: after the ad has closed, or before this returns false.
-    bool ShowInterestitial(Placeholders placeHolderName, const std::string& subPlaceholder, Action interAdClosed = {});
-    bool isInterestitialAvailable(Placeholders placeholder, bool loadNewRV);
+    bool ShowInterestitial(Placeholders placeHolderName, const std::string& subPlaceholder,
+                           Action interAdClosed = {}) override;
+    bool isInterestitialAvailable(Placeholders placeholder, bool loadNewRV) override;
     /// Whether the interstitial cooldown has passed.
-    bool canShowInterBecauseOfTimeCheck();
+    bool canShowInterBecauseOfTimeCheck() override;
 
     /// `rewardedAdCompleted` runs after a video watched to its end has closed, and never otherwise.
     /// `rewardedFailedCallback` runs at once when the network has no video.
     void showRewardedVideoAds(Placeholders placeHolderName, const std::string& subPlaceholder,
                               Action rewardedAdCompleted, Action rewardedFailedCallback = {});
     /// With `loadNewInter`, a load starts when none is ready.
-    bool isRewardedVideoAvailable(Placeholders placeholder, bool loadNewInter);
+    bool isRewardedVideoAvailable(Placeholders placeholder, bool loadNewInter) override;
 
     void showRVInter(Placeholders placeHolderName, const std::string& subPlaceholder, Action rewardedAdCompleted,
                      Action rewardedFailedCallback = {});
@@ -53,7 +51,7 @@ public:
                        AdPosition AdmobAdPosition, MediationPosition bannerPosition);
     void hideBanner();
     void hideSecondBanner();
-    void hideBigBanner();
+    void hideBigBanner() override;
     /// Shows the simple banner as it was last asked for.
     void ShowStoredBanner();
     void handleBannersAfterAdSDKsInit();
@@ -62,13 +60,13 @@ public:
 
     /// Offers the review at the configured level, until the player has given one.
     bool ShowRateUsDialog(int currentGameLevel);
-    void openReviewDialogByGoogle() { flg_openGoogleReviewDialog = true; }
-    void setUserReviewValue(int value);
+    void openReviewDialogByGoogle() override { flg_openGoogleReviewDialog = true; }
+    void setUserReviewValue(int value) override;
     int getUserReviewValue() const;
 
     // Analytics and remote configuration
 
-    void logEvent(const std::string& eventName);
+    void logEvent(const std::string& eventName) override;
     void logEventWithIntValueParameter(const std::string& eventName, const std::string& parameterName,
                                        int parameterValue);
     void logEventWithStringValueParameter(const std::string& eventName, const std::string& parameterName,
@@ -81,29 +79,29 @@ public:
     double getValueDouble(const std::string& key, double DefaultValue);
     std::string getValueString(const std::string& key, const std::string& DefaultValue);
     void setFirebaseRemoteFuntionsForGameLogic(RemoteDefaultsHook customRemoteValuesFuntion,
-                                               Action PullGameLogicRemoteFuntion);
+                                               Action PullGameLogicRemoteFuntion) override;
     void setByteFuntionsForGameLogic(Action PullGameLogicRemoteFuntion);
     float getRevenueSampleRate() const { return RevenueSamplingRate; }
     void setRevenueSamplingRate(float rate) { RevenueSamplingRate = rate; }
     /// Adds one paid ad to the install's revenue sum, in the next update.
-    void updateUserLevelLTV(double value, const std::string& format);
+    void updateUserLevelLTV(double value, const std::string& format) override;
 
     // Connection
 
     /// False when the device is offline and the no-internet dialog has been put up for it.
     bool checkForNoInternetDialog();
-    bool checkForInternetOnly() const;
-    void disableNoInternetDialog();
-    bool getEnableNoInternetCheck() const;
-    void setEnableNoInternetCheck(bool flg);
+    bool checkForInternetOnly() const override;
+    void disableNoInternetDialog() override;
+    bool getEnableNoInternetCheck() const override;
+    void setEnableNoInternetCheck(bool flg) override;
     void _ShowAndroidToastMessage(const std::string& message);
 
     // App-open ads and ad breaks
 
     /// Keeps the return from an ad, a review or an update from bringing up an app-open ad.
-    void pauseOpenAdsTemporarily();
+    void pauseOpenAdsTemporarily() override;
     /// Ends that pause 8 seconds from now.
-    void enableOpenAdsWhichWereTemporarilyPaused();
+    void enableOpenAdsWhichWereTemporarilyPaused() override;
     bool isOpenAdsPaused() const { return pauseOpenAds; }
     bool getIfOpenAdsArePaused() const { return pauseOpenAds; }
     bool getShowMultipleOpenAds();
@@ -116,19 +114,22 @@ public:
     void setSDKInitCallback(Action action) { SDKInitSuccessCallback = std::move(action); }
     bool isSDKInitialized() const { return AdsSDKInitialized; }
     int getSessionNumber() const { return SDKsessionNumber; }
-    bool HasSplash() const { return !SplashSceneName.empty(); }
     bool InSplashScene() const { return HasSplash() && currentActiveSceneName == SplashSceneName; }
-    void CountSession();
+    void CountSession() override;
     int CalculateDaysPlayingGame();
-    void ATTStatusRecieved(int status);
+    void ATTStatusRecieved(int status) override;
     void StartFirebaseInitializations() { StartFirebaseInitialization = true; }
-    void startFirebaseBackupCoroutine();
+    void startFirebaseBackupCoroutine() override;
     /// Hands over to the app-open logic. Only the first call counts.
-    void StartOpenAdLogic(const std::string& msg);
+    void StartOpenAdLogic(const std::string& msg) override;
     void setMainmenuScene(const std::string& place);
-    void LogGameStartTimeOfTheDay();
-    bool AttributionReady();
-    void setBufferDataObjs(AdData obj);
+    void LogGameStartTimeOfTheDay() override;
+    bool AttributionReady() override;
+    void HandOutPlacementSettings() override;
+    bool AdNetworkStarted() const override;
+    bool MediationStarted() const override;
+    void StartNetworksAgain() override;
+    void setBufferDataObjs(AdData obj) override;
 
     // Logging
 

@@ -64,7 +64,7 @@ void Tavrion::BeginStartUp() {
         log("Call sent to Load Main Menu Scene.");
     }
     SDKStartTime = lastAdShownTime = DateTime::UtcNow();
-    PlaceholderReader::Instance().getfromFile();
+    if (PlaceholderReader::Instance().getfromFile()) HandOutPlacementSettings();
     log("Start Method Called.");
     previousOnedayAdRevenueCache = Prefs::GetFloat("userLevelLTV");
     currentActiveSceneName = SplashSceneName;

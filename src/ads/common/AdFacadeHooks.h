@@ -26,6 +26,8 @@ public:
     virtual bool isInterestitialAvailable(Placeholders placeholder, bool loadNewRV) = 0;
     virtual bool canShowInterBecauseOfTimeCheck() = 0;
     virtual bool isRewardedVideoAvailable(Placeholders placeholder, bool loadNewInter) = 0;
+    virtual void showRewardedVideoAds(Placeholders placeHolderName, const std::string& subPlaceholder,
+                                      Action rewardedAdCompleted, Action rewardedFailedCallback = {}) = 0;
     virtual void hideBigBanner() = 0;
 
     virtual void logEvent(const std::string& eventName) = 0;

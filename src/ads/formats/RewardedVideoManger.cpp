@@ -1,6 +1,6 @@
 #include "ads/formats/RewardedVideoManger.h"
 
-#include "ads/startup/Tavrion.h"
+#include "ads/common/AdFacadeHooks.h"
 #include "engine/Core.h"
 #include "engine/device/Device.h"
 #include "framework/events/EventHandler.h"
@@ -26,15 +26,15 @@ void PaySilver() {
 
 bool RewardedVideoManger::IsLoaded() {
     if (Device::Current().IsEditor()) return true;
-    Tavrion* facade = Tavrion::Instance();
-    return facade && facade->isRewardedVideoAvailable(Tavrion::Placeholders::Default, true);
+    AdFacadeHooks* facade = AdFacadeHooks::Current();
+    return facade && facade->isRewardedVideoAvailable(AdFacadeHooks::Placeholders::Default, true);
 }
 
 void RewardedVideoManger::Show() {
     if (Device::Current().IsEditor()) {
         CompleteReward();
     } else if (IsLoaded()) {
-        Tavrion::Required().showRewardedVideoAds(Tavrion::Placeholders::Default, " ", [self = Ref{this}] {
+        AdFacadeHooks::Running().showRewardedVideoAds(AdFacadeHooks::Placeholders::Default, " ", [self = Ref{this}] {
             if (self) self->CompleteReward();
         });
     }

@@ -1,6 +1,7 @@
 #include "ads/prompts/RateUsDialogs.h"
 
-#include "ads/startup/Tavrion.h"
+#include "ads/common/AdFacadeHooks.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -10,8 +11,8 @@ namespace {
 constexpr const char* kSubmit = "Submit";
 constexpr int kFewestGoodStars = 4;
 
-Tavrion& RecordRating() {
-    Tavrion& facade = Tavrion::Required();
+AdFacadeHooks& RecordRating() {
+    AdFacadeHooks& facade = AdFacadeHooks::Running();
     facade.logEvent("UserRatedInGame");
     facade.setUserReviewValue(1);
     return facade;
@@ -45,7 +46,7 @@ void RateUSManager::onRateClicked(int stars) {
 void RateUSManager::closeButtonPressed() {
     Hide();
     if (NotNowButtonTxt->text != kSubmit) return;
-    Tavrion& facade = RecordRating();
+    AdFacadeHooks& facade = RecordRating();
     const bool good = mIndex >= kFewestGoodStars;
     if (good) facade.openReviewDialogByGoogle();
     facade.logEvent(good ? "GoodRatingGiven" : "BadRatingGiven");
@@ -69,7 +70,7 @@ void RateUSManagerType2::onReviewClicked() {
 
 void RateUSManagerType2::closePanel() {
     Hide();
-    Tavrion::Required().logEvent("UserCancelledRating");
+    AdFacadeHooks::Running().logEvent("UserCancelledRating");
 }
 
 } // namespace magpie

@@ -31,7 +31,7 @@ public:
     /// `rewardedAdCompleted` runs after a video watched to its end has closed, and never otherwise.
     /// `rewardedFailedCallback` runs at once when the network has no video.
     void showRewardedVideoAds(Placeholders placeHolderName, const std::string& subPlaceholder,
-                              Action rewardedAdCompleted, Action rewardedFailedCallback = {});
+                              Action rewardedAdCompleted, Action rewardedFailedCallback = {}) override;
     /// With `loadNewInter`, a load starts when none is ready.
     bool isRewardedVideoAvailable(Placeholders placeholder, bool loadNewInter) override;
 

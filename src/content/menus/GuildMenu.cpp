@@ -111,8 +111,10 @@ void BuildHub(MainMenuManager& guild, Object& canvas) {
                                     fmt::format("Mission {}", level + 1), LevelPicture(level), Sized(220, 0));
         card.picture.fit = ImageFit::KeepAspect; // On a tall screen the cards grow tall; the loot stays whole.
         card.current.SetActive(false);
+        card.lock.Add<LevelsDisable>();
         card.button.onClick.Add(guild, &MainMenuManager::SetLevelNumber, level);
         guild.missions.emplace_back(card.button.Owner());
+        guild.missionLocks.emplace_back(card.lock);
         if (level == 1) {
             guild.mission2ButtonImage = card.button.Owner().Require<Image>();
             SetTakesTouches(*guild.mission2ButtonImage, false);

@@ -159,6 +159,7 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
     coinmanager& wallet = screens::CoinPill(pills);
     Button& gift =
         IconButton(pills, "OpenCoinGift", icons::kGift, Sized(theme::kTouchSize, theme::kTouchSize), theme::kSuccess);
+    wallet.giftButton = gift;
     Button& language = IconButton(pills, "OpenLanguages", icons::kLanguage, Sized(112, theme::kTouchSize));
     Image& flag = Picture(language.Owner(), {}, At(anchors::kRight, {-10, 0}, {42, 28}));
     IconOf(language).Owner().Require<UiRect>().Place(At(anchors::kLeft, {12, 0}, {36, 36}));

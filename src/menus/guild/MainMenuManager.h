@@ -66,6 +66,10 @@ public:
     void OnUpdate() override;
 
 private:
+    /// The highest stealth level that is open, from 0.
+    int OpenMission() const;
+    /// Locks the missions whose levels are not yet open; the second also waits for the story to be played.
+    void ShowOpenMissions();
     void ShowList(MenuState list);
     void HideTutorialDialogue();
     void OfferExit();

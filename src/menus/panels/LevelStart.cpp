@@ -1,15 +1,11 @@
 #include "menus/panels/LevelStart.h"
 
+#include "economy/contracts/Contract.h"
 #include "engine/Core.h"
 #include "framework/scenes/SceneLoader.h"
 #include "framework/state/DevGameConstants.h"
 
 namespace magpie {
-namespace {
-
-constexpr int kLastStreetLocation = 3;
-
-} // namespace
 
 bool ScenePresent(std::string_view name) {
     if (Scenes::Exists(name)) return true;
@@ -76,7 +72,8 @@ std::string PrepareContract(int locationID) {
     // The contract scene plays the open world while that mode is stored.
     if (StoredMode() == SelectedMode::OpenWorld) StoreMode(SelectedMode::Stealth);
     DevGameConstants::gamePlayMode = GamePlayMode::ContractMode;
-    return locationID <= kLastStreetLocation ? DevGameConstants::CONTRACTS_SCENE : DevGameConstants::BANK_SCENE;
+    return locationID <= ContractLocation::kLastHouse ? DevGameConstants::CONTRACTS_SCENE
+                                                      : DevGameConstants::BANK_SCENE;
 }
 
 } // namespace magpie

@@ -42,7 +42,8 @@ std::string StoryToldKey(SelectedMode mode);
 /// `scene`, or the story intro when `level` (from 0) is the first of a story mode whose story is yet untold; the
 /// intro goes on to the mode's scene, so the level prepared before it is still the one played. Marks it told.
 std::string ThroughStoryIntro(SelectedMode mode, int level, std::string scene);
-/// Makes the chosen contract the job to play, and returns its scene.
+/// Makes the current contract, as the board or the briefing chose it, the job to play, and returns its scene. The
+/// record stays the one chosen, so that its completion retires the stored copy.
 std::string PrepareContract(int locationID);
 
 } // namespace magpie

@@ -175,10 +175,11 @@ void Direct(Timeline& shot, int panel, const Cast& cast) {
                   {{15.6f, 1.6f, -5.8f}, {18.8f, 1.4f, -4.2f}});
         break;
     case 5:
-        Place(shot, cast.thief, kVanStop + Vec3{-1.2f, 0, -2.2f}, 320);
+        // Turned away from the van along the pavement, so that the close-up of the call has the street behind him.
+        Place(shot, cast.thief, kVanStop + Vec3{-1.2f, 0, -2.2f}, 270);
         OnThePhone(shot, cast.animator, true);
-        shot.Shot(camera, 0, 18, {{17.1f, 1.7f, -2.2f}, {18.8f, 1.45f, -4.2f}},
-                  {{17.5f, 1.62f, -2.7f}, {18.8f, 1.5f, -4.2f}});
+        shot.Shot(camera, 0, 18, {{16.4f, 1.7f, -3.6f}, {18.8f, 1.45f, -4.2f}},
+                  {{16.9f, 1.62f, -3.8f}, {18.8f, 1.5f, -4.2f}});
         break;
     default:
         Place(shot, cast.thief, kOffStage, 0);

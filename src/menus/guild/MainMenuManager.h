@@ -4,6 +4,7 @@
 #include "economy/EconomyHooks.h"
 #include "engine/core/Scenes.h"
 #include "menus/guild/MainMenuHandler.h"
+#include "menus/panels/LevelStart.h"
 
 namespace magpie {
 class LevelSets;
@@ -14,7 +15,7 @@ namespace magpie::DevArchitecture {
 /// The thief-guild menu: it switches its screens by a state, leads the tutorial through them, and starts a heist.
 class MainMenuManager final : public MainMenuHandler, public IPerkTutorial, public RewardMenu {
 public:
-    static constexpr const char* kStoryPlayedKey = "storyPlayed";
+    static constexpr const char* kStoryPlayedKey = magpie::kStoryPlayedKey;
 
     inline static Ref<MainMenuManager> instance;
 

@@ -39,7 +39,11 @@ const LevelSets& OneSetPerLevel();
 std::string PrepareStoryLevel(SelectedMode mode, int level, const LevelSets& sets);
 /// The preference that turns 1 once the story was told before that story mode's first level.
 std::string StoryToldKey(SelectedMode mode);
-/// `scene`, or the story intro when `level` (from 0) is the first of a story mode whose story is yet untold; the
+/// The preference of the top-down and guild menus that turns 1 once they have sent the player into a story.
+inline constexpr const char* kStoryPlayedKey = "storyPlayed";
+/// Whether the intro was told before, in any mode: it is the one story of how the thief was hired, told once.
+bool StoryWasTold();
+/// `scene`, or the story intro when `level` (from 0) is the first of a story mode and the story is yet untold; the
 /// intro goes on to the mode's scene, so the level prepared before it is still the one played. Marks it told.
 std::string ThroughStoryIntro(SelectedMode mode, int level, std::string scene);
 /// Makes the chosen contract the job to play, and returns its scene.

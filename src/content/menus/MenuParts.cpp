@@ -128,13 +128,8 @@ Sprite LevelPicture(int level) {
 
 Object& LoadingScreen(Object& canvas) {
     Object& overlay = popups::LoadingOverlay(canvas);
-    TranslateLoading(overlay);
     overlay.SetActive(false);
     return overlay;
-}
-
-void TranslateLoading(Object& overlay) {
-    overlay.Add<ConvertText>().loadingtext = overlay.GetInChildren<Text>(Search::IncludeInactive);
 }
 
 Button& BigButton(Object& parent, std::string name, std::string text, char32_t icon, bool primary) {

@@ -219,16 +219,15 @@ void BuildModes(Object& canvas, ModeSelection& modes, const HeaderParts& header)
     });
 
     // The two modes without a hub have level screens of their own, over the mode cards; back returns to the cards.
-    const auto mount = [&content, &header](Object& screen, Object& loading) {
+    const auto mount = [&content, &header](Object& screen) {
         // Nothing of the mode screen reads through this one's veil, which leaves the street in sight.
         screen.Add<HidesWhileShown>().hidden = {content, header.right, header.title.Owner(), header.back->Owner()};
-        TranslateLoading(loading);
     };
     Object& topDown = BuildTopDownLevelSelection(canvas, {});
-    mount(topDown, *topDown.Require<TopDownLevelSelection>().LoadingPanel);
+    mount(topDown);
     modes.TopDownLevels = topDown;
     Object& prison = prison::BuildLevelSelection(canvas, [&modes] { modes.levelSelection->SetActive(false); });
-    mount(prison, *prison.Require<PrisonLevelManager>().LoadingPanel);
+    mount(prison);
     modes.levelSelection = prison;
 }
 

@@ -61,6 +61,11 @@ void BuildHighlighter(MainMenuManager& guild) {
     highlighter.tutorialIcon = Icon(copy.Owner(), icons::kPlay, At(kLeft, {20, 0}, {30, 30}), theme::kText);
     highlighter.tutorialLabel = Heading(copy.Owner(), "", Inset(56, 9, 18, 9));
 
+    // A lesson is never a cage: this, or the back key, takes it down, and the step comes again at its next turn.
+    const Placement corner = At(kTopRight, {-theme::kMargin, -theme::kMargin}, {270, theme::kTouchSize});
+    BindBackKey(SecondaryButton(overlay, "Dismiss", "Skip lesson", corner, icons::kSkip))
+        .onClick.Add(highlighter, &DevArchitecture::TutorialManager::Dismiss);
+
     Object& note = Plate(overlay, "Note", At(kTop, {0, -150}, {560, 64}), theme::kPanel);
     highlighter.tutorialText = Heading(note, "", Fill(8));
     highlighter.tutorialText->color = theme::kAction;

@@ -6,6 +6,7 @@
 #include "content/economy/EconomyScreens.h"
 #include "content/framework/Popups.h"
 #include "content/heist/HeistScenes.h"
+#include "content/menus/LevelPictures.h"
 #include "content/menus/MenuParts.h"
 #include "engine/Core.h"
 #include "menus/guild/MainMenuManager.h"
@@ -111,9 +112,9 @@ void BuildHub(MainMenuManager& guild, Object& canvas) {
     // A mission for each stealth level, and the second one, which opens after the first play, in any case.
     const int count = std::clamp(HeistLevelSets().LevelCount(SelectedMode::Stealth), 2, kGuildMissions);
     for (int level = 0; level < count; ++level) {
-        const CardParts card = Card(missions, fmt::format("SetLevelNumber:{}", level),
-                                    fmt::format("Mission {}", level + 1), LevelPicture(level), Sized(220, 0));
-        card.picture.fit = ImageFit::KeepAspect; // On a tall screen the cards grow tall; the loot stays whole.
+        const CardParts card =
+            Card(missions, fmt::format("SetLevelNumber:{}", level), fmt::format("Mission {}", level + 1),
+                 HeistLevelPicture(SelectedMode::Stealth, level), Sized(220, 0));
         card.current.SetActive(false);
         card.button.onClick.Add(guild, &MainMenuManager::SetLevelNumber, level);
         guild.missions.emplace_back(card.button.Owner());

@@ -119,13 +119,6 @@ Sprite ModePicture(int mode) {
     }));
 }
 
-Sprite LevelPicture(int level) {
-    const std::vector<StolableItems>& catalogue = Catalogue();
-    // Every seventh item, so that neighbouring cards differ.
-    const StolableItems& item = catalogue[std::size_t(level * 7) % catalogue.size()];
-    return Sprite(art::ItemPicture(item.ID));
-}
-
 Object& LoadingScreen(Object& canvas) {
     Object& overlay = popups::LoadingOverlay(canvas);
     overlay.SetActive(false);

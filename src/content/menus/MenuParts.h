@@ -16,8 +16,6 @@ std::array<Sprite, 6> Flags();
 
 /// A rendered picture for the card of that mode, by mode number.
 Sprite ModePicture(int mode);
-/// A picture of loot for the card of a numbered level, from 0.
-Sprite LevelPicture(int level);
 
 /// The loading overlay under `canvas`, inactive, with its caption in the stored language.
 Object& LoadingScreen(Object& canvas);

@@ -6,6 +6,7 @@
 #include "content/economy/ScreenParts.h"
 #include "content/framework/Popups.h"
 #include "content/heist/HeistScenes.h"
+#include "content/menus/LevelPictures.h"
 #include "content/menus/MenuParts.h"
 #include "content/prison/PrisonLevelSelection.h"
 #include "content/topdown/TopDownLevelSelection.h"
@@ -99,7 +100,8 @@ class HubForMode final : public Component {
 public:
     Ref<Text> title;
     std::vector<Ref<Object>> cards;
-    std::vector<Ref<Text>> names; ///< Of the cards.
+    std::vector<Ref<Text>> names;     ///< Of the cards.
+    std::vector<Ref<Image>> pictures; ///< Of the cards.
 
     void OnEnable() override {
         const SelectedMode mode = StoredMode();
@@ -107,7 +109,9 @@ public:
         const int count = HeistLevelSets().LevelCount(mode);
         for (int index = 0; index < std::ssize(cards); ++index) {
             cards[index]->SetActive(index < count);
-            if (index < count) names[index]->text = HeistLevelTitle(mode, index);
+            if (index >= count) continue;
+            names[index]->text = HeistLevelTitle(mode, index);
+            pictures[index]->sprite.texture = HeistLevelPicture(mode, index).texture;
         }
     }
 };
@@ -246,9 +250,9 @@ void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderP
     HubForMode& forMode = hub.Owner().Add<HubForMode>();
     forMode.title = header.title;
     for (int level = 0; level < kMissionCards; ++level) {
+        // Each card's title and picture are those of its level in the mode that the hub opens for.
         const CardParts card = Card(list.content, fmt::format("OnClickMission:{}", level + 1),
-                                    fmt::format("Level {}", level + 1), LevelPicture(level), Sized(240, 0));
-        card.picture.fit = ImageFit::KeepAspect; // The cards are tall; the loot stays whole.
+                                    fmt::format("Level {}", level + 1), {}, Sized(240, 0));
         card.lock.Add<LevelsDisable>();
         card.current.SetActive(false);
         Badge(card.button.Owner(), std::to_string(level + 1), At(kTopLeft, {16, -16}, {52, 36}));
@@ -257,6 +261,7 @@ void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderP
         story.locks.emplace_back(card.lock);
         forMode.cards.emplace_back(card.button.Owner());
         forMode.names.emplace_back(card.title);
+        forMode.pictures.emplace_back(card.picture);
     }
     story.selector = SelectionRim(list.content);
 

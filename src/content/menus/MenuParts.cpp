@@ -3,7 +3,6 @@
 #include "content/art/MeshBuilder.h"
 #include "content/art/items/ItemModels.h"
 #include "content/art/people/Person.h"
-#include "content/economy/EconomyObjects.h"
 #include "content/framework/Popups.h"
 #include "content/world/Cars.h"
 #include "content/world/Place.h"

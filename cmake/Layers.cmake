@@ -1,21 +1,25 @@
 set(MAGPIE_LAYERS "")
-set(MAGPIE_TOP_LAYER common)
 
-# Makes one library of a folder, on top of the layers declared so far.
-macro(magpie_layer name folder)
+# Makes one library of a folder's sources, less those under the EXCLUDE folders. It links the layers named after USES
+# and nothing else: scripts/check-layers holds these lists to the includes.
+function(magpie_layer name folder)
+    cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "USES;EXCLUDE")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    foreach(skipped IN LISTS layer_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${skipped}/")
+    endforeach()
     add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
-    target_link_libraries(${name} PUBLIC ${MAGPIE_TOP_LAYER})
+    target_link_libraries(${name} PUBLIC common ${layer_USES})
     target_precompile_headers(${name} REUSE_FROM precompiled)
-    list(APPEND MAGPIE_LAYERS ${name})
-    set(MAGPIE_TOP_LAYER ${name})
-endmacro()
+    set(MAGPIE_LAYERS ${MAGPIE_LAYERS} ${name} PARENT_SCOPE)
+endfunction()
 
-# Makes an executable of a folder, on top of all layers.
+# Makes an executable of a folder, on the libraries named after USES.
 function(magpie_program name folder)
+    cmake_parse_arguments(PARSE_ARGV 2 program "" "" "USES")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${folder})
-    target_link_libraries(${name} PRIVATE ${MAGPIE_TOP_LAYER})
+    target_link_libraries(${name} PRIVATE common ${program_USES})
     target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()

@@ -10,11 +10,13 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
 
 # Settings structs are filled with designated initialisers, which leave most fields at their defaults.
 add_compile_options(-O2 -Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pipe)
-# At -O2, g++ 12 raises these against correct uses of the standard library.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+# At -O2, g++ 12 raises these against correct copies of short strings in the standard library.
+add_compile_options(-Wno-restrict -Wno-stringop-overflow)
 # Vectors that start at zero have a copy constructor, yet are still best passed and looped over by value.
 add_compile_options(-Wno-range-loop-construct)
 add_link_options(-fuse-ld=mold)
+# The same optimised code as every build, with full debug information for a debugger or a profiler.
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-g")
 
 if(MAGPIE_SANITIZE)
     add_compile_options(-g1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

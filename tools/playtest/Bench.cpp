@@ -20,6 +20,12 @@ Json Spread(const std::vector<double>& samples) {
     return Json::Record({{"p50", Percentile(samples, 0.5)}, {"p99", Percentile(samples, 0.99)}});
 }
 
+/// Frames a second at the median frame and at the slowest one in a hundred, as a player would count them.
+Json Rates(const std::vector<double>& frameMilliseconds) {
+    const auto rate = [&](double fraction) { return std::round(10000 / Percentile(frameMilliseconds, fraction)) / 10; };
+    return Json::Record({{"p50", rate(0.5)}, {"p99", rate(0.99)}});
+}
+
 double TimeDraw(Renderer& renderer, void (Renderer::*draw)()) {
     const Stopwatch watch;
     (renderer.*draw)();
@@ -34,11 +40,12 @@ Json Bench(Session& session, const Words& words) {
     // A scene's first picture also bakes its light, which a player waits for as part of the load.
     const double loadMilliseconds = Scenes::LastLoadMilliseconds() + TimeDraw(renderer, &Renderer::Draw);
 
-    std::vector<double> simulation, render, floor;
+    std::vector<double> simulation, render, frame, floor;
     RenderStats most;
     session.afterFrame = [&](double milliseconds) {
         simulation.push_back(milliseconds);
         render.push_back(TimeDraw(renderer, &Renderer::Draw));
+        frame.push_back(milliseconds + render.back());
         most = {std::max(most.drawCalls, renderer.Stats().drawCalls),
                 std::max(most.triangles, renderer.Stats().triangles)};
         // Frame by frame, so that both see the same load on the machine.
@@ -54,6 +61,8 @@ Json Bench(Session& session, const Words& words) {
     getrusage(RUSAGE_SELF, &usage);
     return Json::Record({{"simMs", Spread(simulation)},
                          {"renderMs", Spread(render)},
+                         {"frameMs", Spread(frame)},
+                         {"fps", Rates(frame)},
                          {"floorMs", Percentile(floor, 0.5)},
                          {"drawCalls", most.drawCalls},
                          {"triangles", most.triangles},

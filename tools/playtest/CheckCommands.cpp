@@ -5,6 +5,7 @@
 #include "Modes.h"
 #include "economy/items/InventoryItemsManager.h"
 #include "engine/Core.h"
+#include "engine/core/Census.h"
 #include "engine/ui/UiInspector.h"
 
 namespace magpie::playtest {
@@ -119,10 +120,21 @@ Json Problems(Session&, const Words&) {
     return Json::Record({{"problems", Json::Array({problems.begin(), problems.end()})}});
 }
 
+/// Each kind of component made since the start of the run.
+Json Census(Session&, const Words&) {
+    const auto made = Census::Made();
+    return Json::Record({{"types", Json::Array({made.begin(), made.end()})}});
+}
+
 } // namespace
 
 void AddCheckCommands(CommandTable& table) {
-    table.insert({{"pref", Pref}, {"until", Until}, {"expect", Expect}, {"state", State}, {"problems", Problems}});
+    table.insert({{"pref", Pref},
+                  {"until", Until},
+                  {"expect", Expect},
+                  {"state", State},
+                  {"problems", Problems},
+                  {"census", Census}});
 }
 
 } // namespace magpie::playtest

@@ -22,7 +22,6 @@
 #include "engine/Core.h"
 #include "engine/storage/Assets.h"
 #include "framework/state/DevGameConstants.h"
-#include "services/local/StandIns.h"
 
 namespace magpie::content {
 namespace {
@@ -75,7 +74,7 @@ void AddManagers(Object& root) {
 }
 
 Tavrion& BuildAds() {
-    StandIns::Current().view = MakeHouseAds();
+    UseServiceView(MakeHouseAds());
     const Json settings = Assets::ReadJson("ads/settings.json");
 
     Object& root = Object::Create("Ads");

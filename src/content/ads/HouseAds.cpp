@@ -1,4 +1,5 @@
 #include "content/ads/HouseAds.h"
+#include "ads/SceneHooks.h"
 
 #include "content/ui/Widgets.h"
 #include "engine/storage/Assets.h"
@@ -53,7 +54,7 @@ using TipLayout = void (*)(Object& area, const Tip& tip);
 void MarkAsAd(Object& area, Vec2 anchor, Vec2 offset) { Badge(area, "Ad", At(anchor, offset, {52, 32})); }
 
 void StripOf(Object& area, const Tip& tip, const std::string& text) {
-    Plate(area, "Plate", Fill(2), theme::kPanel);
+    Plate(area, "Plate", Fill(2), theme::kPanel).Add<BannerDummyBar>();
     Emblem(area, tip.icon, At(kLeft, {10, 0}, {40, 40}), tip.color);
     Label(area, text, Inset(60, 4, 68, 4), Align::Left).fontSize = theme::kSmallSize;
     MarkAsAd(area, anchors::kRight, {-12, 0});
@@ -94,6 +95,7 @@ public:
              {theme::kMediumRectangleSlot, Rectangle}}};
         const auto& [place, layout] = slots.at(std::size_t(slot));
         Object& canvas = ScreenCanvas("Banner Ad", theme::order::kBanner);
+        canvas.Add<TopBanner>();
         Object& area = Group(canvas, "Ad", place);
         area.Add<AdClickArea>().click = ShowTips(area, layout, std::move(click));
         return canvas;

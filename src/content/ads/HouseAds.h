@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/local/ServiceView.h"
+#include "services/ServiceView.h"
 
 namespace magpie::content {
 

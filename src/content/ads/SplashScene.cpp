@@ -1,6 +1,8 @@
 #include "content/ads/SplashScene.h"
 
 #include "ads/FirebaseManager.h"
+#include "ads/QualityAdjuster.h"
+#include "ads/Tavrion.h"
 #include "ads/UserConsentManager.h"
 #include "content/ads/AdDialogs.h"
 #include "content/ads/AdObjects.h"
@@ -9,6 +11,7 @@
 #include "content/world/Place.h"
 #include "engine/Core.h"
 #include "engine/render/Camera.h"
+#include "framework/helpers/DeveloperComponents.h"
 #include "kits/tween/Tweens.h"
 #include "menus/languages/FixedTexts.h"
 
@@ -72,7 +75,15 @@ void BuildSplashScene() {
     BuildStreet();
 
     Object& canvas = ScreenCanvas("Splash");
+    canvas.Add<SetResolution>();
+    canvas.Add<TestLog>();
     UserConsentManager& manager = canvas.Add<UserConsentManager>();
+    // A full bar lets the menu in, should the launch ad still be keeping it back. An ad on show brings the menu itself
+    // when it closes.
+    manager.MainPanel.Add([] {
+        Tavrion* facade = Tavrion::Instance();
+        if (facade && !facade->AdShowingAtTheMoment) facade->setMainmenuScene("Loading Bar");
+    });
     manager.Background = BuildShade(canvas);
     manager.logo = BuildLogo(canvas);
     Object& loading = Plate(canvas, "Loading", At(kBottom, {0, 72}, {560, 92}), kVeil);

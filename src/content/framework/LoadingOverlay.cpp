@@ -1,6 +1,8 @@
+#include "ads/RectangleHooks.h"
 #include "content/framework/Popups.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/Random.h"
+#include "framework/scenes/SceneHooks.h"
 #include "kits/tween/TweenAnimation.h"
 #include "kits/tween/Tweens.h"
 #include "menus/languages/FixedTexts.h"
@@ -70,6 +72,11 @@ Object& LoadingOverlay(Object& canvas) {
             return Tweens::Number(bar, 0, 1, kBarSeconds, [&bar](float value) { bar.SetValue(value); }).SetRealTime();
         })
         .playOnEnable = true;
+
+    // The medium rectangle of the loading screen. It goes after a while of its own, so each showing wakes it anew.
+    Object& rectangle = overlay.AddChild("Rectangle");
+    rectangle.Add<LoadingAd>();
+    overlay.Add<DevTriggers>().OnEnableEvent.Add(rectangle, &Object::SetActive, true);
     return overlay;
 }
 

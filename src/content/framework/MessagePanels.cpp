@@ -1,6 +1,7 @@
 #include "content/framework/MessagePanels.h"
 
 #include "content/ui/Widgets.h"
+#include "framework/helpers/DeveloperComponents.h"
 #include "framework/messages/KavMessagingSystem.h"
 
 namespace magpie::popups {
@@ -60,12 +61,14 @@ void AddCallout(Object& canvas) {
 
 void Build(Object& root) {
     root.Add<Canvas>(theme::order::kDialog);
-    root.Add<KavMessagingSystem>();
+    KavMessagingSystem& registry = root.Add<KavMessagingSystem>();
     AddQuestion(root);
     AddSideMessage(root, "Panel_SideMessageLeftMiddle", Place::MiddleLeft, 0.015f);
     AddSideMessage(root, "Panel_SideMessageRightMiddle", Place::MiddleRight, -0.015f);
     AddOffer(root);
     AddCallout(root);
+    // The panels are a pool, from which a busy one's message goes to a free one of its kind.
+    for (KAVUIPanel* panel : root.GetAllInChildren<KAVUIPanel>()) panel->Owner().Add<PooledObject>().pool = registry;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // highlighter that leads a new player through them.
 
 #include "content/menus/GuildMenu.h"
+#include "ads/RectangleHooks.h"
 
 #include "content/economy/EconomyScreens.h"
 #include "content/framework/Popups.h"
@@ -177,10 +178,13 @@ void BuildExit(MainMenuManager& guild, Object& canvas) {
         if (RewardedVideoManger::instance) RewardedVideoManger::instance->Show();
     });
     guild.exitOfferPanel = offer.root;
+    // The dialogs stand clear of the bottom-right corner, where the medium rectangle shows while they are up.
+    offer.root.Add<ReactHAndler>();
 
     const DialogParts quit = Dialog(canvas, "GameExitPanel", "Quit", {theme::kDialogWidth, 360});
     quit.root.SetActive(false);
     ExitPanel& exit = quit.root.Add<ExitPanel>();
+    quit.root.Add<Ads_Handler>().isExitPanel = true;
     Emblem(quit.body, icons::kMoon, At(kLeft, {8, 0}, {112, 112}), theme::kInfo);
     Label(quit.body, "Leave the city for tonight? Your loot and progress are kept.", Inset(148, 0, 0, 0), Align::Left);
     Button& stay = SecondaryButton(quit.buttons, "OnNo", "Stay", kShared, icons::kBack);

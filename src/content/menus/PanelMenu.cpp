@@ -1,6 +1,7 @@
 // The panel menu: the main screen, the modes, the hub of the heist modes and the pages around them.
 
 #include "content/menus/PanelMenu.h"
+#include "ads/SceneHooks.h"
 
 #include "content/economy/EconomyScreens.h"
 #include "content/economy/ScreenParts.h"
@@ -129,13 +130,22 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
     motto.color = theme::kAction;
 
     Object& column = Column(root, At(kLeft, {theme::kMargin, 0}, {380, 5 * theme::kTouchSize + 4 * 12}), 12);
-    BigButton(column, "Play", "Play", icons::kPlay, true).onClick.Add(main, &MainPanel::Play);
+    // Button analytics that are switched off, kept on the buttons that they would count.
+    GAListener& clicks = root.Add<GAListener>();
+    mAnalyticsManager& events = root.Add<mAnalyticsManager>();
+    AdsListener& adRequests = root.Add<AdsListener>();
+    Button& play = BigButton(column, "Play", "Play", icons::kPlay, true);
+    play.onClick.Add(main, &MainPanel::Play);
+    play.onClick.Add(clicks, &GAListener::Play_BtnClick);
+    play.onClick.Add([&events] { events.LogEvent("Play"); });
     // A word for the first start only, beside the way in.
     Object& hint = Plate(root, "FirstStartHint", At(anchors::kLeft, {424, 168}, {480, 64}), theme::kPanel);
     Icon(hint, icons::kArrowLeft, At(anchors::kLeft, {14, 0}, {28, 28}), theme::kAction);
     Label(hint, "New in town? Your first job starts here.", Inset(52, 8, 12, 8), Align::Left);
     hint.Add<MainMenuTutorialScript>().ID = "menuHintSeen";
-    BigButton(column, "Charater_Selection", "Modes", icons::kMap).onClick.Add(main, &MainPanel::Charater_Selection);
+    Button& modes = BigButton(column, "Charater_Selection", "Modes", icons::kMap);
+    modes.onClick.Add(main, &MainPanel::Charater_Selection);
+    modes.onClick.Add(adRequests, &AdsListener::RequestIntSelection);
     menu.guildButton = &BigButton(column, "OpenThiefGuildPanel", "Thieves' guild", icons::kThief);
     menu.shopButton = &BigButton(column, "OpenCharacters", "Characters", icons::kUsers);
     BigButton(column, "ChangeControls", "Controls", icons::kSettings).onClick.Add(main, &MainPanel::ChangeControls);
@@ -152,12 +162,19 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
 
     Object& links = Row(root, At(kBottomLeft, {theme::kMargin, theme::kBannerStrip + 12}, {3 * 72 + 2 * 12, 72}), 12,
                         anchors::kLeft);
-    IconButton(links, "MoreGames", icons::kPhone, Sized(72, 72)).onClick.Add(main, &MainPanel::MoreGames);
-    IconButton(links, "Mygame", icons::kStar, Sized(72, 72)).onClick.Add(main, &MainPanel::Mygame);
-    IconButton(links, "PrivacyPolicy", icons::kShield, Sized(72, 72)).onClick.Add(main, &MainPanel::PrivacyPolicy);
+    Button& moreGames = IconButton(links, "MoreGames", icons::kPhone, Sized(72, 72));
+    moreGames.onClick.Add(main, &MainPanel::MoreGames);
+    moreGames.onClick.Add(clicks, &GAListener::MoreApps_BtnClick);
+    Button& rate = IconButton(links, "Mygame", icons::kStar, Sized(72, 72));
+    rate.onClick.Add(main, &MainPanel::Mygame);
+    rate.onClick.Add(clicks, &GAListener::RateUs_BtnClick);
+    Button& privacy = IconButton(links, "PrivacyPolicy", icons::kShield, Sized(72, 72));
+    privacy.onClick.Add(main, &MainPanel::PrivacyPolicy);
+    privacy.onClick.Add(clicks, &GAListener::PrivacyPolicy_BtnClick);
     menu.quitButton =
         &DangerButton(root, "BackGame", "Quit",
                       At(kBottomRight, {-theme::kMargin, theme::kBannerStrip + 12}, {200, 72}), icons::kPower);
+    menu.quitButton->onClick.Add(clicks, &GAListener::Exit_BtnClick);
 
     // Dialogs of the main screen, over everything.
     Object& picker = Dimmer(canvas, "LanguagePanel");

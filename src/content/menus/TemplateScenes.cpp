@@ -1,6 +1,10 @@
 // The small checkpoint game: its menu "Manu" and its level scene "GamePlay", both on the night street.
 
 #include "content/menus/TemplateScenes.h"
+#include "ads/AdsAnalyticsManager.h"
+#include "ads/AdsPlugin.h"
+#include "ads/RectangleHooks.h"
+#include "ads/SceneHooks.h"
 
 #include "ads/Tavrion.h"
 #include "content/ads/AdObjects.h"
@@ -10,6 +14,7 @@
 #include "content/economy/ShopPreview.h"
 #include "content/economy/Thieves.h"
 #include "content/framework/FrameworkObjects.h"
+#include "content/framework/MessagePanels.h"
 #include "content/framework/Popups.h"
 #include "content/menus/MenuParts.h"
 #include "content/ui/HudControls.h"
@@ -19,6 +24,9 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "framework/helpers/DeveloperComponents.h"
+#include "framework/messages/KavMessagingSystem.h"
+#include "framework/scenes/SceneHooks.h"
 #include "framework/sound/AudioController.h"
 #include "kits/characters/FollowCamera.h"
 #include "kits/characters/ThirdPersonCharacter.h"
@@ -59,6 +67,7 @@ WatchVideoAdHandler& VideoOffer(Object& canvas) {
     offer.Cancel = SecondaryButton(dialog.buttons, "Cancel", "Cancel", kShared);
     LabelOf(*offer.Cancel).Owner().Add<ConvertCancel>();
     offer.WatchVideo = VideoButton(dialog.buttons, "WatchVideo", "Watch", kShared);
+    offer.WatchVideo->Owner().Add<ZNAds::AdsButton>().type = ZNAds::AdsType::Interstitial;
     offer.WatchVideo->onClick.Add([&offer] {
         Tavrion* ads = Tavrion::Instance();
         if (!ads) return;
@@ -92,9 +101,27 @@ void BuildMenuPanel(Object& canvas, MenuManager& menu) {
     BindBackKey(DangerButton(panel, "ShowQuit", "Quit", corner, icons::kPower))
         .onClick.Add(menu, &MenuManager::ShowQuit);
     Object& links = Row(panel, At(kBottomLeft, {theme::kMargin, theme::kBannerStrip + 12}, {156, 72}), 12);
-    IconButton(links, "OnClickShare", icons::kLink, Sized(72, 72)).onClick.Add(menu, &MenuManager::OnClickShare);
-    IconButton(links, "OnClickMoreGames", icons::kStar, Sized(72, 72))
-        .onClick.Add(menu, &MenuManager::OnClickMoreGames);
+    Button& share = IconButton(links, "OnClickShare", icons::kLink, Sized(72, 72));
+    share.onClick.Add(menu, &MenuManager::OnClickShare);
+    share.Owner().Add<ShareIt>();
+    Button& more = IconButton(links, "OnClickMoreGames", icons::kStar, Sized(72, 72));
+    more.onClick.Add(menu, &MenuManager::OnClickMoreGames);
+    // The star leads to the publisher's other games.
+    RemoteCP& promotion = more.Owner().Add<RemoteCP>();
+    if (auto* links = Object::FindComponent<AdsAnalyticsManager>()) promotion.link = links->GetMoreAppsLink();
+    more.onClick.Add(promotion, &RemoteCP::OnClick);
+}
+
+/// The place of the menu's icon ads, which the game fills with none: it stays empty and shows nothing.
+void BuildIconAds(Object& canvas) {
+    Object& holder =
+        Group(canvas, "Icon Ads", At(kTopLeft, {theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize}));
+    ConsoliIconAdManager& icons = holder.Add<ConsoliIconAdManager>();
+    Object& icon = Group(holder, "Icon", Fill());
+    icon.Add<Image>(theme::kRaised);
+    icon.Add<IconAdsWrapper>();
+    icon.Add<ZNAds::AdsEvent>().type = ZNAds::AdsType::Icon;
+    icons.objs.emplace_back(icon);
 }
 
 void BuildSettings(Object& canvas, MenuManager& menu) {
@@ -111,6 +138,9 @@ void BuildSettings(Object& canvas, MenuManager& menu) {
     };
     menu.Musicbtn = toggle("OnClickMusic", "Music", &MenuManager::OnClickMusic);
     menu.Soundbtn = toggle("OnClickSound", "Sound", &MenuManager::OnClickSound);
+    mMailMessenger& mail = dialog.root.Add<mMailMessenger>();
+    SecondaryButton(dialog.buttons, "SendEmail", "Feedback", kShared, icons::kSpeech)
+        .onClick.Add(mail, &mMailMessenger::SendEmail);
     BindBackKey(PrimaryButton(dialog.buttons, "ShowMenu", "Done", kShared, icons::kCheck))
         .onClick.Add(menu, &MenuManager::ShowMenu);
 }
@@ -224,9 +254,32 @@ Collider& BuildCheckPoint() {
     trigger.isTrigger = true;
     trigger.size = {2.6f, 3, 2.6f};
     trigger.center = {0, 1.5f, 0};
-    Tweens::Rotate(flag, {0, 360, 0}, 6).SetEase(Ease::Linear).SetLoops(Tween::kForever);
+    flag.Add<DevRotateObject>().rotationSpeed = {0, 60, 0};
     return trigger;
 }
+
+/// Counts the flags at the left edge for as long as the run's controls show.
+class FlagCount final : public Component {
+public:
+    static constexpr std::string_view kPanel = "Panel_SideMessageLeftMiddle";
+
+    Ref<GameController> game;
+
+    void OnEnable() override {
+        KavMessagingSystem* messages = KavMessagingSystem::instance.Get();
+        if (!messages) return;
+        const auto count = [game = game] {
+            if (!game) return std::string{};
+            const LevelController& level = game->levelController;
+            return fmt::format("{}/{}", level.currentCheckPoint, level.LastCheckPoint);
+        };
+        messages->showPanel(kPanel, count, "Flags %=", std::nullopt, KAVUIMessage::kNoTurnOff);
+    }
+
+    void OnDisable() override {
+        if (KavMessagingSystem* messages = KavMessagingSystem::instance.Get()) messages->hidePanel(kPanel);
+    }
+};
 
 /// Writes the chosen level's objective while the level waits to start.
 class Briefing final : public Component {
@@ -296,6 +349,7 @@ void BuildTemplateMenu() {
     LevelSelection& levels = BuildLevels(canvas, menu, offer);
     BuildStore(canvas, menu, store, offer);
     BuildQuit(canvas, menu);
+    BuildIconAds(canvas);
     menu.LoadingPanel = menu::LoadingScreen(canvas);
 
     const screens::Screen<DailyRewardNew> daily = screens::DailyTemplateLevel(canvas);
@@ -325,8 +379,11 @@ void BuildTemplateGame() {
     level.CheckPoint = BuildCheckPoint();
     BuildLevels(level);
 
+    if (!KavMessagingSystem::instance) popups::MessagePanels().Instantiate();
     Object& play = Group(hud, "GamePlayPanel");
     game.GamePlayPanel = play;
+    play.Add<InputsControler>();
+    play.Add<FlagCount>().game = game;
     LookArea(play);
     MoveStick(play);
     Object& clock = Plate(play, "Clock", At(kTop, {0, -theme::kMargin}, {220, 64}), theme::kPanel.WithAlpha(0.85f));
@@ -364,6 +421,7 @@ void BuildTemplateGame() {
 
     const DialogParts pause = Dialog(canvas, "PausePanel", "Paused", {theme::kDialogWidth, 340});
     game.PausePanel = pause.root;
+    pause.root.Add<ShowHideRect>();
     Label(pause.body, "The clock waits for you.", Fill());
     SecondaryButton(pause.buttons, "OnClickHome", "Menu", kShared, icons::kHome)
         .onClick.Add(game, &GameController::OnClickHome);
@@ -384,6 +442,7 @@ void BuildTemplateGame() {
         if (won)
             PrimaryButton(dialog.buttons, "OnClickNext", "Next", kShared, icons::kNext)
                 .onClick.Add(game, &GameController::OnClickNext);
+        dialog.root.Add<ReactHAndler>();
         return dialog.root;
     };
     game.levelCompletePanel = result("LevelComplete", "Level complete", "Every flag taken, with time to spare.",

@@ -1,5 +1,6 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/Census.h"
 #include "engine/core/RunState.h"
 #include "engine/core/World.h"
 
@@ -173,6 +174,7 @@ void Object::RefreshWorld() const {
 void Object::Attach(std::unique_ptr<Component> component, unsigned frameHooks) {
     component->owner_ = this;
     component->frameHooks_ = frameHooks;
+    Census::Count(*component);
     PerRun<World>().Attached(*components_.emplace_back(std::move(component)));
 }
 

@@ -36,7 +36,6 @@ public:
 // Markers without behaviour.
 
 class InputsControler : public Component {};
-class StartPointNavigation : public Component {};
 class TestLog : public Component {};
 
 } // namespace magpie

@@ -2,7 +2,7 @@
 
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
-#include "services/local/ServiceView.h"
+#include "services/local/ServiceScreen.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "engine/Core.h"
 #include "services/PhoneBridge.h"
 #include "services/local/ServiceLoop.h"
-#include "services/local/ServiceView.h"
+#include "services/local/ServiceScreen.h"
 
 namespace magpie {
 namespace {

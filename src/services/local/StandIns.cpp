@@ -6,6 +6,8 @@ namespace magpie {
 
 StandIns& StandIns::Current() { return PerRun<StandIns>(); }
 
+void UseServiceView(std::unique_ptr<ServiceView> view) { StandIns::Current().view = std::move(view); }
+
 void ServiceScreen::Open(const std::function<Object&(ServiceView&)>& build) {
     Close();
     ServiceView* view = StandIns::Current().view.get();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/local/ServiceView.h"
+#include "services/local/ServiceScreen.h"
 
 #include <memory>
 

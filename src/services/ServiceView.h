@@ -10,7 +10,8 @@ namespace magpie {
 /// The places that screens keep free for ads.
 enum class BannerSlot { Main, Side, Rectangle };
 
-/// The looks of the stand-in services. Each `Build` returns a new root object, which the stand-in destroys.
+/// The looks of the stand-in services, which the game supplies. Each `Build` returns a new root object, which the
+/// stand-in destroys.
 class ServiceView {
 public:
     virtual ~ServiceView() = default;
@@ -25,20 +26,7 @@ public:
     virtual Object& BuildToast(const std::string& message) = 0;
 };
 
-/// Something of the view's that stays on screen, across scene loads, for as long as this holds it.
-class ServiceScreen {
-public:
-    ServiceScreen() = default;
-    ServiceScreen(const ServiceScreen&) = delete;
-    ServiceScreen& operator=(const ServiceScreen&) = delete;
-    ~ServiceScreen() { Close(); }
-
-    /// Replaces what it held. Without a view it shows nothing.
-    void Open(const std::function<Object&(ServiceView&)>& build);
-    void Close();
-
-private:
-    Ref<Object> root_;
-};
+/// Hands the stand-ins the look to show themselves in. Real services draw their own, and may ignore it.
+void UseServiceView(std::unique_ptr<ServiceView> view);
 
 } // namespace magpie

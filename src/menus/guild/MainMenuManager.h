@@ -3,8 +3,8 @@
 #include "ads/RewardedVideoManger.h"
 #include "economy/EconomyHooks.h"
 #include "engine/core/Scenes.h"
+#include "heist/intro/StoryTold.h"
 #include "menus/guild/MainMenuHandler.h"
-#include "menus/panels/LevelStart.h"
 
 namespace magpie {
 class LevelSets;

@@ -60,14 +60,6 @@ std::string PrepareStoryLevel(SelectedMode mode, int level, const LevelSets& set
     return ModeScene(mode);
 }
 
-std::string StoryToldKey(SelectedMode mode) { return fmt::format("storyTold{}", int(mode)); }
-
-bool StoryWasTold() {
-    for (const SelectedMode mode : {SelectedMode::Stealth, SelectedMode::CrazyTheft, SelectedMode::OutdoorTheft})
-        if (Prefs::GetInt(StoryToldKey(mode)) != 0) return true;
-    return Prefs::GetInt(kStoryPlayedKey) != 0;
-}
-
 std::string ThroughStoryIntro(SelectedMode mode, int level, std::string scene) {
     const bool storyMode =
         mode == SelectedMode::Stealth || mode == SelectedMode::CrazyTheft || mode == SelectedMode::OutdoorTheft;

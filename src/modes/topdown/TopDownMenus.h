@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
-#include "menus/panels/LevelStart.h"
+#include "heist/intro/StoryTold.h"
 
 #include <vector>
 

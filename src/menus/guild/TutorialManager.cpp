@@ -104,14 +104,6 @@ bool Covered(const Button& target, const Object& highlighter) {
     });
 }
 
-/// What stands between a step that is due and its highlight.
-enum class Way { Gone, Covered, Open };
-
-Way WayTo(const Ref<Button>& target, const Object& highlighter) {
-    if (!StillShown(target)) return Way::Gone;
-    return Covered(*target, highlighter) ? Way::Covered : Way::Open;
-}
-
 } // namespace
 
 bool TutorialManager::Recorded(const std::string& step) { return DataPersistSystem::Instance().Contains(step); }
@@ -165,6 +157,17 @@ void TutorialManager::OnLateUpdate() {
     if (Screen::Size() != laidOutFor_) Settle(*shown_, motion_, 0);
 }
 
+TutorialManager::Way TutorialManager::Look(const Ref<Button>& target, bool& explained) {
+    const Way way = !StillShown(target) ? Way::Gone : Covered(*target, Owner()) ? Way::Covered : Way::Open;
+    // The explanation of a step that waits must not stand over the dialog that it waits for; it comes back with the
+    // highlight.
+    if (way == Way::Covered && tutorialDialoguePanel && tutorialDialoguePanel->ActiveSelf()) {
+        tutorialDialoguePanel->SetActive(false);
+        explained = true;
+    }
+    return way;
+}
+
 void TutorialManager::Announce(const std::string& message) {
     tutorialText->text = message;
     // The explanation of an earlier step must not stand beside this one.
@@ -173,11 +176,13 @@ void TutorialManager::Announce(const std::string& message) {
 
 Sequence TutorialManager::FixedPulse(std::string name, Ref<Button> target, std::string message) {
     co_await Seconds(kWaitSeconds);
-    for (Way way = WayTo(target, Owner()); way != Way::Open; way = WayTo(target, Owner())) {
+    bool explained = false;
+    for (Way way = Look(target, explained); way != Way::Open; way = Look(target, explained)) {
         if (way == Way::Gone) co_return;
         co_await Seconds(kCoverPollSeconds);
     }
     Button& copy = Highlight(*target, message, {1.5f, Vec3{1}, {kSwollen, kSwollen, 1}});
+    if (explained) tutorialDialoguePanel->SetActive(true);
     target->onClick.Add(*this, &TutorialManager::Complete, name);
     copy.onClick.Add(*target, [target] { target->onClick.Invoke(); });
 }
@@ -186,11 +191,13 @@ Sequence TutorialManager::StretchedPulse(std::string name, Ref<Button> target, s
     target->interactable = false;
     co_await Seconds(kWaitSeconds);
     if (target) target->interactable = true;
-    for (Way way = WayTo(target, Owner()); way != Way::Open; way = WayTo(target, Owner())) {
+    bool explained = false;
+    for (Way way = Look(target, explained); way != Way::Open; way = Look(target, explained)) {
         if (way == Way::Gone) co_return;
         co_await Seconds(kCoverPollSeconds);
     }
     Button& copy = Highlight(*target, message, motion);
+    if (explained) tutorialDialoguePanel->SetActive(true);
     copy.onClick.Add(*target, [this, name, target] {
         Complete(name);
         target->onClick.Invoke();

@@ -55,7 +55,12 @@ private:
         Vec3 rest, swollen;
     };
 
+    /// What stands between a step that is due and its highlight.
+    enum class Way { Gone, Covered, Open };
+
     void Announce(const std::string& message);
+    /// Where the step stands with its target, keeping an explanation out of the way while something covers it.
+    Way Look(const Ref<Button>& target, bool& explained);
     Sequence FixedPulse(std::string name, Ref<Button> target, std::string message);
     Sequence StretchedPulse(std::string name, Ref<Button> target, std::string message, Motion motion);
     /// Returns the copy's button, with no calls on it.

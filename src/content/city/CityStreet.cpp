@@ -1,6 +1,7 @@
 #include "content/city/CityStreet.h"
 
 #include "content/ads/AdObjects.h"
+#include "content/city/CityLife.h"
 #include "content/economy/Thieves.h"
 #include "content/framework/FrameworkObjects.h"
 #include "content/heist/HeistScenes.h"
@@ -55,12 +56,13 @@ PlayerSpawner& BuildThieves(const world::Place& place) {
     return spawner;
 }
 
-void BuildFollowCamera() {
+Object& BuildFollowCamera() {
     Object& eye = Object::Create("Camera");
     eye.tag = Camera::kMainTag;
     eye.Add<Camera>();
     eye.Add<FollowCamera>();
     eye.Add<AudioListener>();
+    return eye;
 }
 
 Object& BuildControls() {
@@ -85,8 +87,10 @@ CityStreet BuildCityStreet(const std::string& placeName) {
     for (const float metres : {1.5f, 2.75f, 4.f}) place.KeepClear(spawn + back * metres);
     place.Build();
     PlayerSpawner& spawner = BuildThieves(place);
-    BuildFollowCamera();
-    return {place, spawner, BuildControls()};
+    Object& camera = BuildFollowCamera();
+    Object& controls = BuildControls();
+    BuildCityLife(place, camera, controls);
+    return {place, spawner, controls};
 }
 
 void BuildContractScene() {

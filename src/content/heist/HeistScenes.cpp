@@ -20,6 +20,7 @@
 #include "heist/flow/GamePlayManager.h"
 #include "heist/flow/SelectedMode.h"
 #include "heist/player/PlayerSpawner.h"
+#include "heist/scenery/Motion.h"
 #include "heist/watchers/EnemyController.h"
 #include "heist/watchers/PlayerDetectionCheck.h"
 #include "kits/characters/FirstPersonController.h"
@@ -83,6 +84,10 @@ Object& BuildThirdPersonPlayer() {
     walker.landSound = ClipOf(Sound::Land);
     player.Add<ThirdPersonUserControl>();
     AddTorch(player, {0.25f, 1.25f, 0.35f}, player.Add<PlayerDetectionCheck>());
+    // The beam wanders a little, as a torch does in a walking hand.
+    auto& sway = player.Child(player.ChildCount() - 1).Add<TorchController>();
+    sway.curve = {{0, -1}, {0.5f, 1}, {1, -1}};
+    sway.rotationOffset = 2;
 
     Object& eye = Object::Create("Follow camera");
     eye.tag = Camera::kMainTag;

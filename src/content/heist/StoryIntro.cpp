@@ -19,6 +19,7 @@
 #include "engine/render/Light.h"
 #include "heist/intro/StoryHandler.h"
 #include "heist/player/PlayerSpawner.h"
+#include "heist/scenery/Motion.h"
 
 namespace magpie::content {
 
@@ -101,9 +102,32 @@ Object& BuildCar(std::string name, world::CarKind kind, Vec3 at, float yaw) {
     car.SetEulerAngles({0, yaw, 0});
     const world::CarModel model = world::MakeCar(kind);
     ShowMesh(car, model.body);
-    for (const Vec3 hub : model.hubs) ShowMesh(car.AddChild("Wheel", hub), model.wheel);
+    for (const Vec3 hub : model.hubs) {
+        // The hub's own vertical axis lies along the axle, which is what a turning wheel spins about.
+        Object& wheel = car.AddChild("Wheel", hub);
+        wheel.SetLocalEuler({0, 0, 90});
+        Object& tyre = wheel.AddChild("Tyre");
+        tyre.SetLocalEuler({0, 0, -90});
+        ShowMesh(tyre, model.wheel);
+        wheel.Add<WheelRotation>().SetEnabled(false);
+    }
     ShowMesh(car.AddChild("Door", model.doorHinge), model.door);
     return car;
+}
+
+/// Sets the wheels of a car turning, or still, at `time` of the shot.
+void SpinWheels(Timeline& shot, Object& car, float time, bool on) {
+    shot.Call(time, [car = Ref{car}, on] {
+        if (car)
+            for (WheelRotation* wheel : car->GetAllInChildren<WheelRotation>(Search::IncludeInactive))
+                wheel->SetEnabled(on);
+    });
+}
+
+/// The wheels of a car turn from `from` until `until` of the shot, while it drives.
+void TurnWheels(Timeline& shot, Object& car, float from, float until) {
+    SpinWheels(shot, car, from, true);
+    SpinWheels(shot, car, until, false);
 }
 
 Object& BuildPatrolCar() {
@@ -142,6 +166,8 @@ struct Cast {
 /// The panel's shot: where everyone stands and how the camera moves while it shows.
 void Direct(Timeline& shot, int panel, const Cast& cast) {
     Object& camera = cast.camera;
+    // A panel cut short leaves no car's wheels turning into the next.
+    for (Object* car : {&cast.patrol, &cast.van}) SpinWheels(shot, *car, 0, false);
     if (panel != 2) Place(shot, cast.patrol, kOffStage, 90);
     switch (panel) {
     case 0:
@@ -161,11 +187,13 @@ void Direct(Timeline& shot, int panel, const Cast& cast) {
         Place(shot, cast.patrol, kPatrolStart, 90);
         shot.Travel(cast.thief, 0, 14, kThiefSpot, kThiefSpot + Vec3{11, 0, 0});
         shot.Travel(cast.patrol, 2, 8, kPatrolStart, kPatrolStart + Vec3{44, 0, 0}, Ease::InSine);
+        TurnWheels(shot, cast.patrol, 2.2f, 8);
         shot.Shot(camera, 0, 14, {{-10, 1.7f, -4.6f}, {-5, 1.2f, 4.8f}}, {{1, 1.7f, -4.2f}, {5, 1.2f, 4.8f}});
         break;
     case 3:
         Place(shot, cast.thief, kOffStage, 0);
         shot.Travel(cast.van, 0, 9, {-30, 0, -2}, kVanStop, Ease::OutSine);
+        TurnWheels(shot, cast.van, 0, 8.2f);
         shot.Shot(camera, 0, 9, {{-26, 2.2f, -8.5f}, {-22, 1, -2}}, {{12, 2.6f, -9}, {18, 1, -2}});
         break;
     case 4:

@@ -32,6 +32,7 @@
 #include "heist/missions/Explosives.h"
 #include "heist/player/VehicleHandOver.h"
 #include "heist/reticle/CrossHairController.h"
+#include "heist/scenery/SceneAids.h"
 #include "kits/car/CarCamera.h"
 #include "kits/car/CarController.h"
 #include "kits/car/CarControls.h"
@@ -167,8 +168,10 @@ Object& Burst(Object& parent, Vec3 at) {
     bang.clip = ClipOf(Sound::Explosion);
     bang.playOnEnable = true;
     bang.positional = true;
-    auto& flash = burst.Add<Light>(Color::Hex(0xFFB040), 6, 1.6f);
-    flash.baked = false;
+    // A flash is brief: the lamp that makes it goes with the sparks, rather than lighting the street for good.
+    Object& flash = burst.AddChild("Flash");
+    flash.Add<Light>(Color::Hex(0xFFB040), 6, 1.6f).baked = false;
+    flash.Add<SelfDestroy>().m_time = 0.6f;
     burst.SetActive(false);
     return burst;
 }
@@ -468,6 +471,8 @@ void BuildBreakable(const world::Place& place, const LevelBreakable& plan, int i
                 bit.SetLayer(layers::kCharacter);
                 bit.Add<RigidBody>().mass = 4;
             }
+            // The pieces are cleared away once they have settled, so that they neither pile up nor trip anyone.
+            root.Add<SelfDestroy>().m_time = 8;
         }};
     breaks.explosiveForce = 120;
     breaks.breakSound = ClipOf(Sound::Slam);

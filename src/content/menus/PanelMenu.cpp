@@ -14,6 +14,7 @@
 #include "content/ui/LevelScreens.h"
 #include "economy/contracts/ContractManager.h"
 #include "engine/Core.h"
+#include "heist/scenery/SceneAids.h"
 #include "menus/languages/FixedTexts.h"
 #include "menus/languages/LanguageSelectionScript.h"
 #include "menus/panels/GuildPanel.h"
@@ -293,6 +294,9 @@ void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderP
     hub.nextButton->onClick.Add(story, &StoryPanel::loadMission);
 
     story.loadingPanel = LoadingScreen(canvas);
+    // Which level is on its way, under the bar. Its number comes with two spaces of its own.
+    Heading(*story.loadingPanel, "Level", At(kCenter, {-85, -132}, {160, 44}), Align::Right);
+    Heading(*story.loadingPanel, "", At(kCenter, {60, -132}, {120, 44}), Align::Left).Owner().Add<Updtae_Levelno>();
     story.onMissionReady.Add([&story] {
         const std::string scene = PrepareStoryLevel(StoredMode(), story.level, *story.sets);
         if (!LoadSceneIfPresent(ThroughStoryIntro(StoredMode(), story.level, scene)))

@@ -24,11 +24,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/storage/Assets.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/player/PlayerSpawner.h"
+#include "heist/scenery/SceneAids.h"
 #include "heist/watchers/EnemyController.h"
 #include "heist/watchers/PlayerDetectionCheck.h"
 #include "heist/watchers/Projectile.h"
@@ -204,6 +206,8 @@ Template DeathPuff() {
                                        .endSize = 0.05f,
                                        .startColor = Color::Hex(0xD8D2C4)};
                 root.AddChild("Smoke", kUp * 0.5f).Add<ParticleEmitter>(smoke);
+                // The smoke takes itself away when it has gone; this takes the rest.
+                root.Add<SelfDestroy>().m_time = 1.5f;
             }};
 }
 
@@ -414,6 +418,10 @@ Object& BuildQuestHud(QuestSystem& quests, Object& controls, Object* thief) {
         .onClick.Add(quests, &QuestSystem::StartQuest);
     SecondaryButton(offer.buttons, "SkipQuest", "Skip", Sized(0, 72), icons::kSkip)
         .onClick.Add(quests, &QuestSystem::SkipQuest);
+    // While a job is offered, the dialog stands over every other canvas and a drag across it turns no camera.
+    auto& lifted = offer.root.Add<CanvasSortOrder>();
+    lifted.UiCanvas = dialogs.Require<Canvas>();
+    if (Object* look = controls.FindChild("LookPad")) lifted.touchpad = *look;
     offer.root.SetActive(false);
     quests._QuestPanel = offer.root;
 

@@ -112,6 +112,10 @@ std::vector<Vec3> Place::Points(const Json& points) const {
     return positions;
 }
 
+bool Place::Names(std::string_view id) const {
+    return std::ranges::any_of(plan_->spots, [id](const Spot& spot) { return spot.id == id; });
+}
+
 Rect Place::Area() const { return plan_->bounds; }
 
 const std::vector<Doorway>& Place::Doorways() const { return plan_->doorways; }

@@ -51,6 +51,8 @@ public:
     /// `Build` also "ID:N": the Nth surface of that room or prop, from 1.
     Vec3 Point(const Json& point) const;
     std::vector<Vec3> Points(const Json& points) const;
+    /// Whether a spot, room, doorway or prop has that id.
+    bool Names(std::string_view id) const;
     /// The X and Z of the playable ground.
     Rect Area() const;
     const std::vector<Doorway>& Doorways() const;

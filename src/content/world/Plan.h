@@ -62,6 +62,7 @@ struct Placement {
     float yaw = 0;
     float scale = 1;
     std::string id = {};
+    LampManner manner = {};
 
     Mat4 Space() const { return Compose(position, Euler(0, yaw, 0), Vec3{scale}); }
     Rect Cover() const { return Footprint(prop->bounds.Transformed(Space())); }

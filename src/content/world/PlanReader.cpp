@@ -288,12 +288,16 @@ private:
                 fields.Has("leaf") ? ReadLeaf(fields["leaf"]) : leaf};
     }
 
+    static LampManner Manner(const Json& entry) {
+        return {entry["flicker"].Bool(false), Within(entry["near"], 0, 100, 0)};
+    }
+
     void ReadProps(const Json& entry) {
         const auto placed = [&](int turn, Vec3 position) {
             PropLook look{.variant = int(++seed_ % 1024)};
             if (entry.Has("color")) look.color = entry["color"].ToColor();
             return Placement{&ReadProp(InTurn(entry["prop"], turn), look), position, frame_.Yaw(entry["yaw"]),
-                             Within(entry["scale"], 0.1f, 10, 1)};
+                             Within(entry["scale"], 0.1f, 10, 1),          "",       Manner(entry)};
         };
         if (entry.Has("scatter")) {
             entry.AllowOnly({"prop", "scatter", "count", "color", "scale"});
@@ -306,20 +310,21 @@ private:
             for (int i = 0, count = Count(entry["count"]); i < count; ++i)
                 plan_.props.push_back(placed(i, Lerp(from, to, float(i) / float(std::max(count - 1, 1)))));
         } else if (entry["at"].Required()[0].IsArray()) {
-            entry.AllowOnly({"prop", "at", "yaw", "color", "scale"});
+            entry.AllowOnly({"prop", "at", "yaw", "color", "scale", "flicker", "near"});
             int turn = 0;
             for (const Json& point : entry["at"].Items()) plan_.props.push_back(placed(turn++, frame_.Position(point)));
         } else {
-            entry.AllowOnly({"prop", "id", "at", "yaw", "color", "scale"});
+            entry.AllowOnly({"prop", "id", "at", "yaw", "color", "scale", "flicker", "near"});
             Placement& one = plan_.props.emplace_back(placed(0, frame_.Position(entry["at"])));
             one.id = Name(entry, entry["id"].String(""), one.position);
         }
     }
 
     void ReadLight(const Json& entry) {
-        entry.AllowOnly({"at", "color", "range", "intensity"});
+        entry.AllowOnly({"at", "color", "range", "intensity", "flicker", "near"});
         plan_.lamps.push_back({frame_.Position(entry["at"]), entry["color"].ToColor(LampPlan{}.color),
-                               Within(entry["range"], 0.5f, 60, 8), Within(entry["intensity"], 0, 5, 1)});
+                               Within(entry["range"], 0.5f, 60, 8), Within(entry["intensity"], 0, 5, 1), 0,
+                               Manner(entry)});
     }
 
     void ReadSign(const Json& entry) {

@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Json.h"
+#include "heist/scenery/Lighting.h"
 
 #include <algorithm>
 #include <map>
@@ -112,7 +113,25 @@ void PairLights(Object& lit, Object& unlit) {
 Object& AddLamp(Object& parent, const LampPlan& lamp) {
     Object& object = parent.AddChild("Lamp", lamp.position);
     object.Add<Light>(lamp.color, lamp.range, lamp.intensity).halo = lamp.halo;
+    if (!lamp.manner.Plain()) GiveManner(object, lamp.manner);
     return object;
+}
+
+void GiveManner(Object& lamp, const LampManner& manner) {
+    Light& light = lamp.Require<Light>();
+    light.baked = false;
+    if (manner.flicker) {
+        // A failing tube: quick dips, never quite to dark.
+        auto& flicker = lamp.Add<LightFlicker>();
+        flicker.MinLightIntensity = 0.3f * light.intensity;
+        flicker.MaxLightIntensity = light.intensity;
+        flicker.AccelerateTime = 0.08f;
+    }
+    if (manner.near > 0) {
+        lamp.Add<LightOptimize>().availableDistance = manner.near;
+        // Off until the player has been near.
+        light.SetEnabled(false);
+    }
 }
 
 } // namespace magpie::world

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
@@ -20,6 +21,37 @@ bool Touches(const Clearing& clearing, const Rect& rect) {
         onRect = glm::clamp(onLeg, rect.Min(), rect.Max());
     }
     return Distance(onLeg, onRect) < clearing.radius;
+}
+
+/// Shows a lamp's glowing look while its light is on and its dull one while it is off, so that a lamp that the player's
+/// approach switches on is seen to come on.
+class GlowFollowsLight final : public Component {
+public:
+    Ref<Light> light;
+    Ref<MeshRenderer> lit, unlit;
+
+    void OnLateUpdate() override {
+        const bool on = light && light->Enabled();
+        if (lit && lit->Enabled() != on) lit->SetEnabled(on);
+        if (unlit && unlit->Enabled() == on) unlit->SetEnabled(!on);
+    }
+};
+
+/// A prop whose lamps have a manner: they are drawn live, and a lamp that waits for the player shows its dull look
+/// while it is off.
+void GiveManner(Object& object, const Placement& placement) {
+    MeshRenderer& lit = object.Require<MeshRenderer>();
+    lit.isStatic = false;
+    for (int i = 0, count = object.ChildCount(); i < count; ++i) {
+        Object& lamp = object.Child(i);
+        if (!lamp.Get<Light>()) continue;
+        GiveManner(lamp, placement.manner);
+        if (placement.manner.near <= 0) continue;
+        auto& follow = object.Add<GlowFollowsLight>();
+        follow.light = lamp.Require<Light>();
+        follow.lit = lit;
+        follow.unlit = ShowMesh(object.AddChild("Unlit"), placement.prop->unlitMesh);
+    }
 }
 
 } // namespace
@@ -59,6 +91,7 @@ void Site::AddBarrier(const Rect& rect) {
 Object& Site::Add(const Placement& placement, Object* parent) {
     Object& object = AddProp(parent ? *parent : root, *placement.prop, placement.position, placement.yaw);
     object.SetLocalScale(Vec3{placement.scale});
+    if (!placement.manner.Plain()) GiveManner(object, placement);
     return object;
 }
 

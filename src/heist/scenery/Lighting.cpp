@@ -20,6 +20,11 @@ void camera_culling::OnUpdate() {
 void LightFlicker::OnStart() {
     _lt = Owner().Require<Light>();
     _lastIntensity = _lt->intensity;
+    // Seeded by where it hangs, so that two lamps waver apart and each the same in every run.
+    const Vec3 at = Owner().Position() * 100.f;
+    _rng = Rng{
+        std::uint64_t(std::int64_t(at.x) * 73856093 ^ std::int64_t(at.y) * 19349663 ^ std::int64_t(at.z) * 83492791) |
+        1};
     OnPhysicsStep();
 }
 
@@ -28,7 +33,7 @@ void LightFlicker::OnPhysicsStep() {
     _lt->intensity = Lerp(_lastIntensity, _targetIntensity, _timePassed / AccelerateTime);
     if (std::abs(_lt->intensity - _targetIntensity) >= Tolerance) return;
     _lastIntensity = _lt->intensity;
-    _targetIntensity = Random().Range(MinLightIntensity, MaxLightIntensity);
+    _targetIntensity = _rng.Range(MinLightIntensity, MaxLightIntensity);
     _timePassed = 0;
 }
 

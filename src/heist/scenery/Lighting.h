@@ -3,6 +3,7 @@
 // Small behaviours of lights and cameras.
 
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 
 namespace magpie {
 
@@ -33,6 +34,8 @@ private:
     float _lastIntensity = 1;
     float _timePassed = 0;
     Ref<Light> _lt;
+    /// Its own stream: a lamp's wavering must not change the draws that the play depends on.
+    Rng _rng;
 };
 
 /// Keeps its light on only while the player is near.

@@ -31,7 +31,11 @@ void TorchController::OnUpdate() {
     intercepter += Time::Delta() / 3;
     if (intercepter >= 1) intercepter = 0;
     finalAngle = startAngle + Vec3{1, 1, 0} * rotationSpeed * curve.Evaluate(intercepter) * rotationOffset;
-    Owner().SetLocalEuler(MoveTowards(Owner().LocalEuler(), finalAngle, Time::Delta()));
+    // Angles read back between 0 and 360, so a target below 0 would be sought the long way round: step from the
+    // reading that lies nearest the target instead.
+    Vec3 current = Owner().LocalEuler();
+    for (int axis = 0; axis < 3; ++axis) current[axis] = finalAngle[axis] + DeltaAngle(finalAngle[axis], current[axis]);
+    Owner().SetLocalEuler(MoveTowards(current, finalAngle, Time::Delta()));
 }
 
 void PlayAnimation::OnStart() {
@@ -50,6 +54,10 @@ void Door::OnUpdate() {
     if (!TouchInput::Pressed("Fire1") || distance >= 2) return;
     const auto pressed = Physics::Raycast(ray);
     if (!pressed || pressed->collider->Owner().tag != DevGameConstants::DOOR_TAG) return;
+    // Only a press on this door moves it: another door close by is not this one's business.
+    const Object* hit = &pressed->collider->Owner();
+    while (hit && hit != &Owner()) hit = hit->Parent();
+    if (!hit) return;
     Owner().Require<ClipPlayer>().Play(opened ? "DoorClose" : "DoorOpen");
     opened = !opened;
 }

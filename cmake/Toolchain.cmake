@@ -11,7 +11,7 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
 # Settings structs are filled with designated initialisers, which leave most fields at their defaults.
 add_compile_options(-O2 -Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pipe)
 # At -O2, g++ 12 raises these against correct copies of short strings in the standard library.
-add_compile_options(-Wno-restrict -Wno-stringop-overflow)
+add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow)
 # Vectors that start at zero have a copy constructor, yet are still best passed and looped over by value.
 add_compile_options(-Wno-range-loop-construct)
 add_link_options(-fuse-ld=mold)

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fault.h"
+#include "engine/platform/Departure.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -36,10 +37,13 @@ void RunFrames(Engine& engine, Window& window) {
     while (!Application::QuitRequested()) {
         const Clock::time_point now = Clock::now();
         window.PumpEvents(engine);
+        // The GL driver draws into a window that the server keeps, and crashes on one that is gone.
+        if (Departure::DisplayLost()) return;
         // In the background the game stands still, as it would on a phone.
         if (Application::Focused()) engine.Frame(std::chrono::duration<float>(now - lastFrame).count());
         lastFrame = now;
         audio.Update();
+        if (Departure::DisplayLost()) return;
         renderer.Draw();
         window.Present();
 
@@ -56,18 +60,26 @@ void Play(const Options& options) {
     DesktopDevice device;
     // Declared first so that it closes last, once the game is saved; opened only when the options have passed.
     std::optional<Window> window;
-    Engine engine{
-        {.dataDirectory = options.dataDirectory.empty() ? DesktopDevice::DefaultDataDirectory() : options.dataDirectory,
-         .seed = std::random_device{}(),
-         .scenes = SceneCatalog()},
-        device};
-    if (options.scene.empty()) {
-        Scenes::Load(0);
-    } else {
-        RequireScene(options.scene);
-        Scenes::Load(options.scene);
+    {
+        Engine engine{{.dataDirectory = options.dataDirectory.empty() ? DesktopDevice::DefaultDataDirectory()
+                                                                      : options.dataDirectory,
+                       .seed = std::random_device{}(),
+                       .scenes = SceneCatalog()},
+                      device};
+        if (options.scene.empty()) {
+            Scenes::Load(0);
+        } else {
+            RequireScene(options.scene);
+            Scenes::Load(options.scene);
+        }
+        RunFrames(engine, window.emplace(WindowSettings{.size = *size, .fullscreen = options.fullscreen}));
     }
-    RunFrames(engine, window.emplace(WindowSettings{.size = *size, .fullscreen = options.fullscreen}));
+    // Saved by now. The libraries' own farewells at exit would still reach for the server that is gone.
+    if (Departure::DisplayLost()) {
+        std::fputs("magpie: the display is gone; the game was saved\n", stderr);
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
 }
 
 } // namespace

@@ -27,6 +27,16 @@ protected:
     ~IPedestrian() = default;
 };
 
+/// Implemented by the coin-fly effect of the menus, which flies a reward's coins to the counter. A scene without one
+/// pays without the flight.
+class ICoinFlight {
+public:
+    virtual void AnimateCoins(int PurchaseAmount) = 0;
+
+protected:
+    ~ICoinFlight() = default;
+};
+
 /// Base of the open world's ad break, whose clock a lock holds still while it is open.
 class AdBreakClock : public Component {
 public:

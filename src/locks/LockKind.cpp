@@ -44,6 +44,13 @@ void LockKind::LeaveToLevel() {
     Owner().Destroy();
 }
 
+void LockKind::Abandon() {
+    Decide();
+    Switch(activator, true);
+    WakeContainer();
+    if (PKContainer* container = Container()) container->AbandonLock();
+}
+
 LockKind* FirstLockKind(const Object& object) {
     if (auto* pin = object.Get<PKLock>()) return pin;
     if (auto* safe = object.Get<PKSafeLock>()) return safe;

@@ -43,6 +43,9 @@ protected:
     void FailContainer() const;
     /// Hands the player back to the level and takes the close-up away.
     void LeaveToLevel();
+    /// The player walks away from the lock: it stays shut, the container gives the level's controls back, and no
+    /// outcome that comes later is reported. The caller then takes the close-up away.
+    void Abandon();
 
 private:
     bool decided_ = false;

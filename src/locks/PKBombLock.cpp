@@ -115,6 +115,7 @@ void PKBombLock::OnUpdate() {
             cameraObject->RotateAround(centre, cameraObject->Right(), a);
             cameraObject->RotateAround(centre, cameraObject->Up(), b);
             if (std::abs(a) > rotateFailSpeed || std::abs(b) > rotateFailSpeed) {
+                shakenAt_ = Time::Now();
                 rotateFailTime -= dt;
                 HighlightObject(beeperObject, 0.1f);
                 if (rotateFailTime <= 0) Fail();
@@ -141,6 +142,8 @@ void PKBombLock::OnUpdate() {
             }
         }
     }
+    // A second finger turns the bomb: a cut that the first one began stops, so that turning never cuts a wire.
+    if (isCuttingWire && !OneFinger()) HideCutter(0);
     if (currentWire) {
         if (TouchInput::Pressed("Fire1") && OneFinger()) {
             isCuttingWire = true;
@@ -237,9 +240,19 @@ Sequence PKBombLock::UnlockSequence() {
 
 void PKBombLock::Exit() { LeaveToLevel(); }
 
+void PKBombLock::Abort() {
+    if (Decided()) return;
+    Abandon();
+    Exit();
+}
+
 void PKBombLock::OnGui() {
     const Vec2 screen = Gui::Size();
-    Gui::Label({0, screen.y - 60 - descriptionLift, screen.x, 60}, description, overlaySkin);
+    if (!Decided() && Gui::Button(abortRect, abortText, overlaySkin, "Abort", true)) return Abort();
+    // One instruction, for the hands in use.
+    const bool fingers = Input::FingersInUse() && !descriptionMobile.empty();
+    Gui::Label({0, screen.y - 60 - descriptionLift, screen.x, 60}, fingers ? descriptionMobile : description,
+               overlaySkin);
 }
 
 } // namespace magpie::PKToolkit

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Gui.h"
@@ -42,10 +43,13 @@ public:
     int requiredToolIndex = 0;
     AudioClipPtr soundCut, soundBeep, soundFail, soundUnlock;
     GuiSkin overlaySkin;
+    Rect abortRect{0, 0, 100, 50}; ///< From the screen's top left.
+    std::string abortText = "Abort";
     float descriptionLift = 0; ///< Pixels between the description and the screen's bottom edge, such as a banner's.
     std::string description = "Click on a wire to cut it. Choose the correct color to disarm the bomb and be careful "
                               "not to cut \nthe wrong wire. Hold the Middle Mouse Button to rotate the bomb and get "
                               "a better view of the wires.";
+    std::string descriptionMobile; ///< Shown instead of `description` while fingers are in use, when set.
     bool lockCursorOnExit = false;
 
     void SetRequiredToolIndex(int index) override { requiredToolIndex = index; }
@@ -60,6 +64,10 @@ public:
     void Fail();
     void Unlock();
     void Exit();
+    /// The overlay's button and the back key: walks away from the bomb, which stays armed and shut.
+    void Abort();
+    /// Whether the bomb was shaken within the last half second.
+    bool Shaken() const { return shakenAt_ >= 0 && Time::Now() - shakenAt_ < 0.5f; }
     /// The clock as shown.
     std::string ClockText() const;
 
@@ -75,6 +83,7 @@ private:
     static void SetShader(Object& target, Shader shader);
 
     Ref<AudioSource> audio_;
+    float shakenAt_ = -1;
 };
 
 template <class T>

@@ -81,8 +81,8 @@ void PKContainer::OnStart() {
                 SetFrenselEffectActive(true);
             }
         }
-    if (DevArchitecture::PlayerSpawner::ins)
-        activator = EntryAt(DevArchitecture::PlayerSpawner::ins->playerObject, Prefs::GetInt("SelectedPlayer"));
+    // The spawner's own choice, so that a stored number that it had to correct cannot leave the lock to nobody.
+    if (DevArchitecture::PlayerSpawner::ins) activator = DevArchitecture::PlayerSpawner::ins->currentPlayer;
     if (lockObj) {
         const TemplateKind kind = KindOf(lockObj);
         requiredTool = kind.requiredTool;

@@ -105,6 +105,13 @@ void PKLock::UnlockNowStep() {
     UnlockNow = true;
 }
 
+void PKLock::LetGoOfKnob() {
+    UnlockNow = false;
+    Switch(unlockingSuccessProgressText, false);
+    Switch(tutorialText, true);
+    if (SoundManager::instance) SoundManager::instance->PlayLockClickSound(0);
+}
+
 void PKLock::MovePick(float degrees) {
     rotatePivot = std::clamp(rotatePivot + degrees, -90.f, 90.f);
     if (!lockpick) return;
@@ -252,6 +259,9 @@ void PKLock::UnlockProgress() {
 }
 
 void PKLock::BreakProgress() {
+    // The knob turns the cylinder for the player only while it gives. Where the pick binds, the knob lets go and the
+    // pick is free to move again: a pick breaks only while the player holds the turn.
+    if (UnlockNow) return LetGoOfKnob();
     PlayLoop(soundStuck);
     lockpickHealthCount -= breakSpeed * Time::Delta();
     unlockProgress += Random().Range(-unlockSpeed, unlockSpeed) * Time::Delta();
@@ -412,6 +422,17 @@ void PKLock::Exit() {
     if (Prefs::GetInt("selectmode") != 0 && Prefs::GetInt("selectmode") != 1) HudMarkers::visible = true;
     StopClock(false);
     LeaveToLevel();
+}
+
+void PKLock::Abort() {
+    // A pick that is breaking is spent, whether or not the player stays to see it.
+    if (Decided() || lockState == 2) return;
+    Abandon();
+    Exit();
+}
+
+void PKLock::OnGui() {
+    if (!Decided() && lockState != 2 && Gui::Button(abortRect, abortText, abortSkin, "Abort", true)) Abort();
 }
 
 void PKLock::OutLineDummyLock() {

@@ -5,6 +5,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/EventList.h"
 #include "engine/core/Layers.h"
+#include "engine/math/Shapes.h"
+#include "engine/ui/Gui.h"
 #include "locks/LockKind.h"
 
 namespace magpie {
@@ -57,10 +59,12 @@ public:
     Ref<Object> dummyLockPick;
     bool lockClick1 = false, lockClick2 = false, lockClick3 = false;
     float rotatePivot = 3;
-    bool UnlockNow = false;
+    bool UnlockNow = false; ///< The knob was pressed: the cylinder turns by itself until it opens or binds.
     bool isAdAvailable = false;
 
     std::string abortText = "Abort";
+    Rect abortRect{0, 0, 100, 50}; ///< From the screen's top left.
+    GuiSkin abortSkin;
     std::string pickHealthText = "Bobbypin Health: ";
     std::string picksLeftText = "Bobbypins Left: ";
     std::string description = "Swipe or press Q and E to move the pick. Hold D or the arrow key, or press the lock's "
@@ -75,6 +79,8 @@ public:
     void UnlockDoor();
     void TimeUp();
     void Exit();
+    /// The overlay's button and the back key: leaves the lock shut, while a pick is in it.
+    void Abort();
     void OutLineDummyLock();
     void DisabeleImage();
     void RotateCylinder();
@@ -92,6 +98,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
+    void OnGui() override;
 
 private:
     Sequence BreakSequence();
@@ -99,6 +106,7 @@ private:
     Sequence RewardedSequence();
     Sequence FailSequence();
     void UnlockNowStep();
+    void LetGoOfKnob();
     void RegisterTouches();
     void TryUnlockButton(Vec2 screen);
     void MovePick(float degrees);

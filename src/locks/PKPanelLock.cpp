@@ -219,6 +219,16 @@ Sequence PKPanelLock::FailSequence() {
 
 void PKPanelLock::Exit() { LeaveToLevel(); }
 
+void PKPanelLock::Abort() {
+    if (Decided() || success || failure) return;
+    Abandon();
+    Exit();
+}
+
+void PKPanelLock::OnGui() {
+    if (!Decided() && !success && !failure && Gui::Button(abortRect, abortText, abortSkin, "Abort", true)) Abort();
+}
+
 void PKPanelLock::OnMessage(const Message& message) {
     if (message.name == "AutoCompleteCoroutine") StartSequence(AutoCompleteCoroutine());
 }

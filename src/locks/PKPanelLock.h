@@ -6,6 +6,8 @@
 #include "engine/core/EventList.h"
 #include "engine/core/Layers.h"
 #include "engine/math/Color.h"
+#include "engine/math/Shapes.h"
+#include "engine/ui/Gui.h"
 #include "locks/LockKind.h"
 
 namespace magpie {
@@ -62,6 +64,8 @@ public:
     std::string controlsType;
 
     std::string abortText = "Abort";
+    Rect abortRect{0, 0, 100, 50}; ///< From the screen's top left.
+    GuiSkin abortSkin;
     std::string movesLeftText = "Moves left: ";
     std::string description = "Click on a plug to pick it up, then click on an empty slot to plug it in.\nPut all the "
                               "plugs in the correct slots and don't let the wires intersect.";
@@ -80,6 +84,8 @@ public:
     void Fail();
     void TimeUp() { Fail(); }
     void Exit();
+    /// The overlay's button and the back key: leaves the panel shut, unless it has opened or failed.
+    void Abort();
     Sequence AutoCompleteCoroutine();
 
     void OnStart() override;
@@ -87,6 +93,7 @@ public:
     void OnDisable() override;
     void OnUpdate() override;
     void OnMessage(const Message& message) override;
+    void OnGui() override;
 
 private:
     Sequence PlugInSequence(Ref<Object> slot);

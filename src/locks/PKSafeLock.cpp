@@ -195,10 +195,7 @@ void PKSafeLock::Exit() { LeaveToLevel(); }
 
 void PKSafeLock::Abort() {
     // Whatever the safe was doing, it reports nothing now; the container gets the level's controls back.
-    Decide();
-    Switch(activator, true);
-    WakeContainer();
-    if (PKContainer* container = Container()) container->AbandonLock();
+    Abandon();
     Exit();
 }
 

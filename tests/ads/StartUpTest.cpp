@@ -6,6 +6,8 @@
 #include "content/ads/AdObjects.h"
 #include "engine/ui/UiInspector.h"
 
+#include <filesystem>
+
 namespace magpie {
 namespace {
 
@@ -118,6 +120,24 @@ TEST_F(StartUpTest, AGarbageRemoteFileLeavesTheShippedValues) {
         EXPECT_EQ(Ads().adTimerInter, 60) << garbage;
         EXPECT_TRUE(Ads().isRewardedVideoAvailable(kDefault, false)) << garbage;
     }
+}
+
+TEST_F(StartUpTest, ARemoteFileThatSaysNothingOrIsNoFileIsIgnoredWithALine) {
+    const std::string path = Application::DataPath("services/remote-config.json");
+    const std::pair<const char*, Action> cases[] = {
+        {"null", [this] { WriteRemoteFile("null"); }},
+        {"a folder", [&path] { std::filesystem::create_directories(path); }},
+    };
+    for (const auto& [what, arrange] : cases) {
+        Restart();
+        std::filesystem::remove_all(path);
+        arrange();
+        const int before = Logged("The remote configuration is ignored");
+        Launch();
+        EXPECT_GT(Logged("The remote configuration is ignored"), before) << what;
+        EXPECT_EQ(Ads().adTimerInter, 60) << what;
+    }
+    std::filesystem::remove_all(path);
 }
 
 TEST_F(StartUpTest, OneMalformedRemoteValueSparesTheOthers) {

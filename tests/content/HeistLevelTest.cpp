@@ -3,11 +3,16 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/storage/Assets.h"
+#include "engine/storage/Files.h"
 #include "heist/goals/PathArrowsAnimator.h"
 #include "heist/watchers/EnemyController.h"
 #include "kits/car/CarController.h"
 #include "locks/PKContainer.h"
 #include "support/EngineTest.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace magpie::content {
 namespace {
@@ -58,6 +63,8 @@ TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
         {R"("cameras": [{"at": [0, 5], "view": {"angle": 200}}])", "cameras[0].view.angle: expected at most 180"},
         {R"("cameras": [{"yaw": 90}])", "cameras[0].at"},
         {R"("dogs": [{"at": [0, 5], "coat": 7}])", "dogs[0].coat: expected 0, 1 or 2"},
+        {R"("guards": [{"route": [[0, 5]], "alert": 0}])", "guards[0].alert: expected a number above 0"},
+        {R"("dogs": [{"at": [0, 5], "alert": -1}])", "dogs[0].alert: expected a number above 0"},
         {R"("lasers": [{"from": [0, 5], "to": [2, 5], "off": 2}])", "lasers[0].on"},
         {R"("lasers": [{"from": [0, 5], "to": [2, 5], "delay": -1}])", "lasers[0].delay: expected 0 or more"},
         {R"("objectives": [{"text": "a", "targets": [{"finish": "kerb"}, {"item": 51, "at": "hall"}]}])",
@@ -119,6 +126,17 @@ TEST_F(HeistLevelTest, APointThatThePlaceLacksFailsWhileBuilding) {
         DataError);
 }
 
+TEST_F(HeistLevelTest, AGuardsAlertRateComesFromHisLevelOrElseFromTheGuardsUsualOne) {
+    std::vector<Objectives> sets(1);
+    const HeistLevel level =
+        ReadHeistLevel(Level(R"("guards": [{"route": [[0, 9]], "alert": 2}, {"route": [[2, 9]]}])"), "test.json");
+    BuildHeistLevel(level, sets, 0);
+    const auto* quick = Object::Find("Guard 1")->Get<EnemyController>();
+    const auto* usual = Object::Find("Guard 2")->Get<EnemyController>();
+    EXPECT_FLOAT_EQ(quick->alertSpeed, 2 * Time::kPhysicsStep);
+    EXPECT_FLOAT_EQ(usual->alertSpeed, EnemyController{}.alertSpeed);
+}
+
 TEST_F(HeistLevelTest, ATargetThatCannotBeWalkedToIsRefusedWhenTheLevelLoads) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("objectives": [{"text": "a", "targets": [{"item": 51, "at": "study:1"}, {"place": [0, 90]}]}])",
@@ -138,6 +156,55 @@ TEST_F(HeistLevelTest, ATargetThatCannotBeWalkedToIsRefusedWhenTheLevelLoads) {
             EXPECT_THAT(error.what(), testing::HasSubstr(expected)) << fields;
         }
     }
+}
+
+/// The shipped assets, with `folder` under levels/ made of the given files, by name and text.
+class DamagedAssets {
+public:
+    DamagedAssets(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& files)
+        : shipped_(Assets::Directory()) {
+        namespace fs = std::filesystem;
+        fs::create_directory(fs::path{copy_.Path()} / "levels");
+        for (const fs::directory_entry& entry : fs::directory_iterator{shipped_})
+            if (entry.path().filename() != "levels")
+                fs::create_symlink(entry.path(), fs::path{copy_.Path()} / entry.path().filename());
+        for (const fs::directory_entry& entry : fs::directory_iterator{fs::path{shipped_} / "levels"})
+            if (entry.path().filename() != folder)
+                fs::create_directory_symlink(entry.path(), fs::path{copy_.Path()} / "levels" / entry.path().filename());
+        fs::create_directories(fs::path{copy_.Path()} / "levels" / folder);
+        for (const auto& [name, text] : files) std::ofstream{fs::path{copy_.Path()} / "levels" / folder / name} << text;
+        setenv("MAGPIE_ASSETS", copy_.Path().c_str(), 1);
+    }
+    ~DamagedAssets() { unsetenv("MAGPIE_ASSETS"); }
+
+private:
+    std::string shipped_;
+    Files::TemporaryDirectory copy_;
+};
+
+TEST_F(HeistLevelTest, ABadLevelNamesItselfAndTheOthersKeepTheirPlaces) {
+    const std::string good = Assets::ReadText("levels/stealth/02.json");
+    const DamagedAssets assets{"damaged",
+                               {{"01.json", good}, {"02.json", "{\"title\": 3"}, {"04.json", good}, {"notes.txt", ""}}};
+    const LevelBook book{"damaged", 5};
+    ASSERT_EQ(book.LevelCount(), 5);
+    EXPECT_EQ(book.SetsPerLevel(), (std::vector<int>{3, 1, 1, 3, 1}));
+    EXPECT_EQ(book.Read(3).title, book.Read(0).title);
+    EXPECT_EQ(book.Title(3), book.Read(0).title);
+    EXPECT_EQ(book.Title(1), "");
+    for (const auto& [level, named] : {std::pair{1, "levels/damaged/02.json: parse error"},
+                                       {2, "levels/damaged/03.json: the asset is missing"},
+                                       {4, "levels/damaged/05.json"}})
+        EXPECT_THAT([&] { book.Read(level); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(named))) << level;
+    EXPECT_EQ(Logged("cannot be played"), 3);
+    EXPECT_EQ(Logged("notes.txt: not a level"), 1);
+}
+
+TEST_F(HeistLevelTest, AContractLevelThatIsMissingNamesItselfAndAnUnknownPlaceHasNone) {
+    const DamagedAssets assets{"contract", {}};
+    EXPECT_THAT([] { ContractLevel(ContractLocation::kBank); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("levels/contract/04.json: the asset is missing")));
+    EXPECT_FALSE(ContractLevel(ContractLocation::kLast + 1));
 }
 
 TEST_F(HeistLevelTest, EveryTargetAndPatrolOfEveryLevelCanBeWalkedToFromTheSpawnPoint) {

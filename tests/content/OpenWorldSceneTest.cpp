@@ -23,6 +23,8 @@ protected:
     void Open(SelectedMode mode, int selected = 0) {
         StoreMode(mode);
         Prefs::SetInt(Wardrobe::kSelectedPlayer, selected);
+        // Each is hired, so that the number alone decides.
+        for (int thief = 1; thief < Wardrobe::kCharacterCount; ++thief) Wardrobe::UnlockCharacter(thief);
         Scenes::Load("ContractScene");
         Frames(2);
     }

@@ -1,13 +1,37 @@
 #include "content/prison/PrisonScene.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "modes/prison/LevelSelection.h"
 #include "support/EngineTest.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <thread>
 
 namespace magpie {
 namespace {
+
+/// The power of one frequency in the left channel of `samples` (left and right in turn).
+double PowerAt(const std::vector<float>& samples, double hertz) {
+    const double step = 2 * std::numbers::pi * hertz / AudioClip::kSampleRate;
+    double real = 0, imaginary = 0;
+    for (std::size_t i = 0; i < samples.size(); i += 2) {
+        real += samples[i] * std::cos(step * double(i / 2));
+        imaginary += samples[i] * std::sin(step * double(i / 2));
+    }
+    return real * real + imaginary * imaginary;
+}
+
+/// How far a steady tone at `hertz` stands out of what is heard around it: a few times at most for speech and music,
+/// thousands of times for a whistle.
+double ToneProminence(const std::vector<float>& samples, double hertz) {
+    double around = 0;
+    for (const double offset : {-300.0, -200.0, 200.0, 300.0})
+        around = std::max(around, PowerAt(samples, hertz + offset));
+    return PowerAt(samples, hertz) / std::max(around, 1e-12);
+}
 
 struct PrisonIntroTest : EngineTest {
     PrisonIntroTest() : EngineTest({{"Cut_Scene1", prison::BuildIntroScene}}) {
@@ -33,6 +57,23 @@ TEST_F(PrisonIntroTest, TwoVoicesSpeakTheLinesThatTheSubtitlesShow) {
     Object::Find("Director")->Require<CutSceneControls>().UpdateAudio();
     Frames(2);
     EXPECT_EQ(Voice("Line2").volume, 0);
+}
+
+TEST_F(PrisonIntroTest, TheDialogueRunsOverQuietMusicWithNoWhistle) {
+    AudioOutput output{AudioOutput::Target::Memory};
+    std::vector<float> heard;
+    // Through the guard's line and the thief's first one.
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        Frames();
+        output.Update();
+        // Long clips are made on a worker while the sound waits; virtual time would otherwise outrun it.
+        if (frame % 30 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::vector<float> mixed = output.Mix(1.f / 60);
+        heard.insert(heard.end(), mixed.begin(), mixed.end());
+    }
+    ASSERT_GT(std::ranges::max(heard), 0.02f);
+    // The music's notes stand out a few times over; a whistle does a thousand times.
+    for (double hertz = 1000; hertz <= 5000; hertz += 100) EXPECT_LT(ToneProminence(heard, hertz), 50) << hertz;
 }
 
 } // namespace

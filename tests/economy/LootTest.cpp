@@ -53,6 +53,22 @@ TEST_F(Loot, AnEditedStashKeepsOnlyWhatCanBeHeld) {
     EXPECT_EQ(Logged("Stored \"ItemsInventory\" holds -5 of item 4; taken as none"), 1);
 }
 
+// The largest count that a stack can hold stays put, whether more is stolen or bought, and is read back as it was.
+TEST_F(Loot, AFullStackTakesNoMoreAndSurvivesARestart) {
+    Prefs::SetString("ItemsInventory", R"({"items":[{"ID":4,"quantity":2147483647},{"ID":7,"quantity":9999999999}]})");
+    Relaunch();
+    EXPECT_EQ(Held(7), 2147483647);
+    EXPECT_EQ(Logged("holds 9999999999 of item 7; taken as 2147483647"), 1);
+    Items().InitCurrentItemsList();
+    Items().StoleItem(4);
+    EventHandler::OnLevelComplete.Send();
+    EXPECT_FALSE(Items().BuyItem(*Items().GetStolenItem(4)));
+    Relaunch();
+    EXPECT_EQ(Held(4), 2147483647);
+    Items().SellItem(*Items().GetStolenItem(4));
+    EXPECT_EQ(Held(4), 2147483646);
+}
+
 TEST_F(Loot, OnlyTheCarPlaysItsCutScene) {
     const auto& level = Object::Create("Level").Add<LevelSpy>();
     Items().StoleItem(1);

@@ -44,6 +44,16 @@ TEST_F(Market, TheGuildsMarketTradesAtTheDaysRate) {
     EXPECT_EQ(Silver(), 113);
 }
 
+TEST_F(Market, AFullStackIsNotSoldMore) {
+    Prefs::SetString("ItemsInventory", R"({"items":[{"ID":1,"quantity":2147483647}]})");
+    Relaunch();
+    SetRate(eItem::Electronics, 1);
+    SetSilver(1000);
+    Tap({"Open:GuildMarket", "BuyItem"});
+    EXPECT_EQ(Silver(), 1000);
+    EXPECT_EQ(Held(1), 2147483647);
+}
+
 TEST_F(Market, ThePanelConfirmsEachTradeAndSeesWhatTheOtherMarketDid) {
     SetRate(eItem::Cash, 2);
     SetSilver(1000);

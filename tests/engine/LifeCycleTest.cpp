@@ -1,5 +1,9 @@
 #include "support/EngineTest.h"
 
+#include "engine/platform/Departure.h"
+
+#include <csignal>
+
 namespace magpie {
 namespace {
 
@@ -171,6 +175,18 @@ TEST_F(LifeCycleTest, TransformsAreLeftHandedAndSurviveReparenting) {
         EXPECT_LT(Distance(EulerOf(Euler(angles)), angles), 0.01f) << angles.x;
     EXPECT_LT(Distance(Euler(90, 0, 0) * kForward, -kUp), 1e-5f);
     EXPECT_LT(Angle(LookRotation(-kUp), Euler(90, 0, 0)), 0.01f);
+}
+
+// A closed terminal must end the game through its quit, which saves, and not on the spot.
+TEST(DepartureTest, AHangUpAsksToQuitRatherThanEndingTheGame) {
+    EXPECT_EXIT(
+        {
+            Departure::Watch(nullptr);
+            const bool before = Departure::Requested();
+            std::raise(SIGHUP);
+            std::exit(!before && Departure::Requested() && !Departure::DisplayLost() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace magpie {
 namespace {
@@ -33,6 +34,32 @@ TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndNothingSavedIsLost) {
         Restart([&] { std::ofstream{path} << damage; });
         EXPECT_EQ(Prefs::GetInt("coins"), round);
         EXPECT_EQ(Files::Read(round == 1 ? path + ".corrupt" : fmt::format("{}.{}.corrupt", path, round)), damage);
+    }
+}
+
+// Something other than a file in a save's place would block the game, or fill its memory.
+TEST_F(StorageTest, OnlyARegularFileOfAReasonableSizeIsReadAndAnythingElseIsSetAside) {
+    const std::string path = Application::DataPath("prefs.json");
+    const std::pair<const char*, Action> cases[] = {
+        {"it is not a file", [&path] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"it is not a file", [&path] { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"it is a folder", [&path] { std::filesystem::create_directory(path); }},
+        {"it is larger than 64 MB",
+         [&path] {
+             std::ofstream{path} << "{";
+             std::filesystem::resize_file(path, std::uintmax_t{65} << 20);
+         }},
+    };
+    int round = 0;
+    for (const auto& [reason, arrange] : cases) {
+        Prefs::SetInt("coins", ++round);
+        Restart([&] {
+            std::filesystem::remove(path);
+            arrange();
+        });
+        EXPECT_EQ(Prefs::GetInt("coins"), round) << reason;
+        EXPECT_EQ(Logged(reason), round == 2 ? 2 : 1) << reason;
+        std::filesystem::remove_all(path + (round == 1 ? ".corrupt" : fmt::format(".{}.corrupt", round)));
     }
 }
 

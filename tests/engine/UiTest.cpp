@@ -216,6 +216,35 @@ TEST_F(UiTest, TheInspectorReportsWhatAPlayerCouldNotReadOrHit) {
     EXPECT_EQ(named, "Canvas/Cramped Canvas/Tiny Canvas/Outside Canvas/Small ");
 }
 
+TEST_F(UiTest, TheInspectorReportsTextsThatOthersCover) {
+    const auto addText = [&](Object& parent, const char* name, const Placement& at) -> Object& {
+        Object& text = UiRect::Create(parent, name, at).Owner();
+        text.Add<Text>("A few plain words", 24);
+        return text;
+    };
+    // Two notes that overlap, and one under a solid panel of another part of the screen.
+    addText(canvas, "Under", Box({0, 0}, {400, 60}));
+    addText(canvas, "Over", Box({100, 8}, {400, 60}));
+    addText(canvas, "Covered", Box({0, 300}, {400, 60}));
+    UiRect::Create(canvas, "Card", Box({200, 280}, {400, 200})).Owner().Add<Image>(colors::kBlack);
+    // A card whose locked look veils its own badge is no fault.
+    Object& card = UiRect::Create(canvas, "Locked", Box({700, 300}, {300, 200})).Owner();
+    addText(card, "Badge", Box({0, 0}, {300, 60}));
+    UiRect::Create(card, "Veil", Box({0, 0}, {300, 200})).Owner().Add<Image>(colors::kBlack);
+    const auto named = [] {
+        std::string names;
+        for (const std::string& problem : UiInspector::Problems()) names += problem.substr(0, problem.find(':')) + " ";
+        return names;
+    };
+    EXPECT_EQ(named(), "Canvas/Under Canvas/Covered ");
+
+    // Nor is all of that behind a dialog's backdrop, while the dialog's own text is in the clear.
+    Object& dialog = Object::Create("Dialog").Add<Canvas>(10).Owner();
+    UiRect::Create(dialog, "Dim").Owner().Add<Image>(colors::kBlack.WithAlpha(0.5f)).blocksTouches = true;
+    addText(dialog, "Ask", Box({750, 610}, {400, 60}));
+    EXPECT_EQ(named(), "");
+}
+
 TEST_F(UiTest, ADragAreaCoveredInEveryThirdIsStillFoundWhereItIsFree) {
     struct Pad final : PointerHandler {
         bool Drags() const override { return true; }

@@ -9,6 +9,7 @@ namespace {
 using CutSceneTest = EngineTest;
 
 TEST_F(CutSceneTest, TheChosenCharacterAloneShowsAndAStoredNumberWithoutOneShowsTheNearest) {
+    for (int thief = 1; thief < Wardrobe::kCharacterCount; ++thief) Wardrobe::UnlockCharacter(thief);
     for (const auto& [stored, shown] : {std::pair{2, 2}, {7, 3}}) {
         Prefs::SetInt(Wardrobe::kSelectedPlayer, stored);
         Object& cast = Object::Create("Cast");

@@ -167,6 +167,7 @@ TEST_F(LevelFlowTest, TearingTheSceneDownCompletesNothingButSwitchingTheEndOffDo
 }
 
 TEST_F(LevelFlowTest, AStoredCharacterOrLevelWithNoEntryFallsBackToTheNearest) {
+    for (int thief = 1; thief < Wardrobe::kCharacterCount; ++thief) Wardrobe::UnlockCharacter(thief);
     for (const auto& [stored, character] : {std::pair{-3, 0}, {2, 2}, {9, 3}}) {
         Prefs::SetInt(Wardrobe::kSelectedPlayer, stored);
         EXPECT_EQ(PlayerSpawner::ChosenCharacter(4), character) << stored;
@@ -174,6 +175,16 @@ TEST_F(LevelFlowTest, AStoredCharacterOrLevelWithNoEntryFallsBackToTheNearest) {
     Load(99);
     EXPECT_EQ(DevGameConstants::levelNumber, 4);
     EXPECT_TRUE(Level().Lost() == false && Level().CurrentTarget() == nullptr);
+}
+
+// Another store shares the number, and what is picked there has not been hired for the heists.
+TEST_F(LevelFlowTest, OnlyAHiredCharacterPlaysAndTheFirstStandsInForAnyOther) {
+    Wardrobe::UnlockCharacter(2);
+    for (const auto& [stored, character] : {std::pair{2, 2}, {0, 0}, {1, 0}, {3, 0}, {9, 0}}) {
+        Prefs::SetInt(Wardrobe::kSelectedPlayer, stored);
+        EXPECT_EQ(PlayerSpawner::ChosenCharacter(4), character) << stored;
+    }
+    EXPECT_EQ(Logged("Character 1 is not hired"), 1) << "once a run";
 }
 
 TEST_F(LevelFlowTest, AFinishTriggerUnlocksOnlyFromTheHighestOpenLevel) {
@@ -246,6 +257,36 @@ TEST_F(LevelFlowTest, TheTextCountdownTurnsRedAtTenAndShowsZeroTwiceBeforeFailin
     EXPECT_EQ(after(1), "00:10 red");
     EXPECT_EQ(after(11), "00:00 red");
     EXPECT_EQ(after(1), "00:00 red lost");
+}
+
+TEST_F(LevelFlowTest, TheDialsTextRunsWithItAndALessonOnScreenHoldsBoth) {
+    auto& watch = *Object::FindComponent<StopWatch>();
+    auto& clock = watch.Owner().Add<TimeController>();
+    Text& text = *(clock.timeText = Object::Create("Digits").Add<Text>());
+    watch.clockText = clock;
+    watch.Play(120);
+    const auto shown = [&] { return text.text + (text.color == colors::kRed ? " red" : ""); };
+    EXPECT_EQ(shown(), "02:00");
+    RunFor(5.01f);
+    EXPECT_EQ(shown(), "01:55");
+
+    Object& lesson = Object::Create("Lesson");
+    lesson.Add<Lesson>();
+    RunFor(10);
+    EXPECT_EQ(shown(), "01:55") << "a lesson holds the clock";
+    EXPECT_NEAR(watch.SecondsLeft(), 115, 0.1f);
+    lesson.SetActive(false);
+
+    RunFor(104);
+    EXPECT_EQ(shown(), "00:11");
+    RunFor(1);
+    EXPECT_EQ(shown(), "00:10 red");
+    ASSERT_TRUE(RunUntil([] { return Level().revivePanel->ActiveSelf(); }, 11));
+    EXPECT_EQ(shown(), "00:00 red");
+    Level().Reward();
+    RunFor(0.5f);
+    EXPECT_EQ(shown(), "01:00") << "the revive gives the text what it gives the dial";
+    EXPECT_FALSE(Level().Lost());
 }
 
 TEST_F(LevelFlowTest, ImpatientTutorialTapsNeverSkipOrPassAStep) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
@@ -183,6 +184,31 @@ TEST_F(CharactersTest, TheFollowCameraLooksPastAPostButDrawsInBeforeAWall) {
     Block({0, 1.5f, -1.5f}, {4, 3, 0.1f});
     Frames(5);
     EXPECT_GT(rig.Position().z, -1.5f);
+}
+
+TEST_F(CharactersTest, TheFollowCameraKeepsTheWholeFigureInViewWhenItIsBackedIntoACorner) {
+    ThirdPerson();
+    // A kitchen's corner behind the figure, on either side, under a low ceiling. Walking back into it squeezes the
+    // camera between the figure and the walls.
+    for (const float side : {0.7f, -0.7f}) {
+        SCOPED_TRACE(side);
+        player.SetPosition({0, 0, 0});
+        rig.Require<FollowCamera>().Snap();
+        Frames(2);
+        Object& back = Block({0, 1.35f, -1.6f}, {12, 2.7f, 0.1f});
+        Object& beside = Block({side, 1.35f, 0}, {0.1f, 2.7f, 12});
+        Object& ceiling = Block({0, 2.75f, 0}, {12, 0.1f, 12});
+        Hold(Key::S, 1.5f);
+        RunFor(1.5f);
+        const Vec3 head = player.Position() + kUp * 1.6f;
+        EXPECT_GT(Distance(rig.Position(), head), 1.2f);
+        EXPECT_FALSE(Physics::Linecast(rig.Position(), head, {Physics::kScenery.mask, Triggers::Ignore, &player}));
+        // On the room's side of all three.
+        EXPECT_LT(rig.Position().y, 2.7f);
+        EXPECT_GT(rig.Position().z, -1.6f);
+        EXPECT_LT(rig.Position().x * std::copysign(1.f, side), std::abs(side));
+        for (Object* wall : {&back, &beside, &ceiling}) wall->Destroy();
+    }
 }
 
 TEST_F(CharactersTest, AWalkerVisitsItsWaypointsInTheOrderOfItsMode) {

@@ -156,6 +156,35 @@ TEST_F(LocksTest, PinLockOpensByKeysAndAJammedPickBreaksInSeconds) {
     EXPECT_EQ(successes, 1);
 }
 
+TEST_F(LocksTest, ThePinLocksKnobTurnsUntilThePickBindsAndLetsGo) {
+    Open("LockBenchPin");
+    Unlock();
+    auto* lock = Object::FindComponent<PKLock>();
+    ASSERT_TRUE(lock);
+    RunFor(1);
+    const Camera& camera = *lock->mCamera;
+    const Vec2 knob = OnScreen(camera, lock->Owner().FindChild("unLockButton")->Position());
+    const float s = lock->sweetspot, edge = lock->sweetspotRange + lock->sweetspotFalloff + 5;
+    const float wrong = s + edge <= 90 ? s + edge : s - edge;
+    Hold(wrong > lock->rotatePivot ? Key::E : Key::Q, std::abs(wrong - lock->rotatePivot) / 60);
+
+    // One press far from the spot: the knob lets go where the pick binds, and no pick breaks by itself.
+    TapAt(knob);
+    RunFor(20);
+    EXPECT_FALSE(lock->UnlockNow);
+    EXPECT_EQ(Tools().Count("lockpicks"), 5);
+    EXPECT_EQ(lock->lockState, 1);
+    EXPECT_GT(lock->lockpickHealthCount, lock->lockpickHealth - 1);
+
+    // The pick moves again, and the knob opens the lock from the spot.
+    Hold(s > lock->rotatePivot ? Key::E : Key::Q, std::abs(s - lock->rotatePivot) / 60);
+    EXPECT_NEAR(lock->PickAngle(), s, 3);
+    TapAt(knob);
+    ASSERT_TRUE(RunUntil([&] { return LockGone(); }, 4));
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(Tools().Count("lockpicks"), 5);
+}
+
 TEST_F(LocksTest, ThePinLockReportsOnceWhenItsLastPickBreaks) {
     Open("LockBenchPin");
     Tools().inventory[0].count = 1;
@@ -208,6 +237,18 @@ TEST_F(LocksTest, AMissingToolIsRefusedAndTheControlsStay) {
     EXPECT_TRUE(controls && controls->ActiveSelf());
     EXPECT_TRUE(container->activatorDetected) << "the caption goes on saying what is missing";
     EXPECT_EQ(Logged("You don't have any safecracking tools"), 1);
+}
+
+// The number of an old or edited save reaches the lock as the character that the level put in play.
+TEST_F(LocksTest, AStoredCharacterWithoutAnEntryStillOpensTheLockAndIsLogged) {
+    for (const int stored : {2, -1}) {
+        Prefs::SetInt("SelectedPlayer", stored);
+        Open("LockBenchPin");
+        EXPECT_EQ(container->activator.Get(), player) << stored;
+        Unlock();
+        EXPECT_FALSE(LockGone()) << stored;
+    }
+    EXPECT_EQ(Logged("names no character"), 2);
 }
 
 TEST_F(LocksTest, ADoorIsCaptionedInTheChosenLanguageAndASafeKeepsItsName) {
@@ -418,6 +459,68 @@ TEST_P(BombTest, CuttingAWireByHoldingAFingerOnIt) {
 
 INSTANTIATE_TEST_SUITE_P(Wires, BombTest,
                          ::testing::Combine(::testing::Values("winWire", "failWire"), ::testing::Bool()));
+
+TEST_F(LocksTest, TwoFingersTurnTheBombSafelyAtAHandsPaceAndAShakeSetsItOff) {
+    // Pixels that the first finger moves in each frame, for how many frames, back and forth or one way. A turn of
+    // 8 pixels a frame goes half across the screen in a second.
+    struct Turn {
+        float pixels;
+        int frames;
+        bool shake;
+        bool goesOff;
+    };
+    for (const Turn turn : {Turn{8, 70, false, false}, Turn{16, 70, false, false}, Turn{40, 90, true, true}}) {
+        Open("LockBenchBomb");
+        Unlock();
+        auto* bomb = Object::FindComponent<PKBombLock>();
+        ASSERT_TRUE(bomb);
+        RunFor(1);
+        Vec2 first{1200, 100}, second{1250, 100};
+        InputFeed::TouchDown(0, first);
+        Frames(1);
+        InputFeed::TouchDown(1, second);
+        Frames(1);
+        const Vec3 eyeBefore = bomb->cameraObject->Position();
+        for (int frame = 0; frame < turn.frames; ++frame) {
+            first.x += turn.shake && frame % 2 ? turn.pixels : -turn.pixels;
+            InputFeed::TouchMove(0, first);
+            Frames(1);
+        }
+        if (!turn.shake) {
+            EXPECT_GT(Distance(bomb->cameraObject->Position(), eyeBefore), 0.01f) << turn.pixels;
+            EXPECT_EQ(bomb->rotateFailTime, 1) << turn.pixels << ": a turn is no shake";
+        }
+        InputFeed::TouchUp(0, first);
+        InputFeed::TouchUp(1, second);
+        RunFor(1.5f);
+        EXPECT_EQ(LockGone(), turn.goesOff) << turn.pixels;
+        EXPECT_EQ(failures, turn.goesOff ? 1 : 0) << turn.pixels;
+        failures = 0;
+    }
+}
+
+TEST_F(LocksTest, ASecondFingerStopsTheCutThatTheFirstBegan) {
+    Open("LockBenchBomb");
+    Unlock();
+    auto* bomb = Object::FindComponent<PKBombLock>();
+    ASSERT_TRUE(bomb);
+    Frames(2);
+    Ref<Object> wire;
+    for (const Ref<Object>& each : bomb->wires)
+        if (each && each->name == "failWire") wire = each;
+    ASSERT_TRUE(wire);
+    const Vec2 at = OnScreen(bomb->cameraObject->Require<Camera>(), wire->FindChild("IconCut")->Position());
+    InputFeed::TouchDown(0, at);
+    RunFor(0.3f);
+    InputFeed::TouchDown(1, {1000, 100});
+    RunFor(1.5f);
+    InputFeed::TouchUp(0, at);
+    InputFeed::TouchUp(1, {1000, 100});
+    RunFor(1.5f);
+    EXPECT_FALSE(LockGone());
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(wire) << "the wire is whole";
+}
 
 TEST_F(LocksTest, TheSafeOpensByKeysWithTheMouseOnTheDoor) {
     Open("LockBenchSafe");

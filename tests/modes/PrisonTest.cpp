@@ -2,11 +2,15 @@
 #include "economy/currency/coinmanager.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "framework/state/DevGameConstants.h"
+#include "heist/HeistHooks.h"
 #include "modes/prison/Enemies.h"
 #include "modes/prison/LevelController.h"
+#include "modes/prison/Powers.h"
 #include "modes/prison/PrisonGameManager.h"
+#include "modes/prison/Unlocks.h"
 #include "support/EngineTest.h"
 
 namespace magpie {
@@ -145,6 +149,48 @@ TEST_F(PrisonTest, ABossThatBreaksApartCompletesItsLevel) {
     EXPECT_TRUE(Showing("Complete"));
 }
 
+/// Stands for the menus' coin-fly effect, and notes each shower that it is asked for.
+TEST_F(PrisonTest, APlayersBulletKillsTheGuardInItsWayButNotOneBehindAWall) {
+    struct Case {
+        const char* name;
+        bool wall;
+        bool killed;
+    };
+    for (const Case& c : {Case{"open", false, true}, Case{"walled", true, false}}) {
+        SCOPED_TRACE(c.name);
+        Load(0);
+        Object& guard = Object::Create("Guard", {0, 0, 1.2f});
+        guard.tag = "Enemy";
+        guard.Add<CapsuleCollider>(0.4f, 1.8f, Vec3{0, 0.9f, 0});
+        guard.Add<EnemyAI>().ChasingDistance = 0;
+        guard.SetLayerRecursively(layers::kCharacter);
+        if (c.wall) Object::Create("Wall", {0, 1, 0.5f}).Add<BoxCollider>(Vec3{4, 4, 0.2f});
+        Object::Create("Bullet", {0, 1, 0}).Add<BulletScript>().rayLength = 1;
+        Frames(3);
+        EXPECT_FALSE(Showing("Bullet"));
+        RunFor(3.5f);
+        EXPECT_EQ(Showing("Guard"), !c.killed);
+    }
+}
+
+class FlightLog final : public Component, public ICoinFlight {
+public:
+    std::vector<int> flown;
+
+    void AnimateCoins(int amount) override { flown.push_back(amount); }
+};
+
+TEST_F(PrisonTest, APickedPointPaysFiveCoinsAndFliesTenToTheCounter) {
+    const auto& flight = Object::Create("CoinsEffect").Add<FlightLog>();
+    LevelController& level = Manager().Levels[0]->Require<LevelController>();
+    const int before = CoinWallet::Balance();
+    level.NextCheckPoint(false);
+    EXPECT_TRUE(flight.flown.empty());
+    level.NextCheckPoint(true);
+    EXPECT_EQ(CoinWallet::Balance(), before + 5);
+    EXPECT_EQ(flight.flown, std::vector<int>{10});
+}
+
 TEST_F(PrisonTest, AStoredLevelOutOfRangeFallsBackToTheNearest) {
     for (const auto& [stored, expected] : std::vector<std::pair<int, int>>{{-3, 0}, {1, 1}, {2, 2}, {9, 2}})
         EXPECT_EQ(prison::NearestIndex(stored, kLevels), expected) << stored;
@@ -154,6 +200,47 @@ TEST_F(PrisonTest, AStoredLevelOutOfRangeFallsBackToTheNearest) {
     Prefs::SetInt("SelectedPlayer", 5);
     Load(0);
     EXPECT_EQ(ActivePlayerController::ins->currentPlayer.Get(), Object::Find("Player"));
+}
+
+TEST_F(PrisonTest, AnActionGivesBackOnlyThePowersThatAreReady) {
+    PrisonGameManager& manager = Manager();
+    for (Ref<Button>* field : {&manager.punch, &manager.runButton, &manager.kickBtn, &manager.axeAttackButton,
+                               &manager.jumpAttackButton, &manager.fireBallAttack, &manager.clapAttack})
+        *field = Object::Create("Power").Add<Button>();
+    // Reached far enough for the kick and the fireball; the axe, the jump and the clap stay locked.
+    Prefs::SetInt(prison::kUnlockKey, 2);
+    Object& unlocksObject = Hidden("Unlocks");
+    auto& unlocks = unlocksObject.Add<PowerupsUnlockManager>();
+    unlocks.KickPowerUp = manager.kickBtn;
+    unlocks.AxePowerUp = manager.axeAttackButton;
+    unlocks.JumpAttackPowerup = manager.jumpAttackButton;
+    unlocks.FireAttackPowerup = manager.fireBallAttack;
+    unlocks.ClapAttackPowerup = manager.clapAttack;
+    unlocksObject.SetActive(true);
+    const auto pressable = [](const Ref<Button>& button) { return button->interactable; };
+
+    manager.TimerFireAttack();
+    RunFor(1.5f);
+    manager.Kick();
+    RunFor(1.2f);
+    EXPECT_TRUE(pressable(manager.punch));
+    EXPECT_TRUE(pressable(manager.runButton));
+    EXPECT_TRUE(pressable(manager.kickBtn));
+    EXPECT_FALSE(pressable(manager.fireBallAttack)) << "still cooling down";
+    for (const Ref<Button>* locked : {&manager.axeAttackButton, &manager.jumpAttackButton, &manager.clapAttack})
+        EXPECT_FALSE(pressable(*locked)) << "not opened yet";
+
+    // Asked again while it cools, the cooldown keeps its length and its pace.
+    manager.TimerFireAttack();
+    EXPECT_EQ(manager.tempFireAttack, 10);
+    RunFor(5.5f);
+    EXPECT_FALSE(pressable(manager.fireBallAttack));
+    RunFor(1);
+    EXPECT_TRUE(pressable(manager.fireBallAttack));
+    manager.TimerFireAttack();
+    Frames(1);
+    EXPECT_EQ(manager.fireAttackTimer, 9);
+    EXPECT_EQ(manager.tempFireAttack, 10);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "content/framework/FrameworkObjects.h"
+#include "economy/wardrobe/Wardrobe.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Text.h"
 #include "kits/topdown/Health.h"
@@ -93,6 +94,7 @@ TEST_F(TopDownTest, ACompletionAdvancesTheLevelAndOpensOnlyFromTheHighestOpenOne
 }
 
 TEST_F(TopDownTest, StoredNumbersWithoutAnEntryFallBackToTheNearestValidOne) {
+    Wardrobe::UnlockCharacter(1);
     for (const auto& [stored, level] : {std::pair{14, 9}, {-3, 0}, {4, 4}}) {
         Prefs::SetInt(TopDownGameManager::kPlayerKey, stored);
         Load(stored);

@@ -11,6 +11,8 @@
 namespace magpie::playtest {
 namespace {
 
+constexpr double kLongestLoadSeconds = 10;
+
 const std::vector<GameMode>& AllModes() {
     static const std::vector<GameMode> modes = [] {
         std::vector<GameMode> all;
@@ -42,7 +44,13 @@ Json Level(Session& session, const Words& words) {
         mode->choose(level, words.Int(2));
     }
     Scenes::Load(scene);
-    session.Frame();
+    // An ad that is closing still holds the game for a moment, and the load waits for it. Answering before the load
+    // would leave a finished level on screen for the next command.
+    const double deadline = session.Seconds() + kLongestLoadSeconds;
+    do {
+        if (session.Seconds() > deadline) throw CommandError("{} did not load within {} s", scene, kLongestLoadSeconds);
+        if (!CloseAd(session)) session.Frame();
+    } while (Scenes::Loading());
     return {};
 }
 

@@ -65,19 +65,19 @@ Object& BuildFollowCamera() {
     return eye;
 }
 
-Object& BuildControls() {
+Object& BuildControls(bool homeButton) {
     Object& canvas = ScreenCanvas("Controls", theme::order::kControls);
     LookArea(canvas);
     MoveStick(canvas);
     JumpButton(canvas);
-    const Placement corner = At(kTopLeft, {theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize});
-    BindBackKey(IconButton(canvas, "OpenMainMenuScene", icons::kHome, corner)).onClick.Add(OpenMainMenuScene);
+    if (homeButton)
+        BindBackKey(IconButton(canvas, "OpenMainMenuScene", icons::kHome, kCityCorner)).onClick.Add(OpenMainMenuScene);
     return canvas;
 }
 
 } // namespace
 
-CityStreet BuildCityStreet(const std::string& placeName) {
+CityStreet BuildCityStreet(const std::string& placeName, bool homeButton) {
     AddSoundManager();
     world::Place place{placeName};
     const Vec3 spawn = place.Point("spawn");
@@ -88,7 +88,7 @@ CityStreet BuildCityStreet(const std::string& placeName) {
     place.Build();
     PlayerSpawner& spawner = BuildThieves(place);
     Object& camera = BuildFollowCamera();
-    Object& controls = BuildControls();
+    Object& controls = BuildControls(homeButton);
     BuildCityLife(place, camera, controls);
     return {place, spawner, controls};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ui/Widgets.h"
 #include "content/world/Place.h"
 
 #include <string>
@@ -20,9 +21,14 @@ struct CityStreet {
     Object& controls;                        ///< The HUD canvas: the look pad, the joystick, the jump and home buttons.
 };
 
+/// Where the street's home button stands, and a mode's own button in its place.
+inline constexpr Placement kCityCorner =
+    ui::At(ui::kTopLeft, {theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize});
+
 /// Adds the place (by default the street) with its music, the thief chosen in "SelectedPlayer", the follow camera,
-/// which hears for the player, and the on-foot controls, to the scene being built.
-CityStreet BuildCityStreet(const std::string& placeName = "street");
+/// which hears for the player, and the on-foot controls, to the scene being built. Without `homeButton` the mode
+/// puts its own button in `kCityCorner`.
+CityStreet BuildCityStreet(const std::string& placeName = "street", bool homeButton = true);
 
 /// Leaves for the main menu, behind the loading screen.
 void OpenMainMenuScene();

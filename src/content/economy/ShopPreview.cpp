@@ -9,6 +9,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Stage.h"
 #include "framework/scenes/SceneHooks.h"
+#include "menus/effects/Showcase.h"
+#include "menus/effects/TextEffects.h"
 
 namespace magpie::screens {
 namespace {
@@ -16,6 +18,13 @@ namespace {
 constexpr Vec3 kStagePlace{0, -400, 0};
 constexpr Vec3 kWholeFigure{0, 1.42f, -5.4f};
 constexpr Vec3 kFace{0, 1.78f, -2.9f};
+/// What the camera looks at from those two places: 5 degrees down.
+constexpr Vec3 kWholeFocus{0, 0.95f, 0};
+constexpr Vec3 kFaceFocus{0, 1.53f, 0};
+/// Degrees a frame for each unit of spin: the idle spin makes about a turn in 13 s.
+constexpr float kTurnPerPixel = 0.03f;
+/// Counted from 10 when the shop opens, so the idle spin begins a few seconds after it.
+constexpr int kIdleSecondsBeforeSpin = 14;
 /// Towards the camera, and a little to one side.
 constexpr float kThiefYaw = 165;
 
@@ -65,7 +74,10 @@ void AddFittings(ShopPreview& preview, const std::vector<std::vector<Customizabl
 }
 
 void AddCamera(ShopPreview& preview, Object& closeUp) {
-    Object& eye = preview.root->AddChild("PreviewCamera", kWholeFigure);
+    // The camera hangs from a pivot over the podium, which a drag or the idle spin turns about the thief.
+    Object& pivot = preview.root->AddChild("Orbit");
+    Object& focus = preview.root->AddChild("Focus", kWholeFocus);
+    Object& eye = pivot.AddChild("PreviewCamera", kWholeFigure);
     eye.SetLocalEuler({5, 0, 0});
     auto& camera = eye.Add<Camera>();
     camera.target = preview.view = Texture::RenderTarget({800, 800});
@@ -76,9 +88,23 @@ void AddCamera(ShopPreview& preview, Object& closeUp) {
     camera.cullingMask = layers::Mask(layers::kCloseUp);
     camera.ambience = Ambience::Studio();
     camera.shadows = false;
+    auto& turntable = pivot.Add<TrackPad>();
+    turntable.cam = camera;
+    turntable.Pinch = true;
+    turntable.zoomOutMin = 18;
+    turntable.zoomOutmax = 34;
+    turntable.rotationSpeed = kTurnPerPixel;
+    turntable.wait = kIdleSecondsBeforeSpin;
+    // The middle button and the wheel move the camera for a closer look; let go, and it settles back.
+    auto& orbit = eye.Add<Tps>();
+    orbit.parentTransform = focus;
+    orbit.minZoomDist = 2;
+    orbit.maxZoomDist = 8;
     parts::KeepUpdated(eye, [&] {
-        eye.SetLocalPosition(
-            Lerp(eye.LocalPosition(), closeUp.ActiveSelf() ? kFace : kWholeFigure, 8 * Time::RealDelta()));
+        const bool face = closeUp.ActiveSelf();
+        const float share = 8 * Time::RealDelta();
+        eye.SetLocalPosition(Lerp(eye.LocalPosition(), face ? kFace : kWholeFigure, share));
+        focus.SetLocalPosition(Lerp(focus.LocalPosition(), face ? kFaceFocus : kWholeFocus, share));
     });
 }
 
@@ -89,7 +115,10 @@ ShopPreview BuildShopPreview(Object& closeUp) {
     ShopPreview preview;
     preview.root = Object::Create("ShopPreview", kStagePlace);
     preview.root->SetActive(false);
-    ShowMesh(preview.root->AddChild("Podium"), podium);
+    MeshRenderer& stand = ShowMesh(preview.root->AddChild("Podium"), podium);
+    // Its rim breathes amber, so that the stage reads as lit.
+    stand.OwnMaterial()->rimColor = Color::Hex(0x9A6A16);
+    stand.Owner().Add<ShaderAnimate>().frequency = 2;
     std::vector<std::vector<CustomizableItems>> wardrobes;
     for (int number = 0; number < people::kThiefCount; ++number) AddThief(preview, number, wardrobes);
     AddFittings(preview, wardrobes);

@@ -4,10 +4,14 @@
 #include "content/economy/ShopPreview.h"
 #include "content/economy/Tuning.h"
 #include "content/sound/Sounds.h"
+#include "economy/Feedback.h"
+#include "economy/currency/coinmanager.h"
 #include "economy/wardrobe/CustomizationSelection.h"
 #include "economy/wardrobe/TestPlayerManager.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/device/DateTime.h"
+#include "menus/languages/FixedTexts.h"
 
 namespace magpie::screens {
 namespace {
@@ -22,6 +26,14 @@ constexpr Placement kPreviewArea{kPreviewCenter, kPreviewCenter, kCenter, {-8, 0
 constexpr Placement kPanelArea{{kSplit, 0.5f}, {1, 0.5f}, kCenter, {}, {0, 520}};
 constexpr Placement kActions = BottomBand(24, theme::kTouchSize, 24);
 constexpr Placement kStretched = Sized(0, 0);
+/// What the shop's video offer pays, as its text says.
+constexpr int kCoinsForVideo = 500;
+/// The day on which the shop's video last paid. It pays once a day, so that videos top up a shortfall rather than
+/// stand in for play.
+constexpr const char* kVideoDayKey = "ShopVideoCoinsDay";
+
+std::string Today() { return DateTime::Now().Format("%Y-%m-%d"); }
+bool VideoPaidToday() { return Prefs::GetString(kVideoDayKey) == Today(); }
 
 constexpr std::array<const char*, people::kThiefCount> kBlurbs{
     "Grew up on the rooftops, and has never once used a front door.",
@@ -56,8 +68,24 @@ CarouselParts BuildCarousel(CharacterSelection& shop, const Frame& frame) {
     Text& blurb = Label(panel, "", TopBand(176, 100, 56));
 
     Object& offer = Group(panel, "Offer");
-    Text& shortfall = Label(offer, "", BottomBand(108, 72, 24));
+    Text& shortfall = Label(offer, "", BottomBand(100, 64, 24));
     shortfall.color = theme::kAction;
+    // Short of coins, a video pays part of the way.
+    Object& video = Group(offer, "VideoOffer", BottomBand(168, theme::kTouchSize, 24));
+    Label(video, "Watch Rewarded Video to earn 500 Coins", Inset(0, 0, 236, 0), Align::Left)
+        .Owner()
+        .Add<ConvertWatchVideoText>();
+    Object& noVideo = NoVideoNotice(frame.root).root;
+    VideoButton(video, "WatchVideoForCoins", "Watch", At(anchors::kRight, {0, 0}, {220, theme::kTouchSize}))
+        .onClick.Add([&noVideo] {
+            const bool shown = ShowVideoIfReady([] {
+                if (VideoPaidToday()) return;
+                Prefs::SetString(kVideoDayKey, Today());
+                CoinWallet::Add(kCoinsForVideo);
+                if (coinmanager::ins) coinmanager::ins->Showcoins();
+            });
+            if (!shown) noVideo.SetActive(true);
+        });
     Button& buy = PrimaryButton(offer, "Check_status", "Hire", kActions, icons::kCoins);
     buy.onClick.Add(shop, &CharacterSelection::Check_status);
     shop.buy_btn = offer;
@@ -69,6 +97,7 @@ CarouselParts BuildCarousel(CharacterSelection& shop, const Frame& frame) {
         blurb.text = kBlurbs.at(shop.currentIndex);
         LabelOf(buy).text = fmt::format("Hire for {}", price);
         buy.interactable = missing <= 0;
+        video.SetActive(missing > 0 && !VideoPaidToday());
         shortfall.text =
             missing > 0
                 ? fmt::format("You need {} more coins.\nContracts, the open world and prison pay them.", missing)

@@ -4,6 +4,7 @@
 #include "framework/panels/UIHandler.h"
 #include "kits/tween/TweenAnimation.h"
 #include "kits/tween/Tweens.h"
+#include "menus/panels/MainPanel.h"
 
 namespace magpie::screens {
 namespace {
@@ -127,7 +128,10 @@ SkillsPanel& Skills(Object& parent, UIHandler& menu) {
 
     const DialogParts notice = Notice(frame.root, "TooExpensive", "Too expensive",
                                       "You need more silver and more gold than the lesson costs.", icons::kDollar);
-    AddDismiss(notice, "CloseTooExpensive");
+    auto& short_ = notice.root.Add<NoEnoughPanel>();
+    AddDismiss(notice, "CloseTooExpensive").onClick.Add(short_, &NoEnoughPanel::OnOk);
+    SecondaryButton(notice.buttons, "OnStore", "Shop", Sized(0, theme::kTouchSize), icons::kCart)
+        .onClick.Add(short_, &NoEnoughPanel::OnStore);
     panel.onRefused.Add(notice.root, &Object::SetActive, true);
     return panel;
 }

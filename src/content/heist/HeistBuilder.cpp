@@ -18,6 +18,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Effect.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
@@ -31,6 +32,7 @@
 #include "heist/watchers/ViewCone.h"
 #include "kits/tween/Tweens.h"
 #include "kits/waypoints/WaypointWalker.h"
+#include "menus/effects/TextEffects.h"
 
 namespace magpie::content {
 namespace {
@@ -84,9 +86,27 @@ Object& BuildTarget(const world::Place& place, const LevelTarget& target, int in
     return spot;
 }
 
+/// A faint red trail on the floor along a guard's beat, so that a thief can plan around it.
+void DrawBeat(const std::vector<Waypoint>& route, bool loop, int index) {
+    constexpr float kAboveFloor = 0.04f;
+    if (route.size() < 2) return;
+    Object& beat = Object::Create(fmt::format("Guard {}: beat", index + 1), route.front().position);
+    auto& line = beat.Add<LineRenderer>();
+    line.flat = true;
+    line.loop = loop;
+    line.width = 0.09f;
+    line.startColor = line.endColor = theme::kDanger.WithAlpha(0.35f);
+    auto& drawn = beat.Add<DrawLineRenderer>();
+    drawn.lineRenderer = line;
+    for (std::size_t point = 0; point < route.size(); ++point)
+        drawn.waypoints.emplace_back(beat.AddChild(fmt::format("Point {}", point + 1),
+                                                   route[point].position - route.front().position + kUp * kAboveFloor));
+}
+
 EnemyController& BuildGuard(const world::Place& place, const LevelGuard& plan, int index) {
     std::vector<Waypoint> route;
     for (const Json& point : plan.route) route.push_back({Flat(place.Point(point)), plan.wait});
+    DrawBeat(route, plan.loop, index);
     Object& guard = Object::Create(fmt::format("Guard {}", index + 1), route.front().position);
     guard.SetLayer(layers::kCharacter);
     const Vec3 ahead = route.size() > 1 ? route[1].position - route[0].position : Euler(0, plan.facing, 0) * kForward;
@@ -96,7 +116,8 @@ EnemyController& BuildGuard(const world::Place& place, const LevelGuard& plan, i
                       .mode = plan.loop ? WaypointWalker::Mode::Loop : WaypointWalker::Mode::PingPong,
                       .speed = plan.speed,
                       .range = plan.range,
-                      .angle = plan.angle});
+                      .angle = plan.angle,
+                      .alert = plan.alert});
 }
 
 /// Furniture with a lock wants its own floor and the floor in front of it kept free.

@@ -32,6 +32,11 @@ namespace {
 
 constexpr Color kGlass = theme::kPanel.WithAlpha(0.78f);
 constexpr float kTopBar = 72;
+constexpr float kClockDigits = 84; ///< The countdown's "mm:ss" beside its dial.
+// Lessons and help stand in three columns below the top bar, the loot button and the news of an objective, so that
+// none covers another whichever show together.
+constexpr float kLessonsTop = 188;
+constexpr float kLessonWidth = 420;
 
 struct Controls {
     Object& canvas;
@@ -42,6 +47,13 @@ struct Controls {
     Button& pause;
 };
 
+/// The back key pauses, as the button does.
+Button& BuildPauseButton(GamePlayManager& level, Object& canvas, const Placement& at) {
+    Button& pause = BindBackKey(IconButton(canvas, "Paused", icons::kPause, at));
+    pause.onClick.Add(level, &GamePlayManager::Paused);
+    return pause;
+}
+
 Controls BuildControls(GamePlayManager& level) {
     Object& canvas = ScreenCanvas("Controls", theme::order::kControls);
     LookPad& pad = LookArea(canvas);
@@ -50,9 +62,8 @@ Controls BuildControls(GamePlayManager& level) {
     TouchButton& jump = JumpButton(canvas);
     TouchButton& steal = OfferButton(canvas, "PickItem", icons::kGrab, "Steal");
     steal.Owner().SetActive(false);
-    Button& pause = IconButton(canvas, "Paused", icons::kPause,
-                               At(kTopRight, {-theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize}));
-    pause.onClick.Add(level, &GamePlayManager::Paused);
+    Button& pause =
+        BuildPauseButton(level, canvas, At(kTopRight, {-theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize}));
     // Under the objective line, out of the way of both thumbs.
     IconButton(canvas, "OpenInventoryPanel", icons::kBackpack,
                At(kTopLeft, {theme::kMargin, -theme::kMargin - kTopBar - 16}, Vec2{theme::kTouchSize}))
@@ -136,7 +147,8 @@ void BuildAlert(GamePlayManager& level, Object& hud) {
 void BuildAlertBar(Object& hud, Object& player) {
     // Left of the countdown, so that a long objective has room even on a 4:3 screen.
     Object& plate =
-        Plate(hud, "AlertBar", At(kTopRight, {-theme::kMargin - 180, -theme::kMargin}, {250, kTopBar}), kGlass);
+        Plate(hud, "AlertBar", At(kTopRight, {-theme::kMargin - 180 - kClockDigits, -theme::kMargin}, {250, kTopBar}),
+              kGlass);
     Icon(plate, icons::kEye, At(kLeft, {14, 0}, {40, 40}), theme::kMuted);
     Image& track = parts::Shape(plate, "Track", Inset(62, 26, 18, 26), theme::kNight);
     Image& fill = parts::Shape(track.Owner(), "Fill", Fill(3), theme::kSuccess);
@@ -144,10 +156,15 @@ void BuildAlertBar(Object& hud, Object& player) {
     player.Require<PlayerDetectionCheck>().AlertbarFiller = fill;
 }
 
-/// The countdown dial beside the pause button. Its clock runs on an object of its own, off the canvases.
+/// The countdown beside the pause button: a dial, and the time left as text, which turns red and ticks in the last ten
+/// seconds. Its clock runs on an object of its own, off the canvases.
 void BuildCountdown(Object& hud) {
-    Object& dial =
-        Plate(hud, "Countdown", At(kTopRight, {-theme::kMargin - 96, -theme::kMargin}, Vec2{kTopBar}), kGlass);
+    Object& plate =
+        Plate(hud, "Countdown",
+              At(kTopRight, {-theme::kMargin - 96, -theme::kMargin}, {kTopBar + kClockDigits, kTopBar}), kGlass);
+    Text& digits = HudLabel(plate, "", Inset(12, 6, kTopBar - 4, 6), Align::Right);
+    digits.fontSize = theme::kBodySize;
+    Object& dial = Group(plate, "Dial", At(anchors::kRight, {0, 0}, Vec2{kTopBar}));
     Image& face = parts::Shape(dial, "Face", Fill(8), theme::kRaised);
     Image& left = parts::Shape(face.Owner(), "Left", Fill(3), theme::kAction);
     left.fillMode = FillMode::Radial;
@@ -155,9 +172,13 @@ void BuildCountdown(Object& hud) {
     parts::Shape(hand, "Needle", At(kBottom, {0, 0}, {5, 24}), theme::kText);
     Icon(dial, icons::kClock, Sized(22, 22), theme::kNight);
 
-    auto& watch = Object::Create("Countdown clock").Add<StopWatch>();
+    Object& clock = Object::Create("Countdown clock");
+    auto& watch = clock.Add<StopWatch>();
     watch.pin = hand;
     watch.filBar = left;
+    auto& text = clock.Add<TimeController>();
+    text.timeText = digits;
+    watch.clockText = text;
 }
 
 CrossHairController& BuildReticle(GamePlayManager& level, Object& hud, Controls& controls) {
@@ -190,15 +211,16 @@ Button& DialogButton(Object& row, std::string name, std::string text, char32_t i
                    : SecondaryButton(row, std::move(name), std::move(text), kDialogButton, icon);
 }
 
-void BuildPause(GamePlayManager& level, Object& canvas) {
-    const LevelDialogParts pause =
-        LevelDialog(canvas, "PausePanel", LevelNews::Paused, "Paused", "The house sleeps on. Take your time.");
+void BuildPause(GamePlayManager& level, Object& canvas, std::string message) {
+    const LevelDialogParts pause = LevelDialog(canvas, "PausePanel", LevelNews::Paused, "Paused", std::move(message));
     pause.root.Add<PanelActive>("p");
     DialogButton(pause.buttons, "GotToMainMenu", "Menu", icons::kHome)
         .onClick.Add(level, &GamePlayManager::GotToMainMenu);
     DialogButton(pause.buttons, "RestartContract", "Restart", icons::kRestart)
         .onClick.Add(level, &GamePlayManager::RestartContract);
-    DialogButton(pause.buttons, "Resume", "Resume", icons::kPlay, true).onClick.Add(level, &GamePlayManager::Paused);
+    // The back key that paused the level resumes it.
+    BindBackKey(DialogButton(pause.buttons, "Resume", "Resume", icons::kPlay, true))
+        .onClick.Add(level, &GamePlayManager::Paused);
     level.pausePanel = pause.root;
 }
 
@@ -297,8 +319,10 @@ void BuildGuidance(Object& canvas) {
     Object& guidance = Group(canvas, "Guidance", Fill());
     auto& manager = guidance.Add<GuidanceManager>();
 
-    // Above the arcs of action buttons, which it must never cover.
-    Object& plate = Panel(guidance, "Mission1", At(anchors::kRight, {-theme::kMargin, 150}, {440, 160}), kGlass);
+    // Down the left, under the loot and hint buttons and above the first lesson: the top line that it points at is
+    // just above it.
+    Object& plate = Panel(guidance, "Mission1", At(kTopLeft, {theme::kMargin, -kLessonsTop}, {420, 150}), kGlass);
+    plate.Add<Lesson>();
     SetTakesTouches(plate.Require<Image>(), false);
     Label(plate, "Your first job: do what the top line asks, out of the guards' light.",
           Inset(92, 10, 16, 16 + theme::kTouchSize), Align::Left);
@@ -337,6 +361,7 @@ void BuildTutorial(Object& canvas, Controls& controls) {
     const auto step = [&canvas](std::string name, char32_t icon, std::string text, const Placement& at,
                                 float below = 0) {
         Object& panel = Panel(canvas, std::move(name), at, kGlass);
+        panel.Add<Lesson>();
         Emblem(panel, icon, At(kTopLeft, {14, -(at.size.y - below - 64) / 2}, {64, 64}));
         Label(panel, std::move(text), Inset(92, 10, 16, 10 + below), Align::Left);
         panel.SetActive(false);
@@ -344,11 +369,15 @@ void BuildTutorial(Object& canvas, Controls& controls) {
     };
     const Ref<Object> move = step("TutorialMove", icons::kMove, "Push the stick to walk.",
                                   At(kBottomLeft, {theme::kMargin, theme::kBannerStrip + 220}, {420, 100}));
-    const Ref<Object> look =
-        step("TutorialLook", icons::kSwipe, "Drag anywhere else to look around.", At(kCenter, {0, 120}, {460, 100}));
+    // Down the right, above the action buttons: clear of the first job's note, a guard's word of help, the news of an
+    // objective and the reticle with its item.
+    const auto right = [](float height) {
+        return At(kTopRight, {-theme::kMargin, -kLessonsTop - 12}, {kLessonWidth, height});
+    };
+    const Ref<Object> look = step("TutorialLook", icons::kSwipe, "Drag anywhere else to look around.", right(100));
     const Ref<Object> steal =
         step("TutorialSteal", icons::kGrab, "Aim at loot and press the amber hand. Keep out of the guards' light.",
-             At(kCenter, {0, 120}, {560, 200}), 86);
+             right(200), 86);
     PrimaryButton(*steal, "TutorialEnd", "Got it", At(kBottomRight, {-16, 14}, {200, theme::kTouchSize}), icons::kCheck)
         .onClick.Add([&tutorial, steal] {
             Switch(steal, false);
@@ -380,13 +409,14 @@ CrossHairController& BuildHeistHud(GamePlayManager& level, Object& player, std::
         glow.torch = meter->flashLight;
         glow.icon = IconOf(torch);
     }
-    Text& adTimer = HudLabel(hud, "", At(kTop, {0, -theme::kMargin - kTopBar - 8}, {420, 32}));
+    // Over the banner, clear of the news at the top and of the lessons.
+    Text& adTimer = HudLabel(hud, "", At(kBottom, {0, theme::kBannerStrip + 12}, {420, 32}));
     adTimer.Owner().SetActive(false);
     level.adtimerText = adTimer;
 
     Object& panels = ScreenCanvas("LevelPanels", theme::order::kDialog);
     BuildFade(level, panels);
-    BuildPause(level, panels);
+    BuildPause(level, panels, "The house sleeps on. Take your time.");
     BuildComplete(level, panels);
     BuildFail(level, panels);
     BuildObjectivePanel(level, panels, objective);
@@ -399,9 +429,11 @@ CrossHairController& BuildHeistHud(GamePlayManager& level, Object& player, std::
     return reticle;
 }
 
-void BuildOutcomePanels(GamePlayManager& level) {
+void BuildOutcomePanels(GamePlayManager& level, Object& controls, const Placement& pauseAt) {
     Object& panels = ScreenCanvas("LevelPanels", theme::order::kDialog);
     BuildFade(level, panels);
+    BuildPause(level, panels, "The city waits. Take your time.");
+    BuildPauseButton(level, controls, pauseAt);
     BuildFail(level, panels);
 }
 
@@ -413,15 +445,44 @@ void BuildHintButton(GamePlayManager& level) {
         .onClick.Add(level, &GamePlayManager::ShowHint);
 }
 
-void BuildGuardHelp(Vec3 at) {
-    constexpr float kReach = 14;
-    Object& canvas = ScreenCanvas("Help", theme::order::kHud);
-    // Down the left, under the loot button, clear of the first job's note on the right; touches go through to the
-    // look pad: it explains, it does not stop the player.
-    Object& panel = Panel(canvas, "GuardHelp", At(kTopLeft, {theme::kMargin, -200}, {480, 110}), kGlass);
+/// Off until switched on: a ring around the guard whose crossing tells the thief to back away.
+Object& BuildCloseGuardWarning(Object& canvas, Vec3 guard) {
+    constexpr float kTooClose = 6;
+    Object& chain = Object::Create("Guard warnings");
+    chain.SetActive(false);
+    // Down the left, above the stick, where the first lesson stood: it is over once the thief walks with the stick.
+    Object& note = Panel(canvas, "TooClose",
+                         At(kBottomLeft, {theme::kMargin, theme::kBannerStrip + 210}, {kLessonWidth, 110}), kGlass);
+    SetTakesTouches(note.Require<Image>(), false);
+    Emblem(note, icons::kWarning, At(kLeft, {14, 0}, {64, 64}), theme::kDanger);
+    Label(note, "Too close: he turns soon. Back into the dark.", Inset(92, 8, 16, 40), Align::Left);
+    auto& countdown = note.Add<HelpPanel>();
+    countdown.uiText = Label(note, "", At(kBottomLeft, {92, 8}, {300, 28}), Align::Left);
+    note.SetActive(false);
+
+    Object& step = chain.AddChild("Close to the guard", Flat(guard));
+    step.SetActive(false);
+    step.SetLayer(layers::kIgnoreRaycast);
+    auto& ring = step.Add<BoxCollider>(Vec3{kTooClose, 3, kTooClose}, Vec3{0, 1.5f, 0});
+    ring.isTrigger = true;
+    auto& text = step.Add<HelpTriggerText>();
+    text.Text = note;
+    text.Trigger = ring;
+    text.Info = "close to the guard";
+    chain.Add<HelpController>().helpEvents = {text};
+    return chain;
+}
+
+void BuildGuardHelp(GamePlayManager& level, Vec3 at) {
+    // Wide enough to show a few steps before the guard can see the player.
+    constexpr float kReach = 17;
+    // On the HUD, which a lock's close-up puts away. In the middle, between the first job's note and the lessons;
+    // touches go through to the look pad: it explains, it does not stop the player.
+    Object& panel = Panel(*level.uiCanvas, "GuardHelp", At(kTop, {0, -kLessonsTop}, {380, 150}), kGlass);
+    panel.Add<Lesson>();
     SetTakesTouches(panel.Require<Image>(), false);
     Emblem(panel, icons::kEye, At(kLeft, {14, 0}, {64, 64}));
-    Label(panel, "A guard walks here. Wait in the dark until he turns away.", Inset(92, 8, 16, 38), Align::Left);
+    Label(panel, "A guard walks here. Wait in the dark until he turns away.", Inset(92, 8, 16, 40), Align::Left);
     auto& help = panel.Add<HelpPanel>();
     help.hideDelay = 6;
     help.uiText = Label(panel, "", At(kBottomLeft, {92, 8}, {300, 28}), Align::Left);
@@ -434,6 +495,9 @@ void BuildGuardHelp(Vec3 at) {
     trigger.onLevelNo = {0};
     trigger.isInfinite = false;
     trigger.helpObjects = {panel};
+    // The first level also warns a thief who creeps too close, once the guard has been explained.
+    Object& warnings = BuildCloseGuardWarning(*level.uiCanvas, at);
+    zone.Add<HelpTriggerEvent>().OnTrigger.Add(warnings, &Object::SetActive, true);
 }
 
 } // namespace magpie::content

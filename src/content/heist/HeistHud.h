@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/ui/UiRect.h"
 
 #include <string>
 
@@ -26,11 +27,12 @@ inline constexpr const char* kHeistTutorialPref = "ShortTutorial";
 /// `level`. The player's alert meter is wired too. The objective line shows `firstLine` until the first objective set
 /// is armed, and the reticle's ray reaches `reach` metres from the camera.
 CrossHairController& BuildHeistHud(GamePlayManager& level, Object& player, std::string firstLine, float reach);
-/// Only the panels of a lost level, the arrest's and the revive's, for a scene that brings its own HUD.
-void BuildOutcomePanels(GamePlayManager& level);
+/// Only the pause panel with its button on `controls` at `pauseAt`, and the panels of a lost level, the arrest's and
+/// the revive's, for a scene that brings its own HUD.
+void BuildOutcomePanels(GamePlayManager& level, Object& controls, const Placement& pauseAt);
 /// The button that shows, after a video, the arrows along the way to the current target of a story level.
 void BuildHintButton(GamePlayManager& level);
 /// In the first level, a timed word of help when the player first comes within sight of the guard who stands `at`.
-void BuildGuardHelp(Vec3 at);
+void BuildGuardHelp(GamePlayManager& level, Vec3 at);
 
 } // namespace magpie::content

@@ -3,9 +3,12 @@
 #include "content/economy/EconomyObjects.h"
 #include "content/world/Cars.h"
 #include "content/world/Props.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Assets.h"
+#include "heist/flow/SelectedMode.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace magpie::content {
 namespace {
@@ -101,7 +104,7 @@ LevelObjective ReadObjective(const Json& objective) {
 }
 
 LevelGuard ReadGuard(const Json& guard) {
-    guard.AllowOnly({"route", "wait", "speed", "view", "facing", "loop"});
+    guard.AllowOnly({"route", "wait", "speed", "view", "facing", "loop", "alert"});
     LevelGuard read;
     const Json route = guard["route"].Required();
     // One point alone may be written without the brackets around the route.
@@ -111,6 +114,7 @@ LevelGuard ReadGuard(const Json& guard) {
     read.speed = Positive(guard["speed"], read.speed);
     read.facing = guard["facing"].Float(read.facing);
     read.loop = guard["loop"].Bool(read.loop);
+    if (guard.Has("alert")) read.alert = Positive(guard["alert"], 1);
     ReadView(guard["view"], 360, read.range, read.angle);
     return read;
 }
@@ -201,13 +205,14 @@ LevelCamera ReadCamera(const Json& camera) {
 }
 
 LevelDog ReadDog(const Json& dog) {
-    dog.AllowOnly({"at", "yaw", "range", "coat"});
+    dog.AllowOnly({"at", "yaw", "range", "coat", "alert"});
     LevelDog read;
     read.at = dog["at"].Required();
     read.yaw = dog["yaw"].Float(read.yaw);
     read.range = Positive(dog["range"], read.range);
     read.coat = dog["coat"].Int(read.coat);
     if (read.coat < 0 || read.coat > 2) dog["coat"].Fail("expected 0, 1 or 2");
+    if (dog.Has("alert")) read.alert = Positive(dog["alert"], 1);
     return read;
 }
 
@@ -315,11 +320,40 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
     return level;
 }
 
-LevelBook::LevelBook(std::string folder) : files_(Assets::List("levels/" + folder)), firstSets_{0} {
-    std::erase_if(files_, [](const std::string& name) { return !name.ends_with(".json"); });
-    if (files_.empty()) throw DataError{"levels/" + folder + ": there are no levels"};
-    for (const std::string& file : files_)
-        firstSets_.push_back(firstSets_.back() + int(ReadHeistLevel(file).objectives.size()));
+LevelBook::LevelBook(std::string folder, int count) : firstSets_{0} {
+    const std::string path = "levels/" + folder;
+    for (const std::string& file : Assets::List(path)) {
+        const std::string name = file.substr(path.size() + 1);
+        int number = 0;
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+        if (error == std::errc{} && number >= 1 && std::string_view{end} == ".json" && name.size() == 7)
+            count = std::max(count, number);
+        else
+            Log::Warning("{}: not a level, whose files are named 01.json, 02.json and so on", file);
+    }
+    int playable = 0;
+    for (int number = 1; number <= count; ++number) {
+        std::string& file = files_.emplace_back(fmt::format("{}/{:02}.json", path, number));
+        int sets = 1;
+        try {
+            const HeistLevel level = ReadHeistLevel(file);
+            sets = int(level.objectives.size());
+            titles_.push_back(level.title);
+            faults_.emplace_back();
+            ++playable;
+        } catch (const DataError& error) {
+            titles_.emplace_back();
+            faults_.emplace_back(error.what());
+            Log::Error("Level {} of {} cannot be played: {}", number, folder, error.what());
+        }
+        firstSets_.push_back(firstSets_.back() + sets);
+    }
+    if (playable == 0) throw DataError{path + ": there are no levels that can be played"};
+}
+
+HeistLevel LevelBook::Read(int level) const {
+    if (const std::string& fault = faults_.at(std::size_t(level)); !fault.empty()) throw DataError{fault};
+    return ReadHeistLevel(files_[std::size_t(level)]);
 }
 
 int LevelBook::LevelOfSet(int set) const {
@@ -335,18 +369,18 @@ std::vector<int> LevelBook::SetsPerLevel() const {
 }
 
 const LevelBook& StealthLevels() {
-    static const LevelBook book{"stealth"};
+    static const LevelBook book{"stealth", StoryLevels::CountOf(SelectedMode::Stealth)};
     return book;
 }
 
 const LevelBook& CrazyLevels() {
-    static const LevelBook book{"crazy"};
+    static const LevelBook book{"crazy", StoryLevels::CountOf(SelectedMode::CrazyTheft)};
     return book;
 }
 
 std::optional<HeistLevel> ContractLevel(int location) {
+    if (location < ContractLocation::kFirstHouse || location > ContractLocation::kLast) return std::nullopt;
     const std::string file = fmt::format("levels/contract/{:02}.json", location);
-    if (!Assets::Exists(file)) return std::nullopt;
     HeistLevel level = ReadHeistLevel(file);
     if (!level.contract || level.contract->location != location)
         throw DataError{fmt::format("{}: contract.location: expected {}", file, location)};
@@ -354,7 +388,7 @@ std::optional<HeistLevel> ContractLevel(int location) {
 }
 
 const LevelBook& OutdoorLevels() {
-    static const LevelBook book{"outdoor"};
+    static const LevelBook book{"outdoor", StoryLevels::CountOf(SelectedMode::OutdoorTheft)};
     return book;
 }
 

@@ -77,6 +77,8 @@ struct LevelGuard {
     float angle = 70;  ///< The view's whole width.
     float facing = 0;  ///< For one who stands guard.
     bool loop = false; ///< Round the route rather than there and back.
+    /// How fast his sight empties the player's meter, in meters a second; the guards' usual rate when not given.
+    std::optional<float> alert;
 };
 
 /// A locked door, a vault door to blow open, or a lockable thing that stands on the ground.
@@ -121,6 +123,7 @@ struct LevelDog {
     float yaw = 0;
     float range = 5;
     int coat = 0;
+    std::optional<float> alert; ///< As a guard's, while the player is under its nose.
 };
 
 /// A beam across the way at `height`. One with an `off` time blinks: `on` seconds lit, `off` dark.
@@ -176,11 +179,14 @@ HeistLevel ReadHeistLevel(const std::string& asset);
 /// The same from a parsed description whose errors name `source`.
 HeistLevel ReadHeistLevel(const Json& description, std::string source);
 
-/// The levels of one mode, in file order, and where each one's objective sets begin among those of its scene.
+/// The levels of one mode, level N from the file NN.json, and where each one's objective sets begin among those of
+/// its scene. A file that is missing or damaged is logged and keeps its place, as a level of one set that cannot be
+/// played, so that the others still play as the numbers that the menus and the saves give them.
 class LevelBook {
 public:
-    /// From the files of assets/levels/`folder`. A mode without levels is an error.
-    explicit LevelBook(std::string folder);
+    /// From the files of assets/levels/`folder`: at least `count` levels, more when there are files for more. A mode
+    /// without one good level is an error.
+    LevelBook(std::string folder, int count);
 
     int LevelCount() const { return int(files_.size()); }
     int SetCount() const { return firstSets_.back(); }
@@ -190,11 +196,16 @@ public:
     int LevelOfSet(int set) const;
     /// The number of sets of each level, in order.
     std::vector<int> SetsPerLevel() const;
-    HeistLevel Read(int level) const { return ReadHeistLevel(files_.at(std::size_t(level))); }
+    /// Throws the `DataError` that names the file of a level that cannot be played.
+    HeistLevel Read(int level) const;
+    /// Empty for a level that cannot be played.
+    const std::string& Title(int level) const { return titles_.at(std::size_t(level)); }
 
 private:
     std::vector<std::string> files_;
-    std::vector<int> firstSets_; ///< One more than there are levels: the last is the count of all sets.
+    std::vector<std::string> titles_;
+    std::vector<std::string> faults_; ///< Why each level cannot be played; empty for those that can.
+    std::vector<int> firstSets_;      ///< One more than there are levels: the last is the count of all sets.
 };
 
 /// The first-person stealth levels of "Night Environment".
@@ -203,8 +214,8 @@ const LevelBook& StealthLevels();
 const LevelBook& CrazyLevels();
 /// The third-person outdoor-theft levels of "GameplayNewTps".
 const LevelBook& OutdoorLevels();
-/// The level of a contract location, from assets/levels/contract/NN.json by location number; none when the location
-/// has no level of its own.
+/// The level of a contract location, from assets/levels/contract/NN.json by location number; none for a number that
+/// is no location. Throws the `DataError` that names a location's file that is missing or damaged.
 std::optional<HeistLevel> ContractLevel(int location);
 
 } // namespace magpie::content

@@ -143,7 +143,7 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
     const std::string& topLine = plan.objectives.empty() ? plan.title : plan.objectives.front().text;
     WireStreetJobs(manager, BuildHeistHud(manager, player, topLine, reach), built.jobs);
     BuildHintButton(manager);
-    if (!built.guards.empty()) BuildGuardHelp(built.guards.front()->Owner().Position());
+    if (!built.guards.empty()) BuildGuardHelp(manager, built.guards.front()->Owner().Position());
     manager.lockPickButton = lockables::BuildUnlockButton(*manager.controlCanvas);
     return manager;
 }
@@ -170,7 +170,10 @@ const LevelSets& HeistLevelSets() {
 
 std::string HeistLevelTitle(SelectedMode mode, int level) {
     const LevelBook& book = BookOf(mode);
-    return book.Read(std::clamp(level, 0, book.LevelCount() - 1)).title;
+    const int index = std::clamp(level, 0, book.LevelCount() - 1);
+    // A level whose file cannot be read goes by its number, as its card does before it is named.
+    const std::string& title = book.Title(index);
+    return title.empty() ? fmt::format("Level {}", index + 1) : title;
 }
 
 std::string PrepareStealthLevel(int level) { return PrepareStoryLevel(SelectedMode::Stealth, level, HeistLevelSets()); }

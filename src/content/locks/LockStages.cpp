@@ -211,6 +211,9 @@ void BuildPinLock(Object& root) {
     lock.breakSpeed = 40; // A jammed pick holds for two and a half seconds.
     lock.jitter = 2.5f;
     lock.lockPickLeverRotationSpeed = 0.3f;
+    // Under the heading and the pick's health.
+    lock.abortRect = {24, 172, 180, 76};
+    lock.abortSkin.fontSize = 22;
     lock.soundTurn = ClipOf(Sound::LockTurn);
     lock.soundStuck = ClipOf(Sound::LockRattle);
     lock.soundBreak = ClipOf(Sound::LockBreak);
@@ -465,10 +468,13 @@ void BuildBombOverlay(Object& overlay, PKBombLock& bomb) {
     Icon(top, icons::kBomb, At(kLeft, {20, 0}, Vec2{44}), theme::kDanger);
     Heading(top, "Time bomb", At(kTopLeft, {80, -10}, {320, 40}), Align::Left);
     Text& clock = Muted(top, "", At(kBottomLeft, {80, 10}, {320, 36}), Align::Left);
-    Object& help = Plate(overlay, "Instructions", BottomBand(76 + theme::kBannerStrip, 60, 160), theme::kPanel);
-    Label(help, "Cut the wire whose cap reads SAFE: point at it and hold. Two fingers turn the bomb.", Fill(12));
+    // The bomb itself tells how to cut and turn it, in the words of the hands in use.
     Follow::On(overlay, [&bomb, &clock] {
-        clock.text = bomb.failure ? "BOOM" : bomb.success ? "Disarmed" : "Time left " + bomb.ClockText();
+        clock.text = bomb.failure    ? "BOOM"
+                     : bomb.success  ? "Disarmed"
+                     : bomb.Shaken() ? "Steady! Shaking sets it off"
+                                     : "Time left " + bomb.ClockText();
+        clock.color = bomb.Shaken() ? theme::kDanger : theme::kMuted;
     });
 }
 
@@ -518,11 +524,18 @@ void StageBomb(Object& root) {
     });
 
     bomb.timeLeft = 60;
+    // A deliberate turn of two fingers or of the mouse stays well under this; only a jerk or a shake goes over.
+    bomb.rotateFailSpeed = 12;
+    bomb.description = "Point at the wire whose cap reads SAFE and hold the left button to cut it. Hold the right "
+                       "button and move slowly to turn the bomb.";
+    bomb.descriptionMobile =
+        "Touch the wire whose cap reads SAFE and hold to cut it. Drag two fingers slowly to turn the bomb.";
     bomb.soundCut = ClipOf(Sound::WireCut);
     bomb.soundBeep = ClipOf(Sound::Beep);
     bomb.soundFail = ClipOf(Sound::Explosion);
     bomb.soundUnlock = ClipOf(Sound::Success);
     bomb.overlaySkin.fontSize = 20;
+    bomb.abortRect = {24, 136, 180, 76};
     BuildBombOverlay(stage.overlay, bomb);
     FinishStage(root);
 }

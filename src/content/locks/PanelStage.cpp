@@ -239,6 +239,8 @@ void BuildPanel(Object& root, int number) {
     Stage stage = BuildStage(root, {0, -0.01f, 1.3f}, {0, -0.01f, 0}, 40);
     ShowMesh(root.AddChild("Cabinet"), Cabinet());
     panel.cameraObject = stage.camera;
+    panel.abortRect = {24, 136, 180, 76};
+    panel.abortSkin.fontSize = 22;
 
     std::vector<Object*> slots;
     for (int index = 0; index < layout.slots; ++index) slots.push_back(&AddSlot(root, index, layout));

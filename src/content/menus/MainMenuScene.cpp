@@ -7,10 +7,12 @@
 #include "content/economy/EconomyScreens.h"
 #include "content/framework/FrameworkObjects.h"
 #include "content/menus/GuildMenu.h"
+#include "content/menus/MenuExtras.h"
 #include "content/menus/MenuParts.h"
 #include "engine/Core.h"
 #include "framework/state/DevGameConstants.h"
 #include "menus/panels/LevelStart.h"
+#include "menus/panels/MenuUIHandler.h"
 
 namespace magpie::content {
 
@@ -52,6 +54,7 @@ void BuildMainMenuScene() {
     shop.logic.Mainmenu = panels.mainPanel;
     panels.shopButton->onClick.Add(shop.logic.Owner(), &Object::SetActive, true);
     screens::DailyLevel(canvas);
+    menu::KeepTranslatedTexts(canvas);
     BuildTerms();
 }
 
@@ -65,6 +68,11 @@ void BuildStoreScene() {
     shop.logic.Owner().SetActive(true);
     for (Button* exit : {&shop.back, &shop.next})
         exit->onClick.Add([] { LoadSceneIfPresent(DevGameConstants::MAIN_MENU_SCENE); });
+    // The shop as a scene of its own is where the guild sends a thief who is short of money.
+    Object& talks = ScreenCanvas("Talk", theme::order::kDialog);
+    Object& talk = menu::ShopTalk(talks);
+    // The talk is a panel set of its own, apart from the shop's.
+    talks.Add<GuildUIHandler>().panels = {talk.Add<PanelBehaviour>()};
 }
 
 } // namespace magpie::content

@@ -8,10 +8,12 @@
 #include "content/framework/Popups.h"
 #include "content/heist/HeistScenes.h"
 #include "content/menus/LevelPictures.h"
+#include "content/menus/MenuExtras.h"
 #include "content/menus/MenuParts.h"
 #include "content/prison/PrisonLevelSelection.h"
 #include "content/topdown/TopDownLevelSelection.h"
 #include "content/ui/LevelScreens.h"
+#include "content/ui/Parts.h"
 #include "economy/contracts/ContractManager.h"
 #include "engine/Core.h"
 #include "heist/scenery/SceneAids.h"
@@ -23,6 +25,7 @@
 #include "menus/panels/MainPanel.h"
 #include "menus/panels/ModeSelection.h"
 #include "menus/panels/StoryPanel.h"
+#include "menus/panels/TabView.h"
 #include "menus/template/TemplateGame.h"
 #include "menus/tutorials/TutorialPages.h"
 #include "modes/prison/LevelSelection.h"
@@ -107,6 +110,9 @@ public:
 
     void OnEnable() override {
         const SelectedMode mode = StoredMode();
+        // The stealth and crazy-theft sets keep their open levels where the lock icons look for them.
+        if (LocksController::ins && (mode == SelectedMode::Stealth || mode == SelectedMode::CrazyTheft))
+            LocksController::ins->LocksHandler();
         title->text = ModeTitle(mode);
         const int count = HeistLevelSets().LevelCount(mode);
         for (int index = 0; index < std::ssize(cards); ++index) {
@@ -217,11 +223,14 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
 void BuildModes(Object& canvas, ModeSelection& modes, const HeaderParts& header) {
     Object& content = ContentOf(modes);
     Object& grid = Grid(content, Fill(), {384, 250}, 3, 20);
+    LockOpenWorld& cards = modes.Owner().Add<LockOpenWorld>();
     for (int mode = 0; mode < std::ssize(kModeCards); ++mode) {
         const ModeCard& card = kModeCards[std::size_t(mode)];
         const CardParts parts = Card(grid, card.name, card.title, ModePicture(mode), {}, CardState::Open);
         Badge(parts.button.Owner(), card.line, At(kBottom, {0, 64}, {300, 32}), theme::kRaised);
         modes.modes.emplace_back(parts.button.Owner());
+        cards.Modes.emplace_back(parts.button.Owner());
+        cards.modesPos.emplace_back(parts.current);
         modes.selecter.emplace_back(parts.current);
         switch (mode) {
         case 2: parts.button.onClick.Add(modes, &ModeSelection::LoadOpenWorld); break;
@@ -282,6 +291,17 @@ void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderP
         forMode.pictures.emplace_back(card.picture);
     }
     story.selector = SelectionRim(list.content);
+    levels.Add<LocksController>().locks = story.locks;
+    // The outdoor set is half as long as the others, and so is its list.
+    auto& length = list.content.Add<ManageContentLength>();
+    length.originalContent = list.content;
+    const auto model = [&list](std::string name) -> Object& {
+        Object& shape = Group(*list.content.Parent(), std::move(name), list.content.Require<UiRect>().GetPlacement());
+        shape.SetActive(false);
+        return shape;
+    };
+    length.duplicateContent = model("OutdoorLength");
+    length.temp = model("StoryLength").Require<UiRect>();
 
     Object& footer = Row(content, BottomBand(0, theme::kTouchSize), 16, anchors::kLeft);
     Button& skills = SecondaryButton(footer, "OnSkillsClick", "Skills", Sized(220, 0), icons::kTraining);
@@ -312,34 +332,41 @@ void BuildControls(PanelBehaviour& page, UIHandler& handler, const HeaderParts& 
         const char* touch;
         const char* keys;
     };
-    const std::initializer_list<Line> lines{
+    static constexpr std::array<Line, 6> kLines{{
         {icons::kMove, "Move, drive", "Joystick, pedals", "WASD or the arrows"},
         {icons::kEye, "Look", "Drag anywhere else", "Drag with the left button"},
         {icons::kGrab, "Take, open", "The amber button", "F"},
         {icons::kJump, "Jump", "Its button", "Space"},
         {icons::kPause, "Back, pause", "Its button", "Escape"},
         {icons::kPoint, "Menus", "Tap", "Click"},
+    }};
+    constexpr float kRow = 48, kGap = 6, kPadding = 16, kTabs = 72, kSheetWidth = 1000;
+    const float rows = float(kLines.size());
+    const float sheetHeight = rows * kRow + (rows - 1) * kGap + 2 * kPadding;
+    Object& content = ContentOf(page);
+    Object& strip = Row(content, At(kTop, {0, 0}, {kSheetWidth, kTabs}), 12, anchors::kLeft);
+    TabView& tabs = content.Add<TabView>();
+    const auto tab = [&](int index, const char* caption, char32_t icon, const char* Line::*how) {
+        Button& button = SecondaryButton(strip, fmt::format("ActivateTab:{}", index), caption, Sized(320, 0), icon);
+        button.onClick.Add(tabs, &TabView::ActivateTab, index);
+        // The open tab is lit from beneath, and cannot be pressed again.
+        Object& lit = parts::Shape(button.Owner(), "Lit", BottomBand(0, 6, 16), theme::kAction).Owner();
+        lit.SetActive(false);
+        Object& sheet = Panel(content, caption, At(kTop, {0, -(kTabs + 12)}, {kSheetWidth, sheetHeight}));
+        Object& table = Column(sheet, Inset(32, kPadding, 32, kPadding), kGap, anchors::kTop);
+        for (const Line& line : kLines) {
+            Object& row = Plate(table, "Line", Sized(0, kRow), theme::kRaised);
+            Icon(row, line.icon, At(kLeft, {16, 0}, {30, 30}), theme::kAction);
+            Label(row, line.what, Region({0.07f, 0}, {0.4f, 1}, 6), Align::Left);
+            Label(row, line.*how, Region({0.42f, 0}, {1, 1}, 6), Align::Left);
+        }
+        TabView::TabEntity& entity = tabs.tabEntities.emplace_back(sheet, button);
+        entity.OnActivate.Add(lit, &Object::SetActive, true);
+        entity.OnDeactivate.Add(lit, &Object::SetActive, false);
     };
-    constexpr float kRow = 58, kGap = 6, kPadding = 24;
-    // As tall as its rows, the heading's among them, so that the last keeps the same margin as the first.
-    const float rows = float(lines.size() + 1);
-    Object& sheet =
-        Panel(ContentOf(page), "Sheet", At(kCenter, {0, 0}, {1000, rows * kRow + (rows - 1) * kGap + 2 * kPadding}));
-    Object& table = Column(sheet, Inset(32, kPadding, 32, kPadding), kGap, anchors::kTop);
-    const auto row = [&table](char32_t icon, const char* what, const char* touch, const char* keys, bool head) {
-        Object& line = Plate(table, "Line", Sized(0, kRow), head ? theme::kControl : theme::kRaised);
-        if (icon) Icon(line, icon, At(kLeft, {16, 0}, {32, 32}), theme::kAction);
-        const auto cell = [&](const char* text, float from, float to) -> Text& {
-            Text& label = Label(line, text, Region({from, 0}, {to, 1}, 6), Align::Left);
-            if (head) label.color = theme::kMuted;
-            return label;
-        };
-        cell(what, 0.06f, 0.3f);
-        cell(touch, 0.32f, 0.64f);
-        cell(keys, 0.66f, 1);
-    };
-    row(0, "", "Touch", "Mouse and keyboard", true);
-    for (const Line& line : lines) row(line.icon, line.what, line.touch, line.keys, false);
+    tab(0, "Touch", icons::kPoint, &Line::touch);
+    tab(1, "Mouse and keyboard", icons::kKeyboard, &Line::keys);
+    LinkedPassage(content, At(kBottom, {0, 0}, {kSheetWidth, theme::kTouchSize}));
 }
 
 } // namespace

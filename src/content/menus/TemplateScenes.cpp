@@ -17,7 +17,9 @@
 #include "content/framework/MessagePanels.h"
 #include "content/framework/Popups.h"
 #include "content/menus/MenuParts.h"
+#include "content/sound/Sounds.h"
 #include "content/ui/HudControls.h"
+#include "content/ui/LevelScreens.h"
 #include "content/world/Place.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
@@ -49,11 +51,17 @@ constexpr Placement kShared = Sized(0, theme::kTouchSize);
 /// The prices of the four thieves, who run the course for the store.
 constexpr std::array<float, 4> kRunnerPrices{0, 150, 300, 500};
 
-void AddAudio() {
+void AddAudio(Sound music) {
     Object& audio = Object::Create("Audio");
     AudioController& controller = audio.Add<AudioController>();
     controller.clickAudio = audio.Add<AudioSource>();
     controller.clickAudio->clip = ClipOf(Sound::Button);
+    // The game's music, which the music switch of the settings silences.
+    AudioSource& loop = audio.AddChild("Music").Add<AudioSource>();
+    loop.clip = ClipOf(music);
+    loop.loop = loop.playOnEnable = true;
+    loop.volume = 0.5f;
+    controller.BackGroundMusic = loop;
 }
 
 /// The offer of a video, which really plays one.
@@ -98,7 +106,7 @@ void BuildMenuPanel(Object& canvas, MenuManager& menu) {
     SecondaryButton(column, "OnClickSetting", "Settings", {}, icons::kSettings)
         .onClick.Add(menu, &MenuManager::OnClickSetting);
     const Placement corner = At(kBottomRight, {-theme::kMargin, theme::kBannerStrip + 12}, {200, 72});
-    BindBackKey(DangerButton(panel, "ShowQuit", "Quit", corner, icons::kPower))
+    BindBackKey(DangerButton(panel, "ShowQuit", "Leave", corner, icons::kExit))
         .onClick.Add(menu, &MenuManager::ShowQuit);
     Object& links = Row(panel, At(kBottomLeft, {theme::kMargin, theme::kBannerStrip + 12}, {156, 72}), 12);
     Button& share = IconButton(links, "OnClickShare", icons::kLink, Sized(72, 72));
@@ -223,12 +231,12 @@ void BuildStore(Object& canvas, MenuManager& menu, StoreManager& store, WatchVid
 }
 
 void BuildQuit(Object& canvas, MenuManager& menu) {
-    const DialogParts dialog = Dialog(canvas, "QuitPanel", "Quit", {theme::kDialogWidth, 340});
+    const DialogParts dialog = Dialog(canvas, "QuitPanel", "Leave", {theme::kDialogWidth, 340});
     dialog.root.SetActive(false);
     menu.QuitPanel = dialog.root;
     Label(dialog.body, "Leave the checkpoint run?", Fill());
     BindBackKey(SecondaryButton(dialog.buttons, "OnClickNO", "No", kShared)).onClick.Add(menu, &MenuManager::OnClickNO);
-    DangerButton(dialog.buttons, "OnClickYES", "Yes", kShared, icons::kPower)
+    DangerButton(dialog.buttons, "OnClickYES", "Yes", kShared, icons::kExit)
         .onClick.Add(menu, &MenuManager::OnClickYES);
 }
 
@@ -250,6 +258,8 @@ Collider& BuildCheckPoint() {
     mesh.Paint(0xD9DDE8).Rod({0, 0, 0}, {0, 3, 0}, 0.05f);
     mesh.Glow(theme::kSuccess, 1).Box({0.4f, 2.7f, 0}, {0.8f, 0.5f, 0.04f});
     ShowMesh(flag, mesh.Build());
+    // The chime of a flag reached.
+    flag.Add<AudioSource>().clip = ClipOf(Sound::Checkpoint);
     auto& trigger = flag.Add<BoxCollider>();
     trigger.isTrigger = true;
     trigger.size = {2.6f, 3, 2.6f};
@@ -338,7 +348,7 @@ void BuildTemplateMenu() {
     EnsureAds();
     EnsureEconomy();
     menu::BuildNightBackdrop();
-    AddAudio();
+    AddAudio(Sound::NightTheme);
 
     Object& canvas = ScreenCanvas("Manu");
     MenuManager& menu = canvas.Add<MenuManager>();
@@ -361,7 +371,7 @@ void BuildTemplateGame() {
     EnsureAds();
     EnsureEconomy();
     world::Place{"street"}.Build();
-    AddAudio();
+    AddAudio(Sound::GPHero);
 
     Object& rig = Object::Create("CameraRig");
     rig.tag = Camera::kMainTag;
@@ -413,7 +423,7 @@ void BuildTemplateGame() {
     brief.root.Add<Briefing>().game = game;
     SecondaryButton(brief.buttons, "OnClickHome", "Menu", kShared, icons::kHome)
         .onClick.Add(game, &GameController::OnClickHome);
-    Button& go = PrimaryButton(brief.buttons, "OnClickOK", "Go", kShared, icons::kPlay);
+    Button& go = BindBackKey(PrimaryButton(brief.buttons, "OnClickOK", "Go", kShared, icons::kPlay));
     go.onClick.Add(game, &GameController::OnClickOK);
     go.onClick.Add([&pages] {
         if (Prefs::GetInt(LevelSelection::kCurrentKey) == 1) pages.ShowTutorial("HowToRun");
@@ -430,11 +440,11 @@ void BuildTemplateGame() {
     PrimaryButton(pause.buttons, "OnClickResume", "Resume", kShared, icons::kPlay)
         .onClick.Add(game, &GameController::OnClickResume);
 
-    const auto result = [&](std::string name, std::string title, std::string message, char32_t icon, Color color,
-                            bool won) -> Object& {
-        const DialogParts dialog = Dialog(canvas, std::move(name), std::move(title), {theme::kDialogWidth, 380});
-        Emblem(dialog.body, icon, At(kLeft, {8, 0}, {112, 112}), color);
-        Label(dialog.body, std::move(message), Inset(148, 0, 0, 0), Align::Left);
+    // The results sound as the game's do.
+    const auto result = [&](std::string name, std::string title, std::string message, bool won) -> Object& {
+        const LevelDialogParts dialog =
+            LevelDialog(canvas, std::move(name), won ? LevelNews::Complete : LevelNews::Failed, std::move(title),
+                        std::move(message));
         SecondaryButton(dialog.buttons, "OnClickHome", "Menu", kShared, icons::kHome)
             .onClick.Add(game, &GameController::OnClickHome);
         SecondaryButton(dialog.buttons, "OnClickRestart", "Again", kShared, icons::kRestart)
@@ -445,10 +455,8 @@ void BuildTemplateGame() {
         dialog.root.Add<ReactHAndler>();
         return dialog.root;
     };
-    game.levelCompletePanel = result("LevelComplete", "Level complete", "Every flag taken, with time to spare.",
-                                     icons::kTrophy, theme::kSuccess, true);
-    game.levelFailedPanel =
-        result("LevelFailed", "Out of time", "The clock beat you this time.", icons::kHourglass, theme::kDanger, false);
+    game.levelCompletePanel = result("LevelComplete", "Level complete", "Every flag taken, with time to spare.", true);
+    game.levelFailedPanel = result("LevelFailed", "Out of time", "The clock beat you this time.", false);
     game.loadingPanel = menu::LoadingScreen(canvas);
     game.videoADHandler = VideoOffer(ScreenCanvas("Offers", theme::order::kDialog));
     for (const Ref<Object>& panel : {game.levelDescriptionPanel, game.PausePanel, game.levelCompletePanel,

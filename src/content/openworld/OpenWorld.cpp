@@ -497,7 +497,8 @@ void BuildOpenWorld() {
     EnsureFramework();
     EnsureAds();
     EnsureEconomy();
-    CityStreet city = BuildCityStreet("city");
+    // The city pauses instead, and its pause panel leads to the menu.
+    CityStreet city = BuildCityStreet("city", false);
     const Json plan = Assets::ReadJson("openworld/quests.json");
 
     Object& root = Object::Create("QuestSystem");
@@ -542,7 +543,7 @@ void BuildOpenWorld() {
     level.controlCanvas = city.controls;
     level.uiCanvas = hud;
     level.playerTransform = thief;
-    BuildOutcomePanels(level);
+    BuildOutcomePanels(level, city.controls, kCityCorner);
     level.lockPickButton = OfferButton(city.controls, "Interact", icons::kLock, "Unlock").Owner();
     level.lockPickButton->SetActive(false);
     if (thief) lockables::GiveTools(*thief);

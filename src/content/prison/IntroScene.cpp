@@ -1,4 +1,4 @@
-// The cut-scene that opens the prison the first time: a thief wakes in a cell and a guard walks away whistling.
+// The cut-scene that opens the prison the first time: a thief wakes in a cell and a guard walks away.
 
 #include "content/ads/AdObjects.h"
 #include "content/art/people/Person.h"
@@ -50,7 +50,8 @@ SpeechVoice VoiceOf(Speaker speaker) { return speaker == Speaker::Guard ? Speech
 void BuildIntroScene() {
     EnsureFramework();
     content::EnsureAds();
-    AddSoundManager(ClipOf(Sound::NightTheme));
+    // The cut-scene plays its music itself, so that its sound toggle silences the music with the voices.
+    AddSoundManager(nullptr);
     const Json level = Assets::ReadJson("prison/levels.json")["levels"][0];
     world::Place place{level["place"]};
     place.Build();
@@ -72,9 +73,8 @@ void BuildIntroScene() {
 
     Object& director = Object::Create("Director");
     auto& music = director.Add<AudioSource>();
-    music.clip = ClipOf(Sound::Whistle);
+    music.clip = ClipOf(Sound::NightTheme);
     music.playOnEnable = true;
-    // The guard whistles all the way, so that the sound toggle always has something to silence.
     music.loop = true;
     auto& timeline = director.Add<Timeline>();
     timeline.Shot(camera, 0, 4, {{-6, 3.2f, -3}, {0, 1.2f, 5}}, {{-2, 2.6f, 1.5f}, {0.5f, 1.5f, 6}})

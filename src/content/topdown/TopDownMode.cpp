@@ -9,6 +9,7 @@
 #include "content/ui/LevelScreens.h"
 #include "content/world/Place.h"
 #include "content/world/Props.h"
+#include "economy/wardrobe/Wardrobe.h"
 #include "engine/Core.h"
 #include "engine/animation/Animator.h"
 #include "engine/device/Device.h"
@@ -420,7 +421,7 @@ void AddSkins(Object& canvas, Object& hudButtons, const std::vector<int>& thieve
     Heading(drawer, "Skins", TopBand(20, 44));
     CloseButton(drawer, "CloseSkins").onClick.Add(drawer, &Object::SetActive, false);
     Object& column = Column(drawer, Inset(20, 80, 20, 20));
-    const int character = NearestValid(Prefs::GetInt(TopDownGameManager::kPlayerKey), int(thieves.size()));
+    const int character = Wardrobe::PlayingCharacter(int(thieves.size()));
     for (int index = 0; index < std::ssize(thieves); ++index) {
         SkinUI ui;
         for (int skin = 0; skin < kSkinCount; ++skin) {
@@ -498,7 +499,8 @@ void BuildTopDownMode() {
     Label(objective, data["goal"].String(), Inset(56, 6, 14, 6), Align::Left);
 
     Object& corner = Row(canvas, At(kTopRight, {-theme::kMargin, -theme::kMargin}, {160, theme::kTouchSize}));
-    IconButton(corner, "PauseClick", icons::kPause, Sized(theme::kTouchSize, theme::kTouchSize));
+    // The back key pauses, and on the pause panel resumes.
+    BindBackKey(IconButton(corner, "PauseClick", icons::kPause, Sized(theme::kTouchSize, theme::kTouchSize)));
 
     Object& offers = Group(canvas, "Offers");
     TouchButton& pick = OfferButton(offers, "PickItem", icons::kGrab, "Pick");
@@ -574,7 +576,7 @@ void BuildTopDownMode() {
     const std::string title = fmt::format("Level {}: {}", level + 1, data["title"].String());
     const LevelDialogParts start =
         AddDialog(dialogs, "Objective", LevelNews::Objective, title, data["objective"].String());
-    PrimaryButton(start.buttons, "DisablePanel", "OK", kDialogButton, icons::kCheck)
+    BindBackKey(PrimaryButton(start.buttons, "DisablePanel", "OK", kDialogButton, icons::kCheck))
         .onClick.Add(manager, &TopDownGameManager::DisablePanel);
     manager.objPanel = start.root;
     for (int index = 0; index < TopDownGameManager::kLevelCount; ++index)
@@ -589,7 +591,7 @@ void BuildTopDownMode() {
     };
     const LevelDialogParts pause = AddDialog(dialogs, "PausePanel", LevelNews::Paused, "Paused", "The level waits.");
     leaveButtons(pause.buttons, true);
-    PrimaryButton(pause.buttons, "ResumeClick", "Resume", kDialogButton, icons::kPlay)
+    BindBackKey(PrimaryButton(pause.buttons, "ResumeClick", "Resume", kDialogButton, icons::kPlay))
         .onClick.Add(manager, &TopDownGameManager::ResumeClick);
     manager.PausePanel = pause.root;
 

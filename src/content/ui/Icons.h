@@ -118,6 +118,7 @@ inline constexpr char32_t kPhone = 0xF095;
 inline constexpr char32_t kGrab = 0xF256;
 inline constexpr char32_t kFist = 0xF255;
 inline constexpr char32_t kPoint = 0xF25A;
+inline constexpr char32_t kKeyboard = 0xF11C;
 inline constexpr char32_t kJump = 0xF102;
 inline constexpr char32_t kCrouch = 0xF103;
 inline constexpr char32_t kRun = 0xF101;

@@ -51,7 +51,8 @@ inline constexpr float kDialogWidth = 640;
 inline constexpr Placement kBannerSlot{anchors::kBottom, anchors::kBottom, anchors::kBottom, {0, 0}, {468, 56}};
 inline constexpr Placement kSecondBannerSlot{
     anchors::kBottomLeft, anchors::kBottomLeft, anchors::kBottomLeft, {0, 0}, {320, 56}};
+/// Above the row of buttons that screens keep along the bottom, such as the main menu's Quit.
 inline constexpr Placement kMediumRectangleSlot{
-    anchors::kBottomRight, anchors::kBottomRight, anchors::kBottomRight, {-8, 8}, {300, 250}};
+    anchors::kBottomRight, anchors::kBottomRight, anchors::kBottomRight, {-8, kBannerStrip + 96}, {300, 250}};
 
 } // namespace magpie::theme

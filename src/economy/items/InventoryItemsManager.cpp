@@ -5,7 +5,14 @@
 #include "engine/Core.h"
 #include "framework/events/EventHandler.h"
 
+#include <limits>
+
 namespace magpie {
+namespace {
+
+constexpr std::int64_t kMostHeld = std::numeric_limits<int>::max();
+
+} // namespace
 
 int InventoryItemsManager::GetStolenItemIndex(int id) const {
     const StolenItems* entry = GetStolenItem(id);
@@ -59,11 +66,11 @@ void InventoryItemsManager::LoadItemsFromInventory() {
         for (const Json& held : stored["items"].Required().Items()) {
             StolenItems* entry = FindById(stash, held["ID"].Int());
             if (!entry) continue;
-            entry->quantity = held["quantity"].Int();
-            if (entry->quantity >= 0) continue;
-            Log::Warning("Stored \"{}\" holds {} of item {}; taken as none", ITEMS_INVENTORY, entry->quantity,
-                         entry->ID);
-            entry->quantity = 0;
+            const std::int64_t stored = held["quantity"].Int64();
+            entry->quantity = int(std::clamp(stored, std::int64_t{0}, kMostHeld));
+            if (entry->quantity == stored) continue;
+            Log::Warning("Stored \"{}\" holds {} of item {}; taken as {}", ITEMS_INVENTORY, stored, entry->ID,
+                         entry->quantity == 0 ? "none" : std::to_string(entry->quantity));
         }
         stolenItems = std::move(stash);
     });
@@ -99,11 +106,15 @@ void InventoryItemsManager::OnDisable() {
     EventHandler::OnLevelComplete.RemoveListener(*this, &InventoryItemsManager::SaveStolenItems);
 }
 
-void InventoryItemsManager::ChangeStock(int id, int units) {
+bool InventoryItemsManager::ChangeStock(int id, int units) {
     StolenItems* entry = FindById(stolenItems, id);
-    if (!entry) return;
-    entry->quantity += units;
+    if (!entry) return false;
+    // A stack stops at the largest count that can be stored; past it, it would turn negative and be lost.
+    const int held = int(std::clamp(std::int64_t{entry->quantity} + units, std::int64_t{0}, kMostHeld));
+    if (held == entry->quantity) return false;
+    entry->quantity = held;
     SaveItemsToInventory();
+    return true;
 }
 
 } // namespace magpie

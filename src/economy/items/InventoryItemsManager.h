@@ -41,7 +41,8 @@ public:
     void SaveStolenItems();
     void AddStolenItem(const StolenItems& entry) { ChangeStock(entry.ID, entry.quantity); }
     void AddStolableItem(const StolenItems& entry) { AddStolenItem(entry); }
-    void BuyItem(const StolenItems& entry) { ChangeStock(entry.ID, 1); }
+    /// False when the stash holds no more of it.
+    bool BuyItem(const StolenItems& entry) { return ChangeStock(entry.ID, 1); }
     void SellItem(const StolenItems& entry) { ChangeStock(entry.ID, -1); }
     /// Appends an empty entry for each catalogue item.
     void SaveInitialItemsToInventory();
@@ -60,7 +61,8 @@ public:
     void OnDisable() override;
 
 private:
-    void ChangeStock(int id, int units);
+    /// Whether the count changed: it stays within 0 and the largest that can be stored.
+    bool ChangeStock(int id, int units);
 
     std::vector<StolenItems> banked_; ///< The level list as it was when it last reached the stash.
 };

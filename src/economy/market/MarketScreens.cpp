@@ -52,7 +52,8 @@ void MarketScreen::ShowItemStats(const StolenItems& entry) {
 void MarketScreen::BuyItem() {
     VirtualCurrencyManager& purse = *VirtualCurrencyManager::instance;
     if (CurrentPrice() >= purse.currentSilver) return OnTooExpensive();
-    InventoryItemsManager::instance->BuyItem(selectedStolenItem);
+    // A full stack takes no more, and nothing is paid for it.
+    if (!InventoryItemsManager::instance->BuyItem(selectedStolenItem)) return;
     purse.SubtractSilverCurrency(CurrentPrice());
     OnBought();
     ReloadData();

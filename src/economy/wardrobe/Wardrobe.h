@@ -16,8 +16,12 @@ inline constexpr const char* kEquippedKind = "Item";
 inline constexpr const char* kEquippedIndex = "EquipItem";
 inline constexpr const char* kSelectedItem = "SelectedItem";
 
-/// The selected character; the first when the stored number is out of range.
+/// The selected character, brought to the nearest of `characterCount`. Every reader of "SelectedPlayer" comes here,
+/// so that an old or edited number means the same character everywhere; such a number is logged once a run.
 int SelectedCharacter(int characterCount = kCharacterCount);
+/// The character who plays a level: the selected one when hired, else the first, who is never for sale. Another
+/// store shares "SelectedPlayer", and what it picks is no hiring.
+int PlayingCharacter(int characterCount = kCharacterCount);
 /// The index stored under `key`; 0 when a list of `count` has no such entry.
 int StoredIndex(std::string_view key, std::size_t count);
 /// The flag that is 1 while an accessory of that kind is equipped: "Hats", "Mask" or "Glasses".

@@ -27,6 +27,9 @@ void InputState::BeginFrame() {
 }
 
 bool InputState::Apply(const Event& event) {
+    if (event.kind == Kind::TouchDown || event.kind == Kind::KeyDown || event.kind == Kind::Hover ||
+        event.kind == Kind::Wheel)
+        fingers = event.kind == Kind::TouchDown && event.id != Input::kMouseTouch;
     switch (event.kind) {
     case Kind::KeyDown:
     case Kind::KeyUp: {
@@ -73,6 +76,7 @@ bool Input::PointerHeld() { return Oldest() && !Oldest()->Lifted(); }
 bool Input::PointerPressed() { return Oldest() && Oldest()->phase == TouchPhase::Began; }
 bool Input::PointerReleased() { return Oldest() && Oldest()->Lifted(); }
 float Input::Wheel() { return State().wheel; }
+bool Input::FingersInUse() { return State().fingers; }
 
 std::optional<Key> Input::KeyNamed(std::string_view name) {
     if (name.size() == 1) {

@@ -50,6 +50,9 @@ bool PointerPressed();
 bool PointerReleased();
 /// Notches of the mouse wheel, positive away from the player.
 float Wheel();
+/// Whether the latest press came from a finger rather than from the mouse or a key, for help that names the hands in
+/// use. A touch screen is assumed until the player shows otherwise.
+bool FingersInUse();
 
 /// "W", "5", "Space", "Escape", "MouseRight"; in any case.
 std::optional<Key> KeyNamed(std::string_view name);

@@ -22,6 +22,7 @@ struct InputState {
     Keys held, heldBefore;
     Vec2 pointer, pointerDelta;
     float wheel = 0;
+    bool fingers = true;
 
     void BeginFrame();
 

@@ -4,6 +4,7 @@
 #include "engine/core/Fault.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Departure.h"
 #include "engine/render/Quality.h"
 
 #include <SDL.h>
@@ -141,12 +142,19 @@ Window::Window(const WindowSettings& settings) : native_(std::make_unique<Native
     if (!native_->context) Fail("cannot create an OpenGL ES 3 context");
     KeepGlDriverLoaded();
     SDL_StopTextInput();
+    if (!settings.offscreen) Departure::Watch(native_->window.get());
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    // Closing the window or the context would talk to a server that is gone, and may crash on the way; the process
+    // ends soon after and takes them along.
+    if (Departure::DisplayLost()) static_cast<void>(native_.release());
+}
 
 void Window::PumpEvents(Engine& engine) {
+    if (Departure::Requested()) return Application::Quit();
     for (SDL_Event event; SDL_PollEvent(&event);) native_->Handle(event, engine);
+    if (Departure::Requested()) return Application::Quit();
     IVec2 size;
     SDL_GL_GetDrawableSize(native_->window.get(), &size.x, &size.y);
     Screen::SetSize(size);
@@ -188,6 +196,7 @@ void Window::Native::Handle(const SDL_Event& event, Engine& engine) const {
 }
 
 void Window::Present() {
+    if (Departure::DisplayLost()) return;
     const int wanted = Quality::Settings().verticalSync;
     if (std::exchange(native_->swapInterval, wanted) != wanted) SDL_GL_SetSwapInterval(wanted);
     SDL_GL_SwapWindow(native_->window.get());

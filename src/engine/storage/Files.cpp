@@ -6,12 +6,16 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace magpie::Files {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Far beyond any save, log or asset, and short of what would take the memory.
+constexpr std::size_t kLargestRead = std::size_t{64} << 20;
 
 class OpenFile {
 public:
@@ -32,14 +36,23 @@ public:
         return true;
     }
 
-    std::optional<std::string> ReadAll() const {
+    /// Only from a regular file: a pipe or a device put in a file's place would block or never end.
+    std::optional<std::string> ReadAll(std::string* whyNot) const {
+        const auto refuse = [whyNot](std::string reason) {
+            if (whyNot) *whyNot = std::move(reason);
+            return std::nullopt;
+        };
+        struct stat status {};
+        if (descriptor_ < 0 || fstat(descriptor_, &status) != 0) return refuse(std::strerror(errno));
+        if (!S_ISREG(status.st_mode)) return refuse(S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a file");
         std::string bytes;
         std::array<char, 16384> block;
         for (;;) {
             const auto count = read(descriptor_, block.data(), block.size());
             if (count == 0) return bytes;
-            if (count < 0 && errno != EINTR) return std::nullopt;
+            if (count < 0 && errno != EINTR) return refuse(std::strerror(errno));
             if (count > 0) bytes.append(block.data(), std::size_t(count));
+            if (bytes.size() > kLargestRead) return refuse(fmt::format("it is larger than {} MB", kLargestRead >> 20));
         }
     }
 
@@ -80,8 +93,9 @@ void SetAside(const std::string& path, std::string_view reason) {
 std::optional<std::string> TryLoad(const std::string& path, const Loader& load) {
     if (!Exists(path)) return std::nullopt;
     try {
-        std::optional<std::string> bytes = Read(path);
-        if (!bytes) throw std::runtime_error("it cannot be read");
+        std::string whyNot;
+        std::optional<std::string> bytes = Read(path, &whyNot);
+        if (!bytes) throw std::runtime_error(whyNot);
         load(*bytes);
         return bytes;
     } catch (const std::exception& error) {
@@ -119,7 +133,10 @@ TemporaryDirectory::~TemporaryDirectory() {
     fs::remove_all(path_, leftBehind);
 }
 
-std::optional<std::string> Read(const std::string& path) { return OpenFile{path, O_RDONLY}.ReadAll(); }
+// Without waiting for a writer, should a pipe stand at the path.
+std::optional<std::string> Read(const std::string& path, std::string* whyNot) {
+    return OpenFile{path, O_RDONLY | O_NONBLOCK}.ReadAll(whyNot);
+}
 
 bool Append(const std::string& path, std::string_view bytes) {
     MakeParent(path);

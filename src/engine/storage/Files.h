@@ -24,8 +24,9 @@ private:
     std::string path_;
 };
 
-/// The whole file, or nothing when it cannot be read.
-std::optional<std::string> Read(const std::string& path);
+/// The whole file, or nothing when it cannot be read, with the reason in `whyNot` when given. Only a regular file of
+/// at most 64 MB is read.
+std::optional<std::string> Read(const std::string& path, std::string* whyNot = nullptr);
 /// Adds to the end of a file, creating it and its directory when needed. Logs a failure.
 bool Append(const std::string& path, std::string_view bytes);
 

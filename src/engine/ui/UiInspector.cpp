@@ -68,6 +68,70 @@ bool CutOff(const UiNode& node, const Rect& rect) {
     return std::max(lost.x, lost.y) > 2 * Canvas::Scale();
 }
 
+bool WithinOrAbove(const Object& inner, const Object* outer) {
+    for (const Object* at = &inner; at; at = at->Parent())
+        if (at == outer) return true;
+    return false;
+}
+
+/// Whether a graphic dims or covers the whole screen and takes its touches, as a dialog's backdrop does: what lies
+/// behind it is out of the player's sight and reach.
+bool Backdrop(const UiSnapshot::Drawn& drawn) {
+    const UiNode& node = *drawn.node;
+    if (!drawn.graphic->blocksTouches && !node.stopsTouches) return false;
+    const Vec2 missing = UiBox::WholeScreen().ScreenRect().Size() - node.VisibleRect().Size();
+    return missing.x < 1 && missing.y < 1;
+}
+
+/// Whether a graphic stands in another part of the text's own canvas: two parts of one control, such as a card's badge
+/// and the veil over a locked card, are laid out together; what another canvas shows over it is that canvas's affair.
+bool ElsewhereOnCanvas(const UiNode& text, const UiNode& graphic) {
+    for (const Object* common = graphic.object; common; common = common->Parent())
+        if (WithinOrAbove(*text.object, common)) return common->Get<Canvas>() != nullptr;
+    return false;
+}
+
+/// One line for each text in sight whose letters another text overlaps, or a solid graphic of another part of its
+/// canvas covers, by more than a sliver.
+void ReportOverlaps(const UiSnapshot& ui, std::vector<std::string>& problems) {
+    constexpr float kSolid = 0.6f;
+    const std::vector<UiSnapshot::Drawn> drawn = ui.Graphics();
+    const float sliver = 2 * Canvas::Scale();
+    std::size_t inSight = 0;
+    for (std::size_t index = 0; index < drawn.size(); ++index)
+        if (Backdrop(drawn[index])) inSight = index;
+    // Lines set close together touch at their ascenders and descenders: a quarter of a line is no sliver.
+    const auto overlaps = [sliver](const Rect& a, const Rect& b) {
+        const Vec2 both = a.Intersection(b).Size();
+        return std::min(both.x, both.y) > std::max(sliver, std::min(a.height, b.height) / 4);
+    };
+    for (std::size_t below = inSight; below < drawn.size(); ++below) {
+        const auto* text = dynamic_cast<const Text*>(drawn[below].graphic);
+        if (!text || text->text.empty()) continue;
+        const UiNode& node = *drawn[below].node;
+        const Rect letters = node.box.ToScreen(text->Typeset(node.box.size).bounds).Intersection(node.clip);
+        if (letters.Empty()) continue;
+        for (std::size_t above = below + 1; above < drawn.size(); ++above) {
+            const UiNode& over = *drawn[above].node;
+            if (&over == &node) continue;
+            const auto* overText = dynamic_cast<const Text*>(drawn[above].graphic);
+            Rect covering;
+            if (overText) {
+                if (overText->text.empty()) continue;
+                covering = over.box.ToScreen(overText->Typeset(over.box.size).bounds).Intersection(over.clip);
+            } else {
+                if (!ElsewhereOnCanvas(node, over) || over.alpha * drawn[above].graphic->color.a < kSolid) continue;
+                covering = over.VisibleRect();
+            }
+            if (!overlaps(letters, covering)) continue;
+            problems.push_back(fmt::format("{}: \"{}\" is covered by {}{}", node.object->Path(),
+                                           RichText{text->text}.Plain(), over.object->Path(),
+                                           overText ? " \"" + RichText{overText->text}.Plain() + "\"" : ""));
+            break;
+        }
+    }
+}
+
 } // namespace
 
 std::vector<VisibleText> Texts() {
@@ -136,6 +200,7 @@ std::vector<std::string> Problems() {
             report(node, fmt::format("the button is too small at {:.0f}x{:.0f}", size.x, size.y));
         if (CutOff(node, rect)) report(node, "the button is cut off");
     }
+    ReportOverlaps(ui, problems);
     return problems;
 }
 

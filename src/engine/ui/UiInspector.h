@@ -38,7 +38,8 @@ std::optional<Control> FindButton(std::string_view name);
 /// Whatever would answer a drag: joysticks, look pads, sliders and scroll views. Where a control is partly covered,
 /// the rectangle is a free part of it.
 std::vector<Control> DragAreas();
-/// One line for each text that overflows, is cut off or is under 20 units, and each button under 72 or off screen.
+/// One line for each text that overflows, is cut off or is under 20 units, each button under 72 or off screen, and
+/// each pair of texts in sight whose letters overlap.
 std::vector<std::string> Problems();
 
 } // namespace UiInspector

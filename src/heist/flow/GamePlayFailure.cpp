@@ -153,7 +153,8 @@ void GamePlayManager::Reopen() {
 
     Switch({levelFailPanel, fadeInPanel}, false);
     Time::SetScale(1);
-    ChangeCanvasState(true);
+    // A lock that was open when time ran out is still open, and keeps the screen to itself.
+    ChangeCanvasState(canvasesShown_);
     HudMarkers::visible = markersBeforeLoss_;
     if (healthbar) healthbar->fillAmount = 1;
     if (FirstPersonController::ins) Release(*FirstPersonController::ins);

@@ -182,6 +182,8 @@ private:
     int firstSet_ = 0;
     int armedSet_ = -1;
     bool markersBeforeLoss_ = false;
+    /// False while a lock's close-up has the canvases put away; an arrest hides the controls without asking.
+    bool canvasesShown_ = true;
 };
 
 } // namespace magpie

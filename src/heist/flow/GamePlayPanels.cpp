@@ -17,6 +17,7 @@
 namespace magpie {
 
 void GamePlayManager::ChangeCanvasState(bool shown) {
+    canvasesShown_ = shown;
     Switch(controlCanvas, shown);
     Switch(uiCanvas, shown);
 }

@@ -15,7 +15,18 @@ namespace {
 
 bool InContract() { return DevGameConstants::gamePlayMode == GamePlayMode::ContractMode; }
 
+std::vector<Ref<Lesson>>& Lessons() { return PerRun<std::vector<Ref<Lesson>>>(); }
+
 } // namespace
+
+bool Lesson::Showing() {
+    std::erase_if(Lessons(), [](const Ref<Lesson>& lesson) { return !lesson; });
+    return std::ranges::any_of(Lessons(), [](const Ref<Lesson>& lesson) { return lesson->ActiveAndEnabled(); });
+}
+
+void Lesson::OnEnable() {
+    if (std::ranges::find(Lessons(), Ref<Lesson>{this}) == Lessons().end()) Lessons().emplace_back(this);
+}
 
 void StopWatch::OnEnable() { EventHandler::OnLevelTimeUpReward.AddListener(*this, &StopWatch::LevelTimeUpReward); }
 void StopWatch::OnDisable() { EventHandler::OnLevelTimeUpReward.RemoveListener(*this, &StopWatch::LevelTimeUpReward); }
@@ -39,18 +50,29 @@ void StopWatch::Play(float seconds) {
     StopAllSequences();
     time = seconds;
     startValue = Time::Delta();
+    if (clockText) {
+        // The text shows this run's length from the start, and a time-up reward gives it what it gives the dial.
+        clockText->levelTime = CeilToInt(seconds);
+        clockText->rewardTime = InContract() ? 90 : 60;
+        clockText->SetLevelTime(clockText->levelTime);
+        clockText->InitializeTimer();
+    }
     StartSequence(Run());
 }
 
 Sequence StopWatch::Run() {
+    int ticks = 0;
     while (time > startValue) {
         const float share = startValue / time;
         filBar->fillAmount = 1 - share;
         const Vec3 angles = pin->LocalEuler();
         pin->SetLocalEuler({angles.x, angles.y, ZNTools::ClampAngle360(ofsetAnagle + share * 360)});
-        startValue += Time::kPhysicsStep;
+        // A lesson on screen holds the clock: the player reads it with the level's time untouched.
+        if (!Lesson::Showing()) startValue += Time::kPhysicsStep;
+        for (; clockText && ticks < int(std::min(startValue, time)); ++ticks) clockText->TimerInvoke();
         co_await NextPhysicsStep();
     }
+    for (; clockText && ticks < int(time); ++ticks) clockText->TimerInvoke();
     GamePlayManager::instance->OfferRevive(eRewardType::OnLevelTimeUp);
     HudMarkers::visible = false;
 }

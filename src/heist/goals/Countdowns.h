@@ -6,6 +6,18 @@ namespace magpie {
 
 class Image;
 class Text;
+namespace DevArchitecture {
+class TimeController;
+}
+
+/// On a lesson's panel: while one shows, the level's countdown stands still, so that a first job is learnt, not lost.
+class Lesson final : public Component {
+public:
+    /// Whether a lesson shows now.
+    static bool Showing();
+
+    void OnEnable() override;
+};
 
 /// The level's countdown dial, which runs out into the offer of a revive. Its run ends with its object, so keep that
 /// off any canvas that gets hidden.
@@ -13,6 +25,8 @@ class StopWatch : public Component {
 public:
     Ref<Object> pin; ///< The hand.
     Ref<Image> filBar;
+    /// Optional: the same time as text, which this dial loads with each run and ticks once a second.
+    Ref<DevArchitecture::TimeController> clockText;
     float time = 0;        ///< The length of this run.
     float startValue = 0;  ///< Seconds of it gone.
     float ofsetAnagle = 0; ///< Where the hand starts.

@@ -23,9 +23,7 @@ void PlayerSpawner::OnCreate() {
     currentPlayer = EntryAt(playerObject, currentIndex);
 }
 
-int PlayerSpawner::ChosenCharacter(int count) {
-    return std::clamp(Prefs::GetInt(Wardrobe::kSelectedPlayer), 0, std::max(count - 1, 0));
-}
+int PlayerSpawner::ChosenCharacter(int count) { return Wardrobe::PlayingCharacter(count); }
 
 void PlayerSpawner::OnEnable() { houseNo = ContractHouse(houseNo); }
 

@@ -26,7 +26,8 @@ public:
     Ref<Object> playerBankPosition;
     int houseNo = 1;
 
-    /// The stored character number, brought to the nearest of `count` characters.
+    /// The stored character number, brought to the nearest of `count` characters; the first while that one is not
+    /// hired.
     static int ChosenCharacter(int count);
     /// The chosen character; empty in a scene without a spawner.
     static Ref<Object> Player() { return ins ? ins->currentPlayer : nullptr; }

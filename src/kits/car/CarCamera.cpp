@@ -12,6 +12,8 @@ CarCamera::CarCamera() {
     restPitch = 13;
     minPitch = 0;
     maxPitch = 50;
+    // Behind a car the view is the driver's to turn; the car's own heading pulls it round.
+    makesRoom = false;
 }
 
 void CarCamera::OnLateUpdate() {

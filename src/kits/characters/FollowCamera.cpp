@@ -34,14 +34,30 @@ bool OnlyAPostBetween(Vec3 from, Vec3 offset, const Object& followed) {
     });
 }
 
-/// How much of the way from `from` by `offset` is free.
-float FreeShare(Vec3 from, Vec3 offset, const Object& followed) {
+/// How much of the way from `from` by `offset` is free; past a post when `pastPosts`.
+float FreeShare(Vec3 from, Vec3 offset, const Object& followed, bool pastPosts = true) {
     const float length = Length(offset);
     const auto hit = Physics::SphereCast({from, offset}, kClearance, length, SceneryFilter(followed));
-    if (!hit || length <= 0 || OnlyAPostBetween(from, offset, followed)) return 1;
+    if (!hit || length <= 0 || (pastPosts && OnlyAPostBetween(from, offset, followed))) return 1;
     // It stops just short, because a cast that went on from a touching start would not see that wall.
     return Clamp01((hit->distance - 0.03f) / length);
 }
+
+/// Closer than this behind the shoulder, the head fills the view; from this far the whole figure shows.
+constexpr float kCrowded = 1;
+constexpr float kRoomy = 1.8f;
+/// The headings tried, either way round from the one in use, and how fast the view turns and rises towards room.
+constexpr float kHeadingStep = 30;
+constexpr float kSwingSpeed = 140;
+constexpr float kLiftSpeed = 90;
+/// Slower than this, in metres a second, the figure stands; and the seconds for which a walk or a look still counts.
+constexpr float kStill = 0.3f;
+constexpr float kSettle = 0.6f;
+constexpr float kPatience = 2;
+/// Less of the way to the shoulder than this free, the other shoulder is looked over, changing at this many
+/// shoulder widths a second.
+constexpr float kShoulderRoom = 0.6f;
+constexpr float kShoulderSwap = 3;
 
 } // namespace
 
@@ -68,7 +84,69 @@ void FollowCamera::OnLateUpdate() {
         pitch_ = std::clamp(pitch_ - turn.y, minPitch, maxPitch);
         feetHeight_ = Lerp(feet.y, feetHeight_, std::exp(-kHeightEase * Time::Delta()));
     }
+    if (snap) {
+        lift_ = 0;
+        side_ = 1;
+    }
+    if (Time::Delta() > 0) {
+        sinceLooked_ = TouchInput::Look() != Vec2{0} ? 0 : sinceLooked_ + Time::Delta();
+        sinceMoved_ = Distance(feet, lastPlace_) > kStill * Time::Delta() ? 0 : sinceMoved_ + Time::Delta();
+        lastPlace_ = feet;
+    }
+    MakeRoom(*followed);
+    ChooseShoulder(*followed, std::min(pitch_ + lift_, maxPitch));
     Place(*followed, snap ? 1 : 1 - std::exp(-kEaseOut * Time::Delta()));
+}
+
+Vec3 FollowCamera::Pivot(const Object& followed, float yaw, float pitch, float side) const {
+    const Vec3 feet = followed.Position();
+    return Vec3{feet.x, feetHeight_ + height, feet.z} + Euler(pitch, yaw, 0) * kRight * shoulder * side;
+}
+
+void FollowCamera::ChooseShoulder(const Object& followed, float pitch) {
+    if (shoulder <= 0 || Time::Delta() <= 0) return;
+    // With a wall at the shoulder the boom would start in the figure's chest; the other shoulder has room.
+    const Vec3 chest = followed.Position() + kUp * height * 0.75f;
+    const auto room = [&](float side) {
+        return FreeShare(chest, Pivot(followed, yaw_, pitch, side) - chest, followed);
+    };
+    const float right = room(1), left = room(-1);
+    const float wanted = right >= kShoulderRoom || right >= left ? 1.f : -1.f;
+    side_ = MoveTowards(side_, wanted, kShoulderSwap * Time::Delta());
+}
+
+float FollowCamera::FreeBoom(const Object& followed, float yaw, float pitch, bool strict) const {
+    const Vec3 chest = followed.Position() + kUp * height * 0.75f;
+    const Vec3 toShoulder = Pivot(followed, yaw, pitch, side_) - chest;
+    const Vec3 from = chest + toShoulder * FreeShare(chest, toShoulder, followed, !strict);
+    return distance * FreeShare(from, Euler(pitch, yaw, 0) * kForward * -distance, followed, !strict);
+}
+
+void FollowCamera::MakeRoom(const Object& followed) {
+    const float step = Time::Delta();
+    if (step <= 0 || !makesRoom) return;
+    // A figure that walks into a corner pushes the view round. Where the player has turned it, it stays for a while,
+    // so that nothing is kept from sight or from aim, and then comes round to the figure again.
+    const bool pushed = sinceLooked_ > kPatience || (sinceMoved_ < kSettle && sinceLooked_ > kSettle);
+    const float want = std::min(kRoomy, distance), crowded = std::min(kCrowded, distance);
+    const float pitch = std::min(pitch_ + lift_, maxPitch);
+    const float here = FreeBoom(followed, yaw_, pitch);
+    // Once it has begun to swing it goes on until there is room to spare, so that it does not stop at the edge.
+    swinging_ = pushed && (here < crowded || (swinging_ && here < want));
+    if (!swinging_) {
+        // With room again at the plain pitch, the view settles back down.
+        if (lift_ > 0 && FreeBoom(followed, yaw_, pitch_) >= want) lift_ = MoveTowards(lift_, 0, kLiftSpeed * step);
+        return;
+    }
+    // The nearest heading either way round with room behind it, or else the one with the most.
+    float best = yaw_, bestFree = here;
+    for (float turn = kHeadingStep; turn <= 180 && bestFree < want; turn += kHeadingStep)
+        for (const float heading : {yaw_ + turn, yaw_ - turn})
+            if (const float free = FreeBoom(followed, heading, pitch, true); free > bestFree + 0.05f)
+                best = heading, bestFree = free;
+    yaw_ = Repeat(MoveTowardsAngle(yaw_, best, kSwingSpeed * step), 360);
+    // Nowhere round about: over the head, looking down.
+    if (bestFree < crowded) lift_ = MoveTowards(lift_, maxPitch - pitch_, kLiftSpeed * step);
 }
 
 void FollowCamera::Place(const Object& followed, float ease) {
@@ -78,10 +156,10 @@ void FollowCamera::Place(const Object& followed, float ease) {
         return from + offset * share;
     };
     // The boom starts inside the figure, the one place that is sure to be clear of walls.
-    const Quat rotation = Euler(pitch_, yaw_, 0);
-    const Vec3 feet = followed.Position();
-    const Vec3 chest = feet + kUp * height * 0.75f;
-    const Vec3 pivot = Vec3{feet.x, feetHeight_ + height, feet.z} + rotation * kRight * shoulder;
+    const float pitch = std::min(pitch_ + lift_, maxPitch);
+    const Quat rotation = Euler(pitch, yaw_, 0);
+    const Vec3 chest = followed.Position() + kUp * height * 0.75f;
+    const Vec3 pivot = Pivot(followed, yaw_, pitch, side_);
     Owner().SetPosition(extend(extend(chest, pivot - chest, sideShare_), rotation * kForward * -distance, backShare_));
     Owner().SetRotation(rotation);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Template.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
+#include "heist/HeistHooks.h"
 
 #include <vector>
 
@@ -73,7 +74,7 @@ public:
 };
 
 /// Flies coins from its place to a counter when a reward is paid. It outlasts scene loads; the newest one serves.
-class CoinsEffect final : public Component {
+class CoinsEffect final : public Component, public ICoinFlight {
 public:
     inline static Ref<CoinsEffect> Instance;
 
@@ -83,7 +84,7 @@ public:
 
     /// How many coins stand for an amount.
     static int CoinCount(int amount);
-    void AnimateCoins(int PurchaseAmount);
+    void AnimateCoins(int PurchaseAmount) override;
 
     void OnCreate() override;
 

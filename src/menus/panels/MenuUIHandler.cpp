@@ -6,10 +6,11 @@
 namespace magpie {
 
 bool MenuUIHandler::isShowAd = false;
+std::string MenuUIHandler::openingPanel = MenuPanels::kMain;
 
 namespace {
 
-const ResetEachRun reset{MenuUIHandler::isShowAd};
+const ResetEachRun reset{MenuUIHandler::isShowAd, MenuUIHandler::openingPanel};
 
 } // namespace
 
@@ -18,7 +19,7 @@ void MenuUIHandler::OnCreate() {
 }
 
 void MenuUIHandler::OnStart() {
-    ActivatePanel(MenuPanels::kMain);
+    ActivatePanel(std::exchange(openingPanel, MenuPanels::kMain));
     Time::SetScale(1);
 }
 

@@ -4,6 +4,8 @@
 #include "framework/AdHooks.h"
 #include "framework/panels/UIHandler.h"
 
+#include <string>
+
 namespace magpie {
 
 /// The names of the panel menu's screens.
@@ -28,6 +30,9 @@ public:
     inline static Ref<MenuUIHandler> instance;
     /// Asks for one interstitial when the hub next opens.
     static bool isShowAd;
+    /// The screen that the menu opens on when it next starts, once: a game that leaves for the menu may ask for
+    /// the one that it was started from.
+    static std::string openingPanel;
 
     static Ref<MenuUIHandler> Instance() { return MenuInstance<MenuUIHandler>(); }
 

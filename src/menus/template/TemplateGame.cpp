@@ -1,6 +1,7 @@
 #include "menus/template/TemplateGame.h"
 
 #include "engine/Core.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
@@ -63,6 +64,7 @@ void LevelController::TriggerEvent(Collider& col) {
     // The player placed by the store is what runs the course, and it carries the player's tag.
     if (col.Owner().tag != DevGameConstants::PLAYER_TAG) return;
     CheckPoint->SetEnabled(false);
+    if (auto* chime = CheckPoint->Owner().Get<AudioSource>()) chime->Play();
     OnCheckPoint();
 }
 
@@ -86,10 +88,12 @@ void GameController::OnStart() {
 }
 
 void GameController::OnUpdate() {
+    // On the briefing the back key presses its start button, which starts the run: play without a run would leave
+    // the player on an empty street with a stopped clock.
     if (Input::Pressed(Key::Escape)) {
         if (isGamePlay)
             ShowPause();
-        else if (isPause || isLevelDescription)
+        else if (isPause)
             OnClickResume();
     }
     levelController.DoUpdate();

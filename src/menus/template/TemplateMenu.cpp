@@ -5,7 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "framework/sound/AudioController.h"
+#include "framework/state/DevGameConstants.h"
 #include "menus/panels/LevelStart.h"
+#include "menus/panels/MenuUIHandler.h"
 #include "menus/template/WatchVideoAdHandler.h"
 
 namespace magpie::ZNGS {
@@ -142,7 +144,13 @@ void MenuManager::ShowQuit() {
 
 void MenuManager::OnClickYES() {
     Click();
-    Application::Quit();
+    // Leaving the checkpoint run goes back to the game's modes, where it was started, and not out of the game.
+    Time::SetScale(1);
+    MenuUIHandler::openingPanel = MenuPanels::kModes;
+    if (!LoadSceneIfPresent(DevGameConstants::MAIN_MENU_SCENE)) {
+        MenuUIHandler::openingPanel = MenuPanels::kMain;
+        ShowMenu();
+    }
 }
 
 void MenuManager::OnClickNO() {

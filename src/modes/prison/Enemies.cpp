@@ -5,7 +5,6 @@
 #include "engine/Ui.h"
 #include "engine/animation/Animator.h"
 #include "engine/device/Device.h"
-#include "engine/input/Input.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -60,7 +59,8 @@ void EnemyAI::OnStart() {
 Sequence EnemyAI::GunLoop() {
     co_await Seconds(5);
     while (true) {
-        const bool firing = !Cardestroyed && shooting && FlameThrower;
+        const bool firing =
+            !Cardestroyed && shooting && FlameThrower && !(Manager() && Manager()->LessonHoldsControls());
         if (firing) {
             for (const Ref<CannonBehavior>& gun : Guns)
                 if (gun) gun->ShotLaser();
@@ -74,8 +74,7 @@ Sequence EnemyAI::GunLoop() {
 void EnemyAI::OnUpdate() {
     PrisonGameManager* manager = Manager();
     if (!manager || manager->isLevelEnd || Cardestroyed || dying_) return;
-    if (Input::Pressed(Key::Escape)) Destroy(10);
-    if (Cardestroyed) return;
+    if (manager->LessonHoldsControls()) return Halt();
     if (!Player || !Player->ActiveInHierarchy()) return;
 
     const Vec3 here = Owner().Position(), there = Player->Position();
@@ -109,6 +108,14 @@ void EnemyAI::OnUpdate() {
         shooting = false;
     }
     Owner().LookAt({there.x, here.y, there.z});
+}
+
+void EnemyAI::Halt() {
+    if (Agent) Agent->isStopped = true;
+    if (_anim) {
+        _anim->SetBool("isRunning", false);
+        _anim->SetBool("isFiring", false);
+    }
 }
 
 void EnemyAI::Chase(Vec3 goal) {

@@ -74,6 +74,8 @@ private:
     void BreakApart();
     void DropReward();
     void Chase(Vec3 goal);
+    /// Stands still where it is, as long as a lesson holds the player.
+    void Halt();
 
     Vec3 chasingTo_{1e9f};
     bool dying_ = false;

@@ -1,8 +1,10 @@
 #include "modes/prison/LevelController.h"
 
 #include "economy/currency/coinmanager.h"
+#include "economy/wardrobe/Wardrobe.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
+#include "heist/HeistHooks.h"
 #include "heist/Switching.h"
 #include "kits/characters/ThirdPersonCharacter.h"
 #include "modes/prison/PrisonGameManager.h"
@@ -10,13 +12,14 @@
 namespace magpie {
 namespace {
 
-constexpr const char* kSelectedPlayerKey = "SelectedPlayer";
 constexpr int kMarkerReward = 5;
+/// The coins that fly to the counter for a reward: more than it pays, so that it reads as a shower.
+constexpr int kFlownCoins = 10;
 
 } // namespace
 
 void ActivePlayerController::OnEnable() {
-    const int chosen = prison::NearestIndex(Prefs::GetInt(kSelectedPlayerKey), int(playerArray.size()));
+    const int chosen = Wardrobe::PlayingCharacter(int(playerArray.size()));
     for (const Ref<Object>& character : playerArray) Switch(character, false);
     currentPlayer = EntryAt(playerArray, chosen);
     currentAnimCam = EntryAt(playerAnimCam, chosen);
@@ -67,6 +70,7 @@ void LevelController::CurrencyReward() {
     PrisonGameManager* manager = PrisonGameManager::ins.Get();
     if (manager) Switch(manager->CoinsAnimation, true);
     CoinWallet::Add(kMarkerReward);
+    if (auto* flight = Object::FindComponent<ICoinFlight>()) flight->AnimateCoins(kFlownCoins);
     if (manager) manager->ShowCoins(true, kMarkerReward);
 }
 

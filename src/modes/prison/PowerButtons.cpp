@@ -7,6 +7,7 @@
 #include "modes/prison/LevelController.h"
 #include "modes/prison/Powers.h"
 #include "modes/prison/PrisonGameManager.h"
+#include "modes/prison/Unlocks.h"
 
 namespace magpie {
 namespace {
@@ -57,8 +58,7 @@ void PrisonGameManager::Kick() {
 
 void PrisonGameManager::DisableKick() {
     isJumpAttack = isKickingTrue = false;
-    SetPressable({&runButton, &kickBtn, &jumpAttackButton, &punch, &fireBallAttack, &axeAttackButton, &clapAttack},
-                 true);
+    RestorePowers({&runButton, &kickBtn, &jumpAttackButton, &punch, &fireBallAttack, &axeAttackButton, &clapAttack});
     SetCharacterBool("kick", false);
     EnableJoystick();
 }
@@ -81,15 +81,29 @@ void PrisonGameManager::AxeAttack() {
     Schedule("AxeEnd", 1.4f, [this] {
         isJumpAttack = false;
         SetSteering(true);
-        SetPressable({&runButton, &jumpAttackButton, &punch, &fireBallAttack, &clapAttack, &kickBtn, &axeAttackButton},
-                     true);
+        RestorePowers(
+            {&runButton, &jumpAttackButton, &punch, &fireBallAttack, &clapAttack, &kickBtn, &axeAttackButton});
         isAxeAttack = false;
         SetCharacterBool("isAxeAttack", false);
         Schedule("EnableJoystick", 0.5f, [this] { EnableJoystick(); });
     });
 }
 
+void PrisonGameManager::RestorePowers(std::initializer_list<Ref<Button>*> buttons) {
+    PowerupsUnlockManager* unlocks = PowerupsUnlockManager::instance.Get();
+    for (Ref<Button>* button : buttons)
+        if (*button && !CoolingDown(*button) && (!unlocks || unlocks->IsOpen(**button))) (*button)->interactable = true;
+}
+
+bool PrisonGameManager::CoolingDown(const Ref<Button>& button) const {
+    return (button == jumpAttackButton && IsScheduled("TimerJumpAttack")) ||
+           (button == clapAttack && IsScheduled("TimerClapAttack")) ||
+           (button == fireBallAttack && IsScheduled("TimerFireAttack"));
+}
+
 void PrisonGameManager::Cooldown(const char* name, int& counter, int& saved, Ref<Image>& bar, Ref<Button>& button) {
+    // A cooldown runs to its end once started: starting it again would take the count it has reached as its length.
+    if (IsScheduled(name)) return;
     saved = counter;
     SetPressable({&button}, false);
     ScheduleRepeating(name, 0, 1, [this, name, &counter, &saved, &bar, &button] {
@@ -114,7 +128,7 @@ void PrisonGameManager::TimerFireAttack() {
 }
 
 void PrisonGameManager::JumpAttack() {
-    if (isJumpAttack || isFiring || isClapAttacking || OutcomeDecided()) return;
+    if (isJumpAttack || isFiring || isClapAttacking || OutcomeDecided() || CoolingDown(jumpAttackButton)) return;
     auto* jump = OnCharacter<Hulk_rewarded_video>();
     if (!jump) return;
     TimerJumpAttack();
@@ -123,7 +137,7 @@ void PrisonGameManager::JumpAttack() {
 }
 
 void PrisonGameManager::ClapAttack() {
-    if (isJumpAttack || isFiring || isJumpPowerUp || OutcomeDecided()) return;
+    if (isJumpAttack || isFiring || isJumpPowerUp || OutcomeDecided() || CoolingDown(clapAttack)) return;
     auto* clap = OnCharacter<Shockwave>();
     if (!clap || clap->isClapping) return;
     TimerClapAttack();
@@ -132,7 +146,7 @@ void PrisonGameManager::ClapAttack() {
 }
 
 void PrisonGameManager::FireBallAttack() {
-    if (isJumpAttack || isClapAttacking || isJumpPowerUp || OutcomeDecided()) return;
+    if (isJumpAttack || isClapAttacking || isJumpPowerUp || OutcomeDecided() || CoolingDown(fireBallAttack)) return;
     auto* fire = OnCharacter<Additional_monster_powers>();
     if (!fire) return;
     TimerFireAttack();

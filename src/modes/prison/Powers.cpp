@@ -42,8 +42,11 @@ void SetBusy(bool busy) {
     PrisonGameManager* manager = Manager();
     if (!manager) return;
     manager->SetSteering(!busy);
-    PrisonGameManager::SetPressable(
-        {&manager->runButton, &manager->punch, &manager->kickBtn, &manager->axeAttackButton}, !busy);
+    const auto buttons = {&manager->runButton, &manager->punch, &manager->kickBtn, &manager->axeAttackButton};
+    if (busy)
+        PrisonGameManager::SetPressable(buttons, false);
+    else
+        manager->RestorePowers(buttons);
 }
 
 } // namespace

@@ -66,6 +66,10 @@ void PrisonGameManager::OnEnable() {
 
 void PrisonGameManager::OnStart() { ShowCoins(false, 0); }
 
+bool PrisonGameManager::LessonHoldsControls() const {
+    return isSwipeTutorial || (TutorialManagerPrison::ins && TutorialManagerPrison::ins->Showing());
+}
+
 void PrisonGameManager::SendProgression(int type) const {
     SecondAnalytics::Current().LogProgression(ProgressionType(type), kEnvironment, std::to_string(level_ + 1));
 }

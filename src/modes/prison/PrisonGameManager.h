@@ -88,6 +88,9 @@ public:
     int Level() const { return level_; }
     /// Whether the level has ended, either way.
     bool OutcomeDecided() const { return isLevelEnd || failed_; }
+    /// Whether a lesson has taken the controls from the player (the swipe lesson, a power's hint), so that the guards
+    /// must wait for it.
+    bool LessonHoldsControls() const;
 
     void ShowCoins(bool isCounter, int reward);
     void CutScnLevelStart();
@@ -128,6 +131,8 @@ public:
     void SetSteering(bool on);
     /// Sets the pressable state of the named buttons.
     static void SetPressable(std::initializer_list<Ref<Button>*> buttons, bool on);
+    /// Gives the named buttons back at the end of an action: all but a power that still cools down or is locked.
+    void RestorePowers(std::initializer_list<Ref<Button>*> buttons);
 
     void OnCreate() override;
     void OnEnable() override;
@@ -141,6 +146,7 @@ private:
     void SetCharacterBool(std::string_view name, bool value) const;
     void Leave(const std::string& subPlacement, Action then);
     void Cooldown(const char* name, int& counter, int& saved, Ref<Image>& bar, Ref<Button>& button);
+    bool CoolingDown(const Ref<Button>& button) const;
 
     int level_ = 0;
     bool failed_ = false;

@@ -67,11 +67,13 @@ int PowerupsUnlockManager::LevelOf(int index) const {
 }
 
 void PowerupsUnlockManager::Open(int index) {
+    opened_.at(std::size_t(index)) = true;
     if (Ref<Button>& button = ButtonOf(index)) button->interactable = true;
     Switch(LockIconOf(index), false);
 }
 
 void PowerupsUnlockManager::OnEnable() {
+    opened_ = {};
     for (int power = 0; power < prison::kLockedPowers; ++power) {
         if (Ref<Button>& button = ButtonOf(power)) button->interactable = false;
         Switch(LockIconOf(power), true);
@@ -81,6 +83,12 @@ void PowerupsUnlockManager::OnEnable() {
     const int reached = Prefs::GetInt(unlockLevelString);
     for (int power = 0; power < prison::kLockedPowers; ++power)
         if (reached >= LevelOf(power) || Prefs::GetInt(prison::LockOf(power).key) == 1) Open(power);
+}
+
+bool PowerupsUnlockManager::IsOpen(const Button& button) {
+    for (int power = 0; power < prison::kLockedPowers; ++power)
+        if (ButtonOf(power).Get() == &button) return opened_[std::size_t(power)];
+    return true;
 }
 
 void PowerupsUnlockManager::UnlockPowerUp(int index) {

@@ -62,6 +62,8 @@ public:
     void UnlockPowerUp(int index);
     void UnlockPowerUpByVideo();
     void UnlockedPowerup();
+    /// False while `button` is one of the five powers and still locked.
+    bool IsOpen(const Button& button);
 
     void OnCreate() override { instance = this; }
     void OnEnable() override;
@@ -71,6 +73,8 @@ private:
     Ref<Object>& LockIconOf(int index);
     int LevelOf(int index) const;
     void Open(int index);
+
+    std::array<bool, prison::kLockedPowers> opened_{};
 };
 
 /// Shows each power's hint once, in the level that introduces it.

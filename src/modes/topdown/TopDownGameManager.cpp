@@ -1,6 +1,7 @@
 #include "modes/topdown/TopDownGameManager.h"
 
 #include "ads/AppsflyerLogs.h"
+#include "economy/wardrobe/Wardrobe.h"
 #include "engine/Core.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
@@ -24,7 +25,7 @@ int NearestValid(int stored, int count) { return count <= 0 ? 0 : std::clamp(sto
 
 void TopDownGameManager::OnCreate() {
     ins = this;
-    currentIndex = NearestValid(Prefs::GetInt(kPlayerKey), int(player.size()));
+    currentIndex = Wardrobe::PlayingCharacter(int(player.size()));
 }
 
 void TopDownGameManager::OnEnable() {

@@ -1,6 +1,7 @@
 #include "modes/topdown/TopDownMenus.h"
 
 #include "ads/Tavrion.h"
+#include "economy/wardrobe/Wardrobe.h"
 #include "engine/Core.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
@@ -70,9 +71,7 @@ void TopDownLevelSelection::DisableLockButtons() { ShowEach(locks, false); }
 
 // TopDownPlayerSkins
 
-int TopDownPlayerSkins::Character() const {
-    return NearestValid(Prefs::GetInt(TopDownGameManager::kPlayerKey), int(_CharacterAttributes.size()));
-}
+int TopDownPlayerSkins::Character() const { return Wardrobe::PlayingCharacter(int(_CharacterAttributes.size())); }
 
 void TopDownPlayerSkins::OnEnable() {
     if (!_CharacterAttributes.empty()) myCharacter = _CharacterAttributes[Character()];

@@ -6,6 +6,8 @@
 #include "services/local/ServiceLoop.h"
 #include "services/local/StandIns.h"
 
+#include <filesystem>
+
 namespace magpie {
 namespace {
 
@@ -19,11 +21,21 @@ std::string AsText(const Json& value) { return value.IsString() ? value.String()
 
 std::optional<RemoteValues> ReadRemoteFile() {
     const std::string name = "services/remote-config.json";
-    const std::optional<std::string> text = Files::Read(Application::DataPath(name));
-    if (!text) return std::nullopt;
+    const std::string path = Application::DataPath(name);
+    std::string whyNot;
+    const std::optional<std::string> text = Files::Read(path, &whyNot);
+    if (!text) {
+        // Having none is the usual case; one that is there and cannot be used is worth a line.
+        std::error_code missing;
+        if (std::filesystem::exists(path, missing))
+            Log::Warning("The remote configuration is ignored: {}: {}", name, whyNot);
+        return std::nullopt;
+    }
     try {
+        const Json document = Json::Parse(*text, name);
+        if (!document.IsRecord()) throw DataError{name + ": expected an object of key to value"};
         RemoteValues values;
-        for (const auto& [key, value] : Json::Parse(*text, name).Members())
+        for (const auto& [key, value] : document.Members())
             if (value.Present()) values[key] = AsText(value);
         return values;
     } catch (const DataError& error) {

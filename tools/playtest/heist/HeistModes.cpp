@@ -70,7 +70,7 @@ bool TakeAction(Pilot& pilot, Sneak& sneak, Object& aimAt, const std::function<b
         .point = Flat(aim),
         .reach = kStealReach,
         .suits = [aim, walls](Vec3 feet) { return !Physics::Linecast(feet + kUp * kEyeHeight, aim, walls); },
-        .stay = 2.5f};
+        .stay = 2.f};
     if (sneak.To(spot) != Sneak::Result::Arrived || !pilot.AimAt(aim)) return false;
     for (int frame = 0; frame < 30 && !done(); ++frame) {
         if (pilot.TakeOffer()) {

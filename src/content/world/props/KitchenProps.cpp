@@ -23,7 +23,9 @@ void DrawTap(PropBuilder& p, Vec3 base) {
 
 void Cupboards(PropBuilder& p) {
     Unit(p, 1.5f);
+    // The wall cupboard is solid too, so that a camera drawn in against the wall stops short of it.
     p.Main(0.8f).Block({0, 1.65f, -0.14f}, {1.5f, 0.7f, 0.34f});
+    p.Solid({1.5f, 0.7f, 0.34f}, {0, 1.65f, -0.14f});
     for (const float x : Spread(1.5f, 0.5f))
         p.Main().Panel({x, 2, 0.04f}, {0.45f, 0.64f}).Paint(kSteel).Panel({x, 1.75f, 0.05f}, {0.14f, 0.03f});
     for (const float x : {-0.62f, -0.44f}) p.AnyColor().Cylinder({x, kWorktop, -0.15f}, 0.07f, 0.3f + x / 5, 7);
@@ -47,7 +49,9 @@ void Stove(PropBuilder& p) {
     p.Paint(kSteel)
         .Taper({0, 1.7f, -0.04f}, {0.85f, 0.56f}, {0.3f, 0.26f}, 0.3f, {0, -0.15f})
         .Block({0, 2, -0.19f}, {0.3f, 0.95f, 0.26f});
-    p.Bulk({0.85f, 0.93f, 0.64f});
+    p.Bulk({0.85f, 0.93f, 0.64f})
+        .Solid({0.85f, 0.3f, 0.56f}, {0, 1.7f, -0.04f})
+        .Solid({0.3f, 0.95f, 0.26f}, {0, 2, -0.19f});
 }
 
 void Fridge(PropBuilder& p) {

@@ -293,6 +293,11 @@ void BuildStoryScene() {
         }
     }
 
+    // The fades darken the shots; the subtitles and the buttons, built after them, stay readable over them.
+    story.fadeOutPanel = Veil(canvas, "FadeOut", 0, 0.4f, 1.2f);
+    // Black when the next panel cuts in, a second after it began.
+    story.fadeInOutPanel = Veil(canvas, "FadeInOut", 0.85f, 0.3f, 0.6f);
+
     // The lines themselves are kept out of sight; the boxes show them one at a time.
     Object& script = director.AddChild("Script");
     script.SetActive(false);
@@ -313,10 +318,6 @@ void BuildStoryScene() {
     story.skipBtn = next.Owner();
     story.skipBtn->SetActive(false);
     VideoButton(buttons, "Skip_by_AD", "Skip all", Sized(240, 72)).onClick.Add(story, &StoryHandler::Skip_by_AD);
-
-    story.fadeOutPanel = Veil(canvas, "FadeOut", 0, 0.4f, 1.2f);
-    // Black when the next panel cuts in, a second after it began.
-    story.fadeInOutPanel = Veil(canvas, "FadeInOut", 0.85f, 0.3f, 0.6f);
 }
 
 } // namespace magpie::content

@@ -1,9 +1,9 @@
 #include "content/ads/AdDialogs.h"
 
-#include "ads/InterAdsManager.h"
-#include "ads/OrientedDialogs.h"
-#include "ads/RateUsDialogs.h"
-#include "ads/UserConsentManager.h"
+#include "ads/formats/InterAdsManager.h"
+#include "ads/prompts/OrientedDialogs.h"
+#include "ads/prompts/RateUsDialogs.h"
+#include "ads/startup/UserConsentManager.h"
 #include "content/ui/Widgets.h"
 #include "menus/languages/FixedTexts.h"
 
@@ -19,6 +19,8 @@ namespace {
 constexpr int kOrder = theme::order::kLoading + 50;
 /// Over the consent form, from which the player may come.
 constexpr int kTermsOrder = theme::order::kFullScreenAd - 5;
+/// Over the terms as well: on a first start without a connection both are up, and this one must be answered first.
+constexpr int kNoInternetOrder = kTermsOrder + 1;
 constexpr Placement kShared = Sized(0, theme::kTouchSize);
 constexpr int kTrackingDenied = 2, kTrackingAllowed = 3;
 
@@ -139,7 +141,7 @@ Object& BuildOpenAdBackground(Object& parent) {
 }
 
 Object& BuildNoInternetDialog(Object& parent) {
-    NoInternetDialog& dialog = HiddenCanvas(parent, "No Internet").Add<NoInternetDialog>();
+    NoInternetDialog& dialog = HiddenCanvas(parent, "No Internet", kNoInternetOrder).Add<NoInternetDialog>();
     dialog.landscape = NoInternetLayout(dialog, Held::Sideways);
     dialog.portrait = NoInternetLayout(dialog, Held::Upright);
     return dialog.Owner();

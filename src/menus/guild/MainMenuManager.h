@@ -1,8 +1,9 @@
 #pragma once
 
-#include "ads/RewardedVideoManger.h"
+#include "ads/formats/RewardedVideoManger.h"
 #include "economy/EconomyHooks.h"
 #include "engine/core/Scenes.h"
+#include "heist/intro/StoryTold.h"
 #include "menus/guild/MainMenuHandler.h"
 
 namespace magpie {
@@ -14,7 +15,7 @@ namespace magpie::DevArchitecture {
 /// The thief-guild menu: it switches its screens by a state, leads the tutorial through them, and starts a heist.
 class MainMenuManager final : public MainMenuHandler, public IPerkTutorial, public RewardMenu {
 public:
-    static constexpr const char* kStoryPlayedKey = "storyPlayed";
+    static constexpr const char* kStoryPlayedKey = magpie::kStoryPlayedKey;
 
     inline static Ref<MainMenuManager> instance;
 

@@ -56,12 +56,10 @@ std::string PrepareStoryLevel(SelectedMode mode, int level, const LevelSets& set
     return ModeScene(mode);
 }
 
-std::string StoryToldKey(SelectedMode mode) { return fmt::format("storyTold{}", int(mode)); }
-
 std::string ThroughStoryIntro(SelectedMode mode, int level, std::string scene) {
     const bool storyMode =
         mode == SelectedMode::Stealth || mode == SelectedMode::CrazyTheft || mode == SelectedMode::OutdoorTheft;
-    if (!storyMode || level != 0 || Prefs::GetInt(StoryToldKey(mode)) != 0) return scene;
+    if (!storyMode || level != 0 || StoryWasTold()) return scene;
     // Without the intro in this build the level itself is better than staying in the menu.
     if (!Scenes::Exists(DevGameConstants::STORY_SCENE)) return scene;
     Prefs::SetInt(StoryToldKey(mode), 1);

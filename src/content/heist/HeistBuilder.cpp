@@ -211,6 +211,7 @@ Ref<Object> BuildContractGoals(const world::Place& place, const LevelContract& p
     Object& finish = BuildTarget(place, plan.finish, 0);
     finish.name = "Getaway";
     finish.Add<OnTriggerEnterAction>();
+    finish.Add<FinishPoint>().gameLevel = {0};
     finish.Add<EscapeAlert>().text = plan.escape;
     Object::Create("Goals").Add<StolableItemsList>().items = {finish};
     Object::Create("Finish points").Add<FinishPointActivator>();

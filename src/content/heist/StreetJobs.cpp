@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/goals/FinishPointActivator.h"
+#include "heist/goals/GoalTriggers.h"
 #include "heist/goals/PathArrowsAnimator.h"
 #include "heist/missions/Doors.h"
 #include "heist/missions/Explosives.h"
@@ -557,6 +558,7 @@ void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const 
         auto& goals = Object::Create("Finish points").Add<FinishPointActivator>();
         goals.finishPoints.resize(level.gameObjectives.size());
         goals.finishPoints.at(std::size_t(job.set)) = job.getaway;
+        job.getaway->Add<FinishPoint>().gameLevel = {job.set};
         return;
     }
     auto* handOver = job.stage->GetInChildren<SwitchPlayer>(Search::IncludeInactive);

@@ -114,6 +114,30 @@ public:
     }
 };
 
+/// Beside the car-steal cut-scene: while the shot of the car is on, it is the view and the engine turns over; as the
+/// cut-scene gives the thief back, the reticle puts him at the wheel, in the same frame, so that he never stands in
+/// the road meanwhile.
+class DrivesAfterShot final : public Component {
+public:
+    Ref<CrossHairController> reticle;
+    Ref<Object> followCamera;
+    Ref<AudioSource> engine;
+    float time = 0; ///< As the cut-scene's.
+
+    void OnEnable() override {
+        Switch(reticle->stealCarButton, false);
+        Switch(reticle->FpsControls, false);
+        Switch(followCamera, false);
+        if (engine) engine->Play();
+    }
+    void OnStart() override {
+        Schedule("Drive", time, [this] {
+            Owner().Require<Camera>().SetEnabled(false);
+            reticle->StealCar();
+        });
+    }
+};
+
 Object& Civilian(Object& parent, std::string name, Vec3 at, float yaw, int variant) {
     Object& person = parent.AddChild(std::move(name), at);
     person.SetEulerAngles({0, yaw, 0});
@@ -290,6 +314,24 @@ void BuildCarTheft(StreetJob& job, Object& stage, const LevelTarget& target) {
     job.aim = opens.car;
     job.door = door;
     job.vehicle = car;
+
+    // The cut-scene of the theft: low in front of the car, looking back at the driver's door as the thief gets in.
+    const Vec3 hinge = door.LocalPosition();
+    const Vec3 shotAt{hinge.x - 3.2f, 1.4f, hinge.z + 5.5f}, cab{hinge.x, 0.9f, hinge.z - 0.6f};
+    Object& shot = stage.AddChild("Car-steal shot", shotAt);
+    const Vec3 look = cab - shotAt;
+    shot.SetLocalRotation(Euler(Degrees(std::atan2(-look.y, Length(Flat(look)))), YawOf(look), 0));
+    shot.tag = Camera::kMainTag;
+    shot.Add<Camera>().fieldOfView = 50;
+    auto& cutScene = shot.Add<CarSteel>();
+    cutScene.pos = stage.AddChild("Driver's place", {hinge.x - 0.6f, 0, hinge.z - 0.6f});
+    cutScene.time = 2.5f;
+    auto& starts = shot.Add<AudioSource>();
+    starts.clip = ClipOf(Sound::EngineStart);
+    starts.playOnEnable = false;
+    shot.Add<DrivesAfterShot>().time = cutScene.time;
+    shot.SetActive(false);
+    job.cutScene = shot;
 }
 
 void BuildTruck(StreetJob& job, Object& stage) {
@@ -309,6 +351,8 @@ void BuildTruck(StreetJob& job, Object& stage) {
     shot.SetLocalRotation(Euler(Degrees(std::atan2(-look.y, Length(Flat(look)))), YawOf(look), 0));
     shot.tag = Camera::kMainTag;
     shot.Add<Camera>().fieldOfView = 55;
+    // The thief keeps out of the shot; the hand-over gives him back, with the controls, when it ends.
+    shot.Add<buttonsenable>();
     shot.SetActive(false);
 
     auto& handOver = stage.AddChild("Hand-over").Add<SwitchPlayer>();
@@ -508,8 +552,8 @@ void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const 
         offer(has(StreetAction::Mug, true), "PunchMulti", icons::kFist, "Punch", &CrossHairController::PunchMulti);
     reticle.RobBtn = offer(has(StreetAction::Rob, false), "SearchCivilian", icons::kGrab, "Rob",
                            &CrossHairController::SearchCivilian);
-    reticle.stealCarButton =
-        offer(has(StreetAction::Car, false), "StealCar", icons::kCar, "Drive", &CrossHairController::StealCar);
+    // A car's theft runs its cut-scene first, which puts the thief at the wheel as it ends.
+    reticle.stealCarButton = offer(has(StreetAction::Car, false), "StealCar", icons::kCar, "Drive", nullptr);
     reticle.stealTruck = offer(has(StreetAction::Truck, false), "SwitchControls", icons::kCar, "Take", nullptr);
     // An action is offered only while its target is under the reticle.
     reticle.onReset.Add([offered] {
@@ -555,6 +599,13 @@ void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const 
     reticle.rccCam = chase;
 
     if (job.kind == StreetAction::Car) {
+        level.carSteelCutscen = job.cutScene;
+        level.gamplayUI = Object::Find("HUD");
+        auto& drives = job.cutScene->Require<DrivesAfterShot>();
+        drives.reticle = reticle;
+        drives.followCamera = Object::Find("Follow camera", Search::IncludeInactive);
+        drives.engine = job.cutScene->Get<AudioSource>();
+        reticle.stealCarButton->onClick.Add(level, &GamePlayManager::ShowCarStealCutScene);
         auto& goals = Object::Create("Finish points").Add<FinishPointActivator>();
         goals.finishPoints.resize(level.gameObjectives.size());
         goals.finishPoints.at(std::size_t(job.set)) = job.getaway;
@@ -567,6 +618,9 @@ void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const 
     if (Object* follow = Object::Find("Follow camera", Search::IncludeInactive))
         handOver->FpsControls.emplace_back(*follow);
     handOver->nextPoint = job.getaway;
+    auto& away = handOver->truckCam->Require<buttonsenable>();
+    away.tps_control = Object::Find("Joystick", Search::IncludeInactive);
+    away.Main_Camera = Object::Find("Follow camera", Search::IncludeInactive);
     handOver->crossHairScript = reticle;
     reticle.stealTruck->onClick.Add(*handOver, &SwitchPlayer::SwitchControls);
 }

@@ -319,6 +319,7 @@ void BuildCarTheft(StreetJob& job, Object& stage, const LevelTarget& target) {
     const Vec3 hinge = door.LocalPosition();
     const Vec3 shotAt{hinge.x - 3.2f, 1.4f, hinge.z + 5.5f}, cab{hinge.x, 0.9f, hinge.z - 0.6f};
     Object& shot = stage.AddChild("Car-steal shot", shotAt);
+    shot.SetActive(false);
     const Vec3 look = cab - shotAt;
     shot.SetLocalRotation(Euler(Degrees(std::atan2(-look.y, Length(Flat(look)))), YawOf(look), 0));
     shot.tag = Camera::kMainTag;
@@ -330,7 +331,6 @@ void BuildCarTheft(StreetJob& job, Object& stage, const LevelTarget& target) {
     starts.clip = ClipOf(Sound::EngineStart);
     starts.playOnEnable = false;
     shot.Add<DrivesAfterShot>().time = cutScene.time;
-    shot.SetActive(false);
     job.cutScene = shot;
 }
 
@@ -347,13 +347,13 @@ void BuildTruck(StreetJob& job, Object& stage) {
     // Ahead of the truck and above the road, looking back at the cab.
     constexpr Vec3 kShotAt{-2.5f, 4.5f, 10}, kCab{-1, 1.2f, 2.2f};
     Object& shot = stage.AddChild("Truck camera", kShotAt);
+    shot.SetActive(false);
     const Vec3 look = kCab - kShotAt;
     shot.SetLocalRotation(Euler(Degrees(std::atan2(-look.y, Length(Flat(look)))), YawOf(look), 0));
     shot.tag = Camera::kMainTag;
     shot.Add<Camera>().fieldOfView = 55;
     // The thief keeps out of the shot; the hand-over gives him back, with the controls, when it ends.
     shot.Add<buttonsenable>();
-    shot.SetActive(false);
 
     auto& handOver = stage.AddChild("Hand-over").Add<SwitchPlayer>();
     handOver.truckCam = shot;

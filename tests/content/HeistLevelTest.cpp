@@ -65,6 +65,8 @@ TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
         {R"("cameras": [{"at": [0, 5], "view": {"angle": 200}}])", "cameras[0].view.angle: expected at most 180"},
         {R"("cameras": [{"yaw": 90}])", "cameras[0].at"},
         {R"("dogs": [{"at": [0, 5], "coat": 7}])", "dogs[0].coat: expected 0, 1 or 2"},
+        {R"("guards": [{"route": [[0, 5]], "alert": 0}])", "guards[0].alert: expected a number above 0"},
+        {R"("dogs": [{"at": [0, 5], "alert": -1}])", "dogs[0].alert: expected a number above 0"},
         {R"("lasers": [{"from": [0, 5], "to": [2, 5], "off": 2}])", "lasers[0].on"},
         {R"("lasers": [{"from": [0, 5], "to": [2, 5], "delay": -1}])", "lasers[0].delay: expected 0 or more"},
         {R"("objectives": [{"text": "a", "targets": [{"finish": "kerb"}, {"item": 51, "at": "hall"}]}])",
@@ -124,6 +126,17 @@ TEST_F(HeistLevelTest, APointThatThePlaceLacksFailsWhileBuilding) {
             throw;
         },
         DataError);
+}
+
+TEST_F(HeistLevelTest, AGuardsAlertRateComesFromHisLevelOrElseFromTheGuardsUsualOne) {
+    std::vector<Objectives> sets(1);
+    const HeistLevel level =
+        ReadHeistLevel(Level(R"("guards": [{"route": [[0, 9]], "alert": 2}, {"route": [[2, 9]]}])"), "test.json");
+    BuildHeistLevel(level, sets, 0);
+    const auto* quick = Object::Find("Guard 1")->Get<EnemyController>();
+    const auto* usual = Object::Find("Guard 2")->Get<EnemyController>();
+    EXPECT_FLOAT_EQ(quick->alertSpeed, 2 * Time::kPhysicsStep);
+    EXPECT_FLOAT_EQ(usual->alertSpeed, EnemyController{}.alertSpeed);
 }
 
 TEST_F(HeistLevelTest, ATargetThatCannotBeWalkedToIsRefusedWhenTheLevelLoads) {

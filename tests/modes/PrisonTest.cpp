@@ -8,6 +8,7 @@
 #include "heist/HeistHooks.h"
 #include "modes/prison/Enemies.h"
 #include "modes/prison/LevelController.h"
+#include "modes/prison/Powers.h"
 #include "modes/prison/PrisonGameManager.h"
 #include "modes/prison/Unlocks.h"
 #include "support/EngineTest.h"
@@ -149,6 +150,29 @@ TEST_F(PrisonTest, ABossThatBreaksApartCompletesItsLevel) {
 }
 
 /// Stands for the menus' coin-fly effect, and notes each shower that it is asked for.
+TEST_F(PrisonTest, APlayersBulletKillsTheGuardInItsWayButNotOneBehindAWall) {
+    struct Case {
+        const char* name;
+        bool wall;
+        bool killed;
+    };
+    for (const Case& c : {Case{"open", false, true}, Case{"walled", true, false}}) {
+        SCOPED_TRACE(c.name);
+        Load(0);
+        Object& guard = Object::Create("Guard", {0, 0, 1.2f});
+        guard.tag = "Enemy";
+        guard.Add<CapsuleCollider>(0.4f, 1.8f, Vec3{0, 0.9f, 0});
+        guard.Add<EnemyAI>().ChasingDistance = 0;
+        guard.SetLayerRecursively(layers::kCharacter);
+        if (c.wall) Object::Create("Wall", {0, 1, 0.5f}).Add<BoxCollider>(Vec3{4, 4, 0.2f});
+        Object::Create("Bullet", {0, 1, 0}).Add<BulletScript>().rayLength = 1;
+        Frames(3);
+        EXPECT_FALSE(Showing("Bullet"));
+        RunFor(3.5f);
+        EXPECT_EQ(Showing("Guard"), !c.killed);
+    }
+}
+
 class FlightLog final : public Component, public ICoinFlight {
 public:
     std::vector<int> flown;

@@ -117,7 +117,8 @@ EnemyController& BuildGuard(const world::Place& place, const LevelGuard& plan, i
                       .mode = plan.loop ? WaypointWalker::Mode::Loop : WaypointWalker::Mode::PingPong,
                       .speed = plan.speed,
                       .range = plan.range,
-                      .angle = plan.angle});
+                      .angle = plan.angle,
+                      .alert = plan.alert});
 }
 
 /// Furniture with a lock wants its own floor and the floor in front of it kept free.
@@ -348,7 +349,7 @@ private:
 
 } // namespace
 
-BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& sets, int firstSet) {
+world::Place PlanHeistPlace(const HeistLevel& level) {
     world::Place place{level.place};
     place.KeepClear(level.spawn, 1.2f);
     for (const LevelGuard& guard : level.guards)
@@ -376,6 +377,11 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
         for (std::size_t target = 0; target < level.contract->targets.size(); ++target)
             if (!level.contract->cars[target].empty()) place.KeepClear(level.contract->targets[target].at, 3.2f);
     }
+    return place;
+}
+
+BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& sets, int firstSet) {
+    world::Place place = PlanHeistPlace(level);
     place.Build();
 
     BuiltLevel built;

@@ -104,7 +104,7 @@ LevelObjective ReadObjective(const Json& objective) {
 }
 
 LevelGuard ReadGuard(const Json& guard) {
-    guard.AllowOnly({"route", "wait", "speed", "view", "facing", "loop"});
+    guard.AllowOnly({"route", "wait", "speed", "view", "facing", "loop", "alert"});
     LevelGuard read;
     const Json route = guard["route"].Required();
     // One point alone may be written without the brackets around the route.
@@ -114,6 +114,7 @@ LevelGuard ReadGuard(const Json& guard) {
     read.speed = Positive(guard["speed"], read.speed);
     read.facing = guard["facing"].Float(read.facing);
     read.loop = guard["loop"].Bool(read.loop);
+    if (guard.Has("alert")) read.alert = Positive(guard["alert"], 1);
     ReadView(guard["view"], 360, read.range, read.angle);
     return read;
 }
@@ -204,13 +205,14 @@ LevelCamera ReadCamera(const Json& camera) {
 }
 
 LevelDog ReadDog(const Json& dog) {
-    dog.AllowOnly({"at", "yaw", "range", "coat"});
+    dog.AllowOnly({"at", "yaw", "range", "coat", "alert"});
     LevelDog read;
     read.at = dog["at"].Required();
     read.yaw = dog["yaw"].Float(read.yaw);
     read.range = Positive(dog["range"], read.range);
     read.coat = dog["coat"].Int(read.coat);
     if (read.coat < 0 || read.coat > 2) dog["coat"].Fail("expected 0, 1 or 2");
+    if (dog.Has("alert")) read.alert = Positive(dog["alert"], 1);
     return read;
 }
 

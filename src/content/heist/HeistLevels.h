@@ -77,6 +77,8 @@ struct LevelGuard {
     float angle = 70;  ///< The view's whole width.
     float facing = 0;  ///< For one who stands guard.
     bool loop = false; ///< Round the route rather than there and back.
+    /// How fast his sight empties the player's meter, in meters a second; the guards' usual rate when not given.
+    std::optional<float> alert;
 };
 
 /// A locked door, a vault door to blow open, or a lockable thing that stands on the ground.
@@ -121,6 +123,7 @@ struct LevelDog {
     float yaw = 0;
     float range = 5;
     int coat = 0;
+    std::optional<float> alert; ///< As a guard's, while the player is under its nose.
 };
 
 /// A beam across the way at `height`. One with an `off` time blinks: `on` seconds lit, `off` dark.

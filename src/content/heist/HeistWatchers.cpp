@@ -98,6 +98,7 @@ EnemyController& MakeGuard(Object& guard, int index, GuardBeat beat) {
     guard.Add<CapsuleCollider>(0.3f, 1.8f, Vec3{0, 0.9f, 0});
     auto& enemy = guard.Add<EnemyController>();
     enemy.animator = person.animator;
+    if (beat.alert) enemy.alertSpeed = *beat.alert * Time::kPhysicsStep;
     if (beat.route.size() > 1) {
         auto& walker = guard.Add<WaypointWalker>();
         walker.route = std::move(beat.route);
@@ -178,7 +179,7 @@ Object& BuildGuardDog(const world::Place& place, const LevelDog& plan, int index
     brain.range = RoundToInt(plan.range);
     brain.walkspeed = 0.05f;
     brain.near = 0.9f;
-    brain.alertSpeed = 0.025f;
+    brain.alertSpeed = plan.alert ? *plan.alert * Time::kPhysicsStep : 0.025f;
 
     // It needs no eyes to find someone at arm's length.
     Object& nose = dog.AddChild("Nose");

@@ -23,6 +23,8 @@ struct GuardBeat {
     float speed = 0;
     float range = 0; ///< Of the view cone, in metres.
     float angle = 0; ///< Of the view cone, in degrees.
+    /// Of the player's meter a second while he is in the cone; the guards' usual rate when not given.
+    std::optional<float> alert;
 };
 /// Dresses `guard` as the guard of that number, and makes it an enemy that walks its beat and sees through a cone.
 EnemyController& MakeGuard(Object& guard, int index, GuardBeat beat);

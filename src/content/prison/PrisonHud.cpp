@@ -10,6 +10,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "kits/characters/ThirdPersonCharacter.h"
 #include "modes/prison/LevelController.h"
+#include "modes/prison/Powers.h"
 #include "modes/prison/PrisonGameManager.h"
 #include "modes/prison/Unlocks.h"
 
@@ -123,23 +124,22 @@ void PlayOn(ActivePlayerController& chooser, const char* part) {
         if (auto* burst = child->Get<ParticleEmitter>()) burst->Play();
 }
 
-} // namespace
+/// The two thumbs' controls: the look pad under everything, and the joystick.
+struct Sticks {
+    LookPad& pad;
+    Joystick& stick;
+};
 
-HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
-    HudParts hud;
-    Object& canvas = ScreenCanvas("PrisonHud", theme::order::kHud);
-    hud.canvas = &canvas;
-    manager.uiCanvas = canvas.Get<Canvas>();
-
-    Object& gameplay = Group(canvas, "GameplayUI");
-    gameplay.SetActive(false);
-    manager.gameplayUI = gameplay;
+Sticks BuildSticks(PrisonGameManager& manager, Object& gameplay) {
     LookPad& pad = LookArea(gameplay);
     manager.touch = pad.Owner();
     Joystick& stick = MoveStick(gameplay);
     manager.controls = {stick.Owner()};
+    return {pad, stick};
+}
 
-    // Alerts and tallies along the top.
+/// Alerts and tallies along the top: health, coins and the pause button, and the red flash of a hit.
+void BuildTopBar(PrisonGameManager& manager, Object& canvas, Object& gameplay) {
     Object& healthPlate = Plate(gameplay, "Health", At(kTopLeft, {112, -20}, {300, 56}), theme::kPanel.WithAlpha(0.8f));
     Icon(healthPlate, icons::kHeart, At(kLeft, {14, 0}, {30, 30}), theme::kDanger);
     Slider& health = ProgressBar(healthPlate, At(kLeft, {56, 0}, {228, 20}), theme::kDanger);
@@ -165,11 +165,16 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     hit.Add<Image>(theme::kDanger.WithAlpha(0.22f));
     hit.SetActive(false);
     manager.hitEffect = hit;
+}
 
-    // The powers.
+using PowerButtons = std::array<TouchButton*, 6>;
+
+/// The six power buttons and the run button at the bottom right, with their cooldowns and sounds.
+PowerButtons BuildPowers(PrisonGameManager& manager, ActivePlayerController& chooser, Object& canvas, Object& gameplay,
+                         HudParts& hud) {
     Object& powers = Group(gameplay, "Powers", Fill());
     hud.powers = powers;
-    std::array<TouchButton*, 6> buttons{};
+    PowerButtons buttons{};
     for (int i = 0; i < 6; ++i)
         buttons[std::size_t(i)] =
             &ActionButton(powers, kPowers[i].name, kPowers[i].icon, kPowers[i].caption, ActionSlot(kPowers[i].slot));
@@ -207,8 +212,29 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     buttons[3]->onClick.Add(manager, &PrisonGameManager::FireBallAttack);
     buttons[4]->onClick.Add(manager, &PrisonGameManager::ClapAttack);
     buttons[5]->onClick.Add(manager, &PrisonGameManager::JumpAttack);
+    return buttons;
+}
 
-    // Locks over the five powers that must be earned, and their offer.
+/// The pistol's button beside the powers, and its lesson; both hidden until a level hands the prisoner a pistol.
+void BuildShoot(PrisonGameManager& manager, ActivePlayerController& chooser, Object& gameplay, HudParts& hud) {
+    TouchButton& shoot = ActionButton(*hud.powers, "Shoot_true", icons::kTarget, "Shoot", ActionSlot(6));
+    shoot.Owner().SetActive(false);
+    hud.shoot = &shoot;
+    Object& lesson = Group(gameplay, "ShootTutorial", Fill());
+    Plate(lesson, "Caption", At(kCenter, {0, 120}, {720, 72}), theme::kPanel.WithAlpha(0.9f));
+    Label(lesson, "Tap SHOOT to fire your pistol at a guard far off.", At(kCenter, {0, 120}, {700, 64}));
+    lesson.Add<HideAfter>().seconds = 6;
+    lesson.SetActive(false);
+    hud.shootHint = lesson;
+    shoot.onClick.Add([&manager, &chooser, lesson = Ref{lesson}] {
+        if (lesson) lesson->SetActive(false);
+        if (manager.OutcomeDecided() || !chooser.currentPlayer) return;
+        if (auto* gun = chooser.currentPlayer->Get<GunHanddle>()) gun->Shoot_true();
+    });
+}
+
+/// Locks over the five powers that must be earned, and their offer.
+PowerupsUnlockManager& BuildPowerLocks(Object& canvas, const PowerButtons& buttons) {
     auto& unlocks = canvas.Add<PowerupsUnlockManager>();
     unlocks.KickPowerUp = *buttons[1];
     unlocks.AxePowerUp = *buttons[2];
@@ -231,8 +257,11 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     VideoButton(offer.buttons, "UnlockPowerUpByVideo", "Watch video", Sized(0, 72))
         .onClick.Add(unlocks, &PowerupsUnlockManager::UnlockPowerUpByVideo);
     CloseButton(offer.panel, "CloseUnlock").onClick.Add(offer.root, &Object::SetActive, false);
+    return unlocks;
+}
 
-    // The spots' offers, in the middle at the bottom.
+/// The spots' offers, in the middle at the bottom, the key's hint and the bomb's countdown.
+void BuildSpotOffers(PrisonGameManager& manager, Object& canvas, Object& gameplay, HudParts& hud) {
     const Placement offerAt = At(kBottom, {0, 150}, {136, 136});
     const auto offerButton = [&](std::string name, char32_t icon, std::string caption) -> Button& {
         TouchButton& button = OfferButton(gameplay, std::move(name), icon, std::move(caption), offerAt);
@@ -256,11 +285,18 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     keyHint.SetActive(false);
     hud.keyHint = keyHint;
     manager.blackBg = keyHint;
+    Object& bombHint = Plate(canvas, "BombHint", At(kBottom, {0, 300}, {620, 64}), theme::kPanel.WithAlpha(0.9f));
+    Label(bombHint, "A bomb! Take it, then plant it by the wall.", Fill(8));
+    bombHint.SetActive(false);
+    hud.bombHint = bombHint;
+    hud.pickBomb->onClick.Add(bombHint, &Object::SetActive, false);
     Object& timerPlate = Plate(canvas, "BombTimer", At(kTop, {0, -90}, {200, 96}), theme::kDanger.WithAlpha(0.85f));
     hud.bombTimer = &Title(timerPlate, "3", Fill(4));
     timerPlate.SetActive(false);
+}
 
-    // The objective, which confirms itself after a moment.
+/// The objective, which confirms itself after a moment.
+void BuildObjective(PrisonGameManager& manager, Object& gameplay) {
     const LevelDialogParts objective = LevelDialog(gameplay, "Objective", LevelNews::Objective, "Objective", "");
     objective.root.SetActive(true);
     manager.objText = objective.message;
@@ -279,8 +315,10 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
         lineText->text = card->text;
         line->SetActive(true);
     });
+}
 
-    // The hints of the powers.
+/// The hints of the powers: a highlighted copy of a power's button over a dimmed screen.
+void BuildPowerHints(Object& canvas, Object& powers) {
     auto& tutorials = canvas.Add<TutorialManagerPrison>();
     Object& tutorialPanel = Dimmer(canvas, "TutorialPanel", 0.55f);
     tutorialPanel.SetActive(false);
@@ -298,8 +336,11 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
         tutorials.PowerUpButtonsTutorial.emplace_back(&entry);
     }
     tutorials.PowerUpButtons = {powers};
+}
 
-    // The camera tutorials.
+/// The camera tutorials, which close once the player has walked and looked.
+void BuildCameraTutorials(PrisonGameManager& manager, ActivePlayerController& chooser, Object& gameplay,
+                          PowerupsUnlockManager& unlocks, const Sticks& sticks, Object& powers) {
     Object& joystickTutorial = Group(gameplay, "JoystickTutorial", Fill());
     Plate(joystickTutorial, "Caption", At(kBottomLeft, {300, 200}, {420, 72}), theme::kPanel.WithAlpha(0.9f));
     Label(joystickTutorial, "Push the joystick to walk", At(kBottomLeft, {300, 200}, {400, 64}));
@@ -312,8 +353,8 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     swipeTutorial.SetActive(false);
     unlocks.JoystickTutorial = joystickTutorial;
     unlocks.SwipeTutorial = swipeTutorial;
-    unlocks.joystick = stick.Owner();
-    unlocks.TrackPad = pad.Owner();
+    unlocks.joystick = sticks.stick.Owner();
+    unlocks.TrackPad = sticks.pad.Owner();
     unlocks.ButtonControls = {powers};
     for (const Ref<Object>& prisoner : chooser.playerArray) {
         prisoner->Require<ThirdPersonUserControl>().onStickPushed.Add([] {
@@ -325,8 +366,10 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
                 PowerupsUnlockManager::instance->DisableSwipeTut();
         });
     }
+}
 
-    // The ends of a level, on a canvas of their own: the HUD's is switched off while the key is taken.
+/// The ends of a level, on a canvas of their own: the HUD's is switched off while the key is taken.
+void BuildLevelEnds(PrisonGameManager& manager) {
     Object& dialogs = ScreenCanvas("PrisonDialogs", theme::order::kDialog);
     const LevelDialogParts complete =
         LevelDialog(dialogs, "LevelComplete", LevelNews::Complete, "Level complete", "You broke through. +300 coins");
@@ -352,14 +395,40 @@ HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
     SecondaryButton(paused.buttons, "HomeScene", "Home", kDialogButton, icons::kHome)
         .onClick.Add(manager, &PrisonGameManager::HomeScene);
     manager.LevelPausedCanvas = paused.root;
+}
 
-    // Over the cut-scenes.
+/// Over the cut-scenes: their captions, and the notice that no video can skip them now.
+void BuildCutSceneLayer(PrisonGameManager& manager, Object& canvas, HudParts& hud) {
     Object& cutLayer = Group(canvas, "CutSceneLayer", Fill());
     hud.cutSceneLayer = &cutLayer;
     Object& notice = Plate(cutLayer, "AdNotAvailable", At(kBottom, {0, 200}, {420, 64}), theme::kPanel);
     Label(notice, "No video right now", Fill(8));
     notice.SetActive(false);
     manager.AdNotAvailableText = notice;
+}
+
+} // namespace
+
+HudParts BuildHud(PrisonGameManager& manager, ActivePlayerController& chooser) {
+    HudParts hud;
+    Object& canvas = ScreenCanvas("PrisonHud", theme::order::kHud);
+    hud.canvas = &canvas;
+    manager.uiCanvas = canvas.Get<Canvas>();
+
+    Object& gameplay = Group(canvas, "GameplayUI");
+    gameplay.SetActive(false);
+    manager.gameplayUI = gameplay;
+    const Sticks sticks = BuildSticks(manager, gameplay);
+    BuildTopBar(manager, canvas, gameplay);
+    const PowerButtons buttons = BuildPowers(manager, chooser, canvas, gameplay, hud);
+    BuildShoot(manager, chooser, gameplay, hud);
+    PowerupsUnlockManager& unlocks = BuildPowerLocks(canvas, buttons);
+    BuildSpotOffers(manager, canvas, gameplay, hud);
+    BuildObjective(manager, gameplay);
+    BuildPowerHints(canvas, *hud.powers);
+    BuildCameraTutorials(manager, chooser, gameplay, unlocks, sticks, *hud.powers);
+    BuildLevelEnds(manager);
+    BuildCutSceneLayer(manager, canvas, hud);
     return hud;
 }
 

@@ -22,6 +22,9 @@ struct HudParts {
     Button* plantBomb = nullptr;
     Button* disableLaser = nullptr;
     Ref<Object> keyHint;
+    Ref<Object> bombHint;    ///< The first bomb's hint, until it is taken.
+    Button* shoot = nullptr; ///< Hidden but where the prisoner carries a pistol.
+    Ref<Object> shootHint;
     Text* bombTimer = nullptr;
 };
 

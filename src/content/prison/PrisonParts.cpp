@@ -18,6 +18,7 @@
 #include "kits/weapons/WeaponLauncher.h"
 #include "modes/prison/Enemies.h"
 #include "modes/prison/Powers.h"
+#include "modes/prison/PrisonGameManager.h"
 #include "modes/prison/Spots.h"
 
 namespace magpie::prison {
@@ -166,6 +167,69 @@ Template ClapWave() {
                     }};
 }
 
+MeshPtr BulletMesh() {
+    static const MeshPtr mesh = MeshBuilder::Deferred([](MeshBuilder& b) {
+        b.Glow(0xFFE27A).Sphere({0, 0, 0}, 0.07f, 6).Glow(0xFFB627, 0.5f).Box({0, 0, -0.18f}, {0.05f, 0.05f, 0.3f});
+    });
+    return mesh;
+}
+
+/// The pistol's shot: a bright slug with a short streak behind it, which looks ahead for a guard each step.
+Template Bullet() {
+    return Template{"Bullet", [](Object& root) {
+                        ShowMesh(root, BulletMesh());
+                        auto& bullet = root.Add<BulletScript>();
+                        bullet.rayLength = 0.8f;
+                        bullet.hitParticles = Effects().axeDeath;
+                    }};
+}
+
+/// Lays the jump's reach out on the floor while a jump is under way, so that the player sees who the landing takes.
+class ReachRing : public Component {
+public:
+    Ref<Object> ring;
+
+    void OnLateUpdate() override {
+        const PrisonGameManager* manager = PrisonGameManager::ins.Get();
+        if (ring) ring->SetActive(manager && manager->isJumpPowerUp);
+    }
+};
+
+/// The reach of the jump's landing around the character, as a glowing ring on the floor; hidden until a jump.
+void AddJumpReach(Object& root, Hulk_rewarded_video& jump) {
+    Object& reach = root.AddChild("JumpReach", {0, 0.03f, 0});
+    auto& marked = reach.Add<JumpAttack>();
+    jump.radius = float(marked.radius);
+    const float radius = jump.radius;
+    const MeshPtr ring = MeshBuilder::Deferred([radius](MeshBuilder& b) {
+        b.Glow(0xFFD9A0, 0.7f).Torus({0, 0, 0}, radius, 0.06f, 48, 4);
+        b.Glow(0xFFB627, 0.25f).Torus({0, 0, 0}, radius - 0.25f, 0.16f, 48, 4);
+    });
+    ShowMesh(reach, ring);
+    reach.SetActive(false);
+    root.Add<ReachRing>().ring = reach;
+}
+
+/// A pistol in the torch hand and the launcher that fires it, for the levels whose guards carry guns.
+void AddGun(Object& root, const people::Person& person, bool armed) {
+    Object& pistol = people::AddHeldProp(*person.leftHand, people::HeldProp::Pistol);
+    pistol.SetActive(armed);
+    Object& muzzle = root.AddChild("Muzzle", {-0.25f, 1.3f, 0.7f});
+    auto& launcher = muzzle.Add<WeaponLauncher>();
+    launcher.shooter = root;
+    launcher.weapons.push_back({.name = "Pistol",
+                                .projectile = Bullet(),
+                                .speed = 30,
+                                .reloadTime = 0.4f,
+                                .radius = 0.12f,
+                                .range = 25,
+                                .fireSound = ClipOf(Sound::Gunshot)});
+    auto& gun = root.Add<GunHanddle>();
+    gun.weapon = launcher;
+    gun.prisoner = root;
+    gun.gun = pistol;
+}
+
 } // namespace
 
 Color Tint(std::uint32_t rgb, float alpha) { return Color::Hex(rgb, alpha); }
@@ -239,7 +303,7 @@ const PowerEffects& Effects() {
     return effects;
 }
 
-Object& BuildPrisoner(Object& parent, int number) {
+Object& BuildPrisoner(Object& parent, int number, bool armed) {
     Object& root = parent.AddChild("Prisoner" + std::to_string(number + 1));
     root.SetActive(false);
     root.tag = "Player";
@@ -290,6 +354,7 @@ Object& BuildPrisoner(Object& parent, int number) {
     auto& jump = root.Add<Hulk_rewarded_video>();
     jump.jumpEffectOn = Effects().jumpLanding;
     root.Add<Shockwave>().ShockwaveParticle = Effects().shockwave;
+    AddJumpReach(root, jump);
 
     Object& launcherObject = root.AddChild("Launcher", {0, 1.3f, 0.7f});
     auto& launcher = launcherObject.Add<WeaponLauncher>();
@@ -303,6 +368,7 @@ Object& BuildPrisoner(Object& parent, int number) {
                                 .fireSound = ClipOf(Sound::Fireball),
                                 .impact = Effects().fireballImpact});
     root.Add<Additional_monster_powers>().weapon = launcher;
+    AddGun(root, person, armed);
     root.Add<CheckPointsManager>();
     root.Add<AnimationEvents>();
     BuildDanceCamera(root);

@@ -18,8 +18,9 @@ struct PowerEffects {
 };
 const PowerEffects& Effects();
 
-/// A playable prisoner with all six powers, inactive. `number` is the character's shop number.
-Object& BuildPrisoner(Object& parent, int number);
+/// A playable prisoner with all six powers, inactive. `number` is the character's shop number; an `armed` one
+/// shows the pistol that the HUD's Shoot button fires.
+Object& BuildPrisoner(Object& parent, int number, bool armed = false);
 /// The celebration camera in front of a prisoner, inactive.
 Object& BuildDanceCamera(Object& prisoner);
 

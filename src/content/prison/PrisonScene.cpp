@@ -82,6 +82,17 @@ T& AddHint(Object& parent, Vec3 at) {
     return trigger.Add<T>();
 }
 
+/// Shows the pistol's lesson the first time the player stands in its trigger in a level.
+class ShootLesson : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        const auto* lesson = Owner().Get<TutorialShoot>();
+        if (other.Owner().tag != "Player" || !lesson || !lesson->tutorial) return;
+        lesson->tutorial->SetActive(true);
+        Owner().SetActive(false);
+    }
+};
+
 void AddLevelHint(Object& parent, int level, Vec3 at) {
     switch (level) {
     case 0: AddHint<PunchTutorial>(parent, at); break;
@@ -94,9 +105,8 @@ void AddLevelHint(Object& parent, int level, Vec3 at) {
     }
 }
 
-/// The level's gameplay: spawn, markers, enemies, hazards and the spot that ends it.
-void FillLevel(Object& root, LevelController& controller, const Json& level, int index, PrisonGameManager& manager,
-               HudParts& hud) {
+/// Where the player starts, the power's hint there, the coin markers and the guards.
+void BuildCast(Object& root, LevelController& controller, const Json& level, int index) {
     Object& spawn = root.AddChild("Spawn", At(level["spawn"]));
     spawn.SetLocalEuler({0, level["yaw"].Float(0), 0});
     controller.levelSpawn = spawn;
@@ -112,99 +122,132 @@ void FillLevel(Object& root, LevelController& controller, const Json& level, int
         Object& guard = BuildGuard(root, At(enemy["at"]), boss ? enemy["boss"].Int() : variant++, boss);
         controller.enemies.emplace_back(&guard);
     }
+}
 
-    Object* laserSwitchNext = nullptr;
-    Object* lasers = nullptr;
-    if (const Json laserData = level["lasers"]; laserData.Present()) {
-        lasers = &root.AddChild("Lasers");
-        int beams = 0;
-        for (const Json& beam : laserData["beams"].Items()) {
-            Object& laser = BuildLaser(*lasers, At(beam), 3.6f, 3);
-            laser.name = "Laser" + std::to_string(++beams);
-            // Across the way, from wall to wall.
-            laser.SetLocalEuler({0, laserData["yaw"].Float(0), 0});
-        }
-        Object& spot = BuildSpotRing(root, "LaserSwitch", At(laserData["switch"]), theme::kInfo);
-        auto& laserSwitch = spot.Add<DeactivateLasers>();
-        laserSwitch.disableLaserBtn = hud.disableLaser->Owner();
-        laserSwitch.ui = {hud.powers};
-        hud.disableLaser->onClick.Add([lasers = Ref{*lasers}, spot = Ref{laserSwitch}] {
-            if (lasers) lasers->SetActive(false);
-            if (spot) spot->EnableNextPoint();
-        });
-        laserSwitchNext = &spot;
+/// The beams across the way and the switch that puts them out; null when the level has none.
+DeactivateLasers* BuildLasers(Object& root, const Json& laserData, HudParts& hud) {
+    if (!laserData.Present()) return nullptr;
+    Object& lasers = root.AddChild("Lasers");
+    int beams = 0;
+    for (const Json& beam : laserData["beams"].Items()) {
+        Object& laser = BuildLaser(lasers, At(beam), 3.6f, 3);
+        laser.name = "Laser" + std::to_string(++beams);
+        // Across the way, from wall to wall.
+        laser.SetLocalEuler({0, laserData["yaw"].Float(0), 0});
     }
+    Object& spot = BuildSpotRing(root, "LaserSwitch", At(laserData["switch"]), theme::kInfo);
+    auto& laserSwitch = spot.Add<DeactivateLasers>();
+    laserSwitch.disableLaserBtn = hud.disableLaser->Owner();
+    laserSwitch.ui = {hud.powers};
+    hud.disableLaser->onClick.Add([lasers = Ref{lasers}, spot = Ref{laserSwitch}] {
+        if (lasers) lasers->SetActive(false);
+        if (spot) spot->EnableNextPoint();
+    });
+    return &laserSwitch;
+}
 
+void BuildKeyEnding(Object& root, const Json& ending, HudParts& hud) {
+    Object& spot = BuildSpotRing(root, "KeyPoint", At(ending["at"]), theme::kAction);
+    BuildKeyModel(spot);
+    auto& key = spot.Add<FinalPointLevel1>();
+    key.pickKey = hud.pickKey;
+    key.blackscrn = hud.keyHint;
+    key.ui = {hud.powers};
+}
+
+/// The checkpoints, from the last back to the first; on a laser level the first waits for the switch.
+void BuildCheckpointEnding(Object& root, const Json& ending, DeactivateLasers* laserSwitch) {
+    const std::vector<Json> points = ending["points"].Items();
+    Object* next = nullptr;
+    for (int i = int(points.size()) - 1; i >= 0; --i) {
+        Object& spot =
+            BuildSpotRing(root, "CheckPoint" + std::to_string(i + 1), At(points[std::size_t(i)]), theme::kSuccess);
+        auto& checkpoint = spot.Add<CheckPointController>();
+        checkpoint.lastCheckPoint = next == nullptr;
+        checkpoint.NextCheckPoint = next;
+        checkpoint.isLaserLevel = laserSwitch != nullptr;
+        if (next || laserSwitch) spot.SetActive(false);
+        next = &spot;
+    }
+    if (laserSwitch)
+        laserSwitch->NextCheckPoint = next;
+    else if (next)
+        next->SetActive(true);
+}
+
+/// The time bomb's blast: a burst of fire and smoke with its bang, shown when it goes off.
+ParticleEmitter& BuildBlast(Object& timeBomb) {
+    Object& blast = timeBomb.AddChild("Blast", {0, 0.5f, 0});
+    auto& effect = blast.Add<ParticleEmitter>(ParticleSettings{.rate = 0,
+                                                               .burst = 120,
+                                                               .duration = 0.1f,
+                                                               .loop = false,
+                                                               .playOnEnable = false,
+                                                               .lifetime = 1.2f,
+                                                               .speed = 9,
+                                                               .spread = 180,
+                                                               .gravity = 2,
+                                                               .drag = 2,
+                                                               .startSize = 0.6f,
+                                                               .endSize = 1.6f,
+                                                               .startColor = Tint(0xFFB04A),
+                                                               .endColor = Tint(0x5A5048, 0)});
+    auto& bang = blast.Add<AudioSource>();
+    bang.clip = ClipOf(Sound::Explosion);
+    bang.playOnEnable = true;
+    blast.SetActive(false);
+    return effect;
+}
+
+/// The wall, the place to plant the bomb by it, the time bomb itself and where the bomb is taken.
+void BuildBombEnding(Object& root, const Json& ending, HudParts& hud) {
+    const Json wall = ending["wall"];
+    BuildBlownWall(root, At(wall["at"]), wall["size"].ToVec3());
+    Object& plant = BuildSpotRing(root, "PlantPoint", At(ending["plant"]), theme::kDanger);
+    plant.Add<EnablePlantBombBtn>().BombButton = hud.plantBomb->Owner();
+    plant.SetActive(false);
+    Object& timeBomb = BuildBombModel(root);
+    timeBomb.name = "TimeBomb";
+    timeBomb.SetPosition(At(ending["plant"]) + Vec3{0, 0, 0.9f});
+    auto& grenade = timeBomb.Add<GrenadeFunctionality>();
+    grenade.isTimeBomb = true;
+    grenade.timer = hud.bombTimer;
+    grenade.ExplosionEffect = &BuildBlast(timeBomb);
+    timeBomb.SetActive(false);
+    hud.plantBomb->onClick.Add([bomb = Ref{timeBomb}, timer = Ref{*hud.bombTimer}] {
+        if (bomb) bomb->SetActive(true);
+        if (timer) timer->Owner().SetActive(true);
+    });
+
+    Object& pickup = BuildSpotRing(root, "BombPoint", At(ending["grenade"]), theme::kDanger);
+    BuildBombModel(pickup);
+    auto& pick = pickup.Add<PickGrenade>();
+    pick.pickBombBtn = hud.pickBomb->Owner();
+    pick.nextPoint = plant;
+    // The same spot's hint, the first time that a bomb is ever found.
+    auto& grab = pickup.Add<PickUpGrenade>();
+    grab.pickGrenade = hud.pickBomb;
+    grab.blackscrn = hud.bombHint;
+}
+
+/// The level's gameplay: spawn, markers, enemies, hazards and the spot that ends it.
+void FillLevel(Object& root, LevelController& controller, const Json& level, int index, HudParts& hud) {
+    BuildCast(root, controller, level, index);
+    if (level["gun"].Bool(false)) {
+        TutorialShoot& lesson = AddHint<TutorialShoot>(root, At(level["spawn"]));
+        lesson.tutorial = hud.shootHint;
+        lesson.Owner().Add<ShootLesson>();
+        hud.shoot->Owner().SetActive(true);
+    }
+    DeactivateLasers* laserSwitch = BuildLasers(root, level["lasers"], hud);
     const Json ending = level["ending"];
     const std::string kind = ending["kind"].String();
-    if (kind == "key") {
-        Object& spot = BuildSpotRing(root, "KeyPoint", At(ending["at"]), theme::kAction);
-        BuildKeyModel(spot);
-        auto& key = spot.Add<FinalPointLevel1>();
-        key.pickKey = hud.pickKey;
-        key.blackscrn = hud.keyHint;
-        key.ui = {hud.powers};
-    } else if (kind == "checkpoint") {
-        const std::vector<Json> points = ending["points"].Items();
-        Object* next = nullptr;
-        for (int i = int(points.size()) - 1; i >= 0; --i) {
-            Object& spot =
-                BuildSpotRing(root, "CheckPoint" + std::to_string(i + 1), At(points[std::size_t(i)]), theme::kSuccess);
-            auto& checkpoint = spot.Add<CheckPointController>();
-            checkpoint.lastCheckPoint = next == nullptr;
-            checkpoint.NextCheckPoint = next;
-            checkpoint.isLaserLevel = lasers != nullptr;
-            if (next || lasers) spot.SetActive(false);
-            next = &spot;
-        }
-        if (laserSwitchNext)
-            laserSwitchNext->Require<DeactivateLasers>().NextCheckPoint = next;
-        else if (next)
-            next->SetActive(true);
-    } else if (kind == "bomb") {
-        const Json wall = ending["wall"];
-        BuildBlownWall(root, At(wall["at"]), wall["size"].ToVec3());
-        Object& plant = BuildSpotRing(root, "PlantPoint", At(ending["plant"]), theme::kDanger);
-        plant.Add<EnablePlantBombBtn>().BombButton = hud.plantBomb->Owner();
-        plant.SetActive(false);
-        Object& timeBomb = BuildBombModel(root);
-        timeBomb.name = "TimeBomb";
-        timeBomb.SetPosition(At(ending["plant"]) + Vec3{0, 0, 0.9f});
-        auto& grenade = timeBomb.Add<GrenadeFunctionality>();
-        grenade.isTimeBomb = true;
-        grenade.timer = hud.bombTimer;
-        Object& blast = timeBomb.AddChild("Blast", {0, 0.5f, 0});
-        grenade.ExplosionEffect = &blast.Add<ParticleEmitter>(ParticleSettings{.rate = 0,
-                                                                               .burst = 120,
-                                                                               .duration = 0.1f,
-                                                                               .loop = false,
-                                                                               .playOnEnable = false,
-                                                                               .lifetime = 1.2f,
-                                                                               .speed = 9,
-                                                                               .spread = 180,
-                                                                               .gravity = 2,
-                                                                               .drag = 2,
-                                                                               .startSize = 0.6f,
-                                                                               .endSize = 1.6f,
-                                                                               .startColor = Tint(0xFFB04A),
-                                                                               .endColor = Tint(0x5A5048, 0)});
-        auto& bang = blast.Add<AudioSource>();
-        bang.clip = ClipOf(Sound::Explosion);
-        bang.playOnEnable = true;
-        blast.SetActive(false);
-        timeBomb.SetActive(false);
-        hud.plantBomb->onClick.Add([bomb = Ref{timeBomb}, timer = Ref{*hud.bombTimer}] {
-            if (bomb) bomb->SetActive(true);
-            if (timer) timer->Owner().SetActive(true);
-        });
-
-        Object& pickup = BuildSpotRing(root, "BombPoint", At(ending["grenade"]), theme::kDanger);
-        BuildBombModel(pickup);
-        auto& pick = pickup.Add<PickGrenade>();
-        pick.pickBombBtn = hud.pickBomb->Owner();
-        pick.nextPoint = plant;
-    }
-    (void)manager;
+    if (kind == "key")
+        BuildKeyEnding(root, ending, hud);
+    else if (kind == "checkpoint")
+        BuildCheckpointEnding(root, ending, laserSwitch);
+    else if (kind == "bomb")
+        BuildBombEnding(root, ending, hud);
 }
 
 /// The room of the level that holds a point, shrunk so that a camera in it stays clear of the walls; the level's
@@ -303,7 +346,7 @@ void BuildPrisonScene() {
     players.SetActive(false);
     auto& chooser = players.Add<ActivePlayerController>();
     for (int number = 0; number < kCharacters; ++number) {
-        Object& prisoner = BuildPrisoner(players, number);
+        Object& prisoner = BuildPrisoner(players, number, level["gun"].Bool(false));
         chooser.playerArray.emplace_back(&prisoner);
         chooser.playerAnimCam.emplace_back(prisoner.FindChild("DanceCamera"));
     }
@@ -317,7 +360,7 @@ void BuildPrisonScene() {
         manager.Levels.emplace_back(&root);
         manager.objectives.push_back(levels[std::size_t(index)]["objective"].String());
         if (index == current) {
-            FillLevel(root, controller, levels[std::size_t(index)], index, manager, hud);
+            FillLevel(root, controller, levels[std::size_t(index)], index, hud);
             Object& caption = BuildCaption(hud, index, levels[std::size_t(index)]);
             BuildCutScene(Object::Create("CutScenes"), cutCamera, levels[std::size_t(index)], index, manager, caption);
         } else {

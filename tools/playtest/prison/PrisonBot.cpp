@@ -66,6 +66,8 @@ std::string ChoosePower(const PrisonGameManager& manager, float distance, int ne
     if (near >= 2 && Pressable(manager.clapAttack)) return "ClapAttack";
     if (near >= 2 && Pressable(manager.jumpAttackButton)) return "JumpAttack";
     if (distance > 3 && Pressable(manager.fireBallAttack)) return "FireBallAttack";
+    // The pistol, where the level hands one out, while the fireball cools.
+    if (distance > 3 && Reachable("Shoot_true")) return "Shoot_true";
     if (distance <= kStrikingRange) {
         if (Pressable(manager.axeAttackButton)) return "AxeAttack";
         if (Pressable(manager.kickBtn)) return "Kick";

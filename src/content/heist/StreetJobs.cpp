@@ -298,6 +298,17 @@ Object& BuildVehicle(Object& stage, world::CarKind kind, std::string name) {
     return car;
 }
 
+/// A cut-scene's camera on the stage, switched off until it plays, so that none of its hooks runs before.
+Object& CutSceneShot(Object& stage, std::string name, Vec3 at, Vec3 lookAt, float fieldOfView) {
+    Object& shot = stage.AddChild(std::move(name), at);
+    shot.SetActive(false);
+    const Vec3 look = lookAt - at;
+    shot.SetLocalRotation(Euler(Degrees(std::atan2(-look.y, Length(Flat(look)))), YawOf(look), 0));
+    shot.tag = Camera::kMainTag;
+    shot.Add<Camera>().fieldOfView = fieldOfView;
+    return shot;
+}
+
 void BuildCarTheft(StreetJob& job, Object& stage, const LevelTarget& target) {
     Object& car = BuildVehicle(stage, world::ReadCarKind(Json{target.vehicle}), "Car");
     Object& door = *car.FindChild("Door");
@@ -318,12 +329,7 @@ void BuildCarTheft(StreetJob& job, Object& stage, const LevelTarget& target) {
     // The cut-scene of the theft: low in front of the car, looking back at the driver's door as the thief gets in.
     const Vec3 hinge = door.LocalPosition();
     const Vec3 shotAt{hinge.x - 3.2f, 1.4f, hinge.z + 5.5f}, cab{hinge.x, 0.9f, hinge.z - 0.6f};
-    Object& shot = stage.AddChild("Car-steal shot", shotAt);
-    shot.SetActive(false);
-    const Vec3 look = cab - shotAt;
-    shot.SetLocalRotation(Euler(Degrees(std::atan2(-look.y, Length(Flat(look)))), YawOf(look), 0));
-    shot.tag = Camera::kMainTag;
-    shot.Add<Camera>().fieldOfView = 50;
+    Object& shot = CutSceneShot(stage, "Car-steal shot", shotAt, cab, 50);
     auto& cutScene = shot.Add<CarSteel>();
     cutScene.pos = stage.AddChild("Driver's place", {hinge.x - 0.6f, 0, hinge.z - 0.6f});
     cutScene.time = 2.5f;
@@ -346,12 +352,7 @@ void BuildTruck(StreetJob& job, Object& stage) {
     cop.SetActive(false);
     // Ahead of the truck and above the road, looking back at the cab.
     constexpr Vec3 kShotAt{-2.5f, 4.5f, 10}, kCab{-1, 1.2f, 2.2f};
-    Object& shot = stage.AddChild("Truck camera", kShotAt);
-    shot.SetActive(false);
-    const Vec3 look = kCab - kShotAt;
-    shot.SetLocalRotation(Euler(Degrees(std::atan2(-look.y, Length(Flat(look)))), YawOf(look), 0));
-    shot.tag = Camera::kMainTag;
-    shot.Add<Camera>().fieldOfView = 55;
+    Object& shot = CutSceneShot(stage, "Truck camera", kShotAt, kCab, 55);
     // The thief keeps out of the shot; the hand-over gives him back, with the controls, when it ends.
     shot.Add<buttonsenable>();
 

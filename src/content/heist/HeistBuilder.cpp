@@ -382,20 +382,40 @@ world::Place PlanHeistPlace(const HeistLevel& level) {
     return place;
 }
 
-BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& sets, int firstSet) {
-    world::Place place = PlanHeistPlace(level);
-    place.Build();
+namespace {
 
-    BuiltLevel built;
-    built.spawn = Object::Create("Spawn point", Flat(place.Point(level.spawn)));
-    built.spawn->SetEulerAngles({0, level.spawnYaw, 0});
+/// A level's locks by their id.
+class LockList {
+public:
+    LockList(const world::Place& place, const HeistLevel& level) : level_(level) {
+        for (const LevelLock& lock : level.locks) locks_.push_back(BuildLevelLock(place, lock));
+    }
+    const BuiltLock& Named(const std::string& id) const {
+        return locks_[std::size_t(std::ranges::find(level_.locks, id, &LevelLock::id) - level_.locks.begin())];
+    }
+    BuiltLock& operator[](std::size_t index) { return locks_[index]; }
 
-    std::vector<BuiltLock> locks;
-    for (const LevelLock& lock : level.locks) locks.push_back(BuildLevelLock(place, lock));
-    const auto lockNamed = [&](const std::string& id) -> const BuiltLock& {
-        return locks[std::size_t(std::ranges::find(level.locks, id, &LevelLock::id) - level.locks.begin())];
-    };
+private:
+    const HeistLevel& level_;
+    std::vector<BuiltLock> locks_;
+};
 
+/// An item target: in the open, or on the shelf of a safe or drawers, out of sight until they are open, or the lock
+/// itself when the task is to open it.
+Object& BuildItemTarget(world::Place& place, const LevelTarget& target, const LockList& locks, int& index) {
+    if (target.open) return BuildOpenTarget(locks.Named(target.lock), index++);
+    if (target.lock.empty()) return BuildTarget(place, target, index++);
+    Object& item = *locks.Named(target.lock).inside;
+    Object& held = item.AddChild(fmt::format("Target {}: {}", ++index, CatalogueItem(target.item).Name));
+    held.SetLocalEuler({0, target.yaw, 0});
+    MakeStealable(held, target.item);
+    held.SetActive(false);
+    return held;
+}
+
+/// Fills the objective sets with their targets, in the order the level lists them.
+void BuildObjectives(world::Place& place, const HeistLevel& level, const LockList& locks, std::vector<Objectives>& sets,
+                     int firstSet, BuiltLevel& built) {
     // A kind of street job that comes more than once uses the reticle's targets for several.
     const auto count = [&](StreetAction kind) {
         int found = 0;
@@ -410,20 +430,7 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
         objectives.isLastItem = set + 1 == level.objectives.size();
         for (const LevelTarget& target : level.objectives[set].targets) {
             if (target.action == StreetAction::None) {
-                if (target.open) {
-                    objectives.targets.emplace_back(BuildOpenTarget(lockNamed(target.lock), index++));
-                } else if (!target.lock.empty()) {
-                    // On the shelf of the safe or drawers, out of sight until they are open.
-                    Object& item = *lockNamed(target.lock).inside;
-                    Object& held =
-                        item.AddChild(fmt::format("Target {}: {}", ++index, CatalogueItem(target.item).Name));
-                    held.SetLocalEuler({0, target.yaw, 0});
-                    MakeStealable(held, target.item);
-                    held.SetActive(false);
-                    objectives.targets.emplace_back(held);
-                } else {
-                    objectives.targets.emplace_back(BuildTarget(place, target, index++));
-                }
+                objectives.targets.emplace_back(BuildItemTarget(place, target, locks, index));
                 continue;
             }
             Object& root = BuildStreetTarget(place, target, index, firstSet + int(set), count(target.action) > 1);
@@ -438,6 +445,10 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
             ++index;
         }
     }
+}
+
+/// Gates, breakables, mission props, loose loot and spare picks.
+void BuildProps(world::Place& place, const HeistLevel& level, BuiltLevel& built) {
     for (std::size_t gate = 0; gate < level.gates.size(); ++gate) BuildGate(place, level.gates[gate], int(gate));
     for (std::size_t prop = 0; prop < level.breakables.size(); ++prop)
         BuildBreakable(place, level.breakables[prop], int(prop));
@@ -450,6 +461,10 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     }
     for (const LevelPicks& picks : level.picks)
         lockables::BuildSparePicks(place.Root(), place.Point(picks.at), picks.count);
+}
+
+/// Guards, sleepers, cameras (which a panel lock may put out), dogs, lasers, light switches and floodlights.
+void BuildWatchers(world::Place& place, const HeistLevel& level, LockList& locks, BuiltLevel& built) {
     for (std::size_t guard = 0; guard < level.guards.size(); ++guard)
         built.guards.emplace_back(BuildGuard(place, level.guards[guard], int(guard)));
     for (std::size_t sleeper = 0; sleeper < level.sleepers.size(); ++sleeper) {
@@ -472,9 +487,11 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
         BuildLightSwitch(place, level.switches[index], int(index));
     for (std::size_t index = 0; index < level.floodlights.size(); ++index)
         BuildFloodlight(place, level.floodlights[index], int(index));
-    std::vector<Ref<Object>> contractReach;
-    if (level.contract) built.finish = BuildContractGoals(place, *level.contract, contractReach);
+}
 
+/// Checks when the level starts that every target can be walked to, and lays the hint arrows towards each.
+void PlanRoutes(const HeistLevel& level, const std::vector<Objectives>& sets, int firstSet,
+                const std::vector<Ref<Object>>& contractReach, BuiltLevel& built) {
     auto& routes = built.spawn->Add<TargetRoutes>();
     routes.source = level.source;
     for (std::size_t set = 0; set < level.objectives.size(); ++set)
@@ -486,6 +503,25 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
             routes.goals.push_back({fmt::format("contract.targets[{}]", target), contractReach[target], false, false});
         routes.goals.push_back({"contract.finish", built.finish, false, false});
     }
+}
+
+} // namespace
+
+BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& sets, int firstSet) {
+    world::Place place = PlanHeistPlace(level);
+    place.Build();
+
+    BuiltLevel built;
+    built.spawn = Object::Create("Spawn point", Flat(place.Point(level.spawn)));
+    built.spawn->SetEulerAngles({0, level.spawnYaw, 0});
+
+    LockList locks{place, level};
+    BuildObjectives(place, level, locks, sets, firstSet, built);
+    BuildProps(place, level, built);
+    BuildWatchers(place, level, locks, built);
+    std::vector<Ref<Object>> contractReach;
+    if (level.contract) built.finish = BuildContractGoals(place, *level.contract, contractReach);
+    PlanRoutes(level, sets, firstSet, contractReach, built);
     return built;
 }
 

@@ -247,24 +247,8 @@ void CheckLockNames(const Json& description, const HeistLevel& level) {
         }
 }
 
-} // namespace
-
-HeistLevel ReadHeistLevel(const std::string& asset) { return ReadHeistLevel(Assets::ReadJson(asset), asset); }
-
-HeistLevel ReadHeistLevel(const Json& description, std::string source) {
-    description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards", "locks", "picks", "sleepers",
-                           "cameras", "dogs", "lasers", "switches", "floodlights", "gates", "breakables", "missions",
-                           "vanish", "contract"});
-    HeistLevel level;
-    level.source = std::move(source);
-    level.title = description["title"].Required().String();
-    level.place = description["place"].Required();
-
-    const Json spawn = description["spawn"].Required();
-    spawn.AllowOnly({"at", "yaw"});
-    level.spawn = spawn["at"].Required();
-    level.spawnYaw = spawn["yaw"].Float(0);
-
+/// A contract, or the objective sets, of which only the very last target may end the level.
+void ReadGoals(const Json& description, HeistLevel& level) {
     if (description.Has("contract")) {
         level.contract = ReadContract(description["contract"]);
         if (description.Has("objectives")) description["objectives"].Fail("a contract's level has no objectives");
@@ -280,26 +264,10 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
                     description["objectives"][int(set)]["targets"][int(target)].Fail(
                         "only the very last target may be a \"finish\", a \"car\" or a \"truck\"");
     }
-    for (const Json& loot : description["loot"].Items()) {
-        loot.AllowOnly({"item", "at", "yaw"});
-        level.loot.push_back({ReadItem(loot["item"].Required(), false), loot["at"].Required(), loot["yaw"].Float(0)});
-    }
-    for (const Json& guard : description["guards"].Items()) level.guards.push_back(ReadGuard(guard));
-    for (const Json& lock : description["locks"].Items()) level.locks.push_back(ReadLock(lock));
-    CheckLockNames(description, level);
-    for (const Json& picks : description["picks"].Items()) {
-        picks.AllowOnly({"at", "count"});
-        const int count = picks["count"].Int(3);
-        if (count < 1) picks["count"].Fail("expected at least 1 pick");
-        level.picks.push_back({picks["at"].Required(), count});
-    }
-    for (const Json& sleeper : description["sleepers"].Items()) {
-        sleeper.AllowOnly({"at", "yaw"});
-        level.sleepers.push_back({sleeper["at"].Required(), sleeper["yaw"].Float(0)});
-    }
-    for (const Json& camera : description["cameras"].Items()) level.cameras.push_back(ReadCamera(camera));
-    for (const Json& dog : description["dogs"].Items()) level.dogs.push_back(ReadDog(dog));
-    for (const Json& laser : description["lasers"].Items()) level.lasers.push_back(ReadLaser(laser));
+}
+
+/// Light switches, floodlights, gates, breakables and mission props.
+void ReadFixtures(const Json& description, HeistLevel& level) {
     for (const Json& entry : description["switches"].Items()) {
         entry.AllowOnly({"at", "yaw", "rooms", "size"});
         LevelSwitch read{entry["at"].Required(), entry["yaw"].Float(0), entry["rooms"].Required().Items()};
@@ -330,6 +298,48 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
             kind.Fail("a mission prop is \"boards\", \"door\", \"entry\" or \"charge\"");
         level.missions.push_back({kind.String(), prop["at"].Required(), prop["yaw"].Float(0)});
     }
+}
+
+} // namespace
+
+HeistLevel ReadHeistLevel(const std::string& asset) { return ReadHeistLevel(Assets::ReadJson(asset), asset); }
+
+HeistLevel ReadHeistLevel(const Json& description, std::string source) {
+    description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards", "locks", "picks", "sleepers",
+                           "cameras", "dogs", "lasers", "switches", "floodlights", "gates", "breakables", "missions",
+                           "vanish", "contract"});
+    HeistLevel level;
+    level.source = std::move(source);
+    level.title = description["title"].Required().String();
+    level.place = description["place"].Required();
+
+    const Json spawn = description["spawn"].Required();
+    spawn.AllowOnly({"at", "yaw"});
+    level.spawn = spawn["at"].Required();
+    level.spawnYaw = spawn["yaw"].Float(0);
+
+    ReadGoals(description, level);
+    for (const Json& loot : description["loot"].Items()) {
+        loot.AllowOnly({"item", "at", "yaw"});
+        level.loot.push_back({ReadItem(loot["item"].Required(), false), loot["at"].Required(), loot["yaw"].Float(0)});
+    }
+    for (const Json& guard : description["guards"].Items()) level.guards.push_back(ReadGuard(guard));
+    for (const Json& lock : description["locks"].Items()) level.locks.push_back(ReadLock(lock));
+    CheckLockNames(description, level);
+    for (const Json& picks : description["picks"].Items()) {
+        picks.AllowOnly({"at", "count"});
+        const int count = picks["count"].Int(3);
+        if (count < 1) picks["count"].Fail("expected at least 1 pick");
+        level.picks.push_back({picks["at"].Required(), count});
+    }
+    for (const Json& sleeper : description["sleepers"].Items()) {
+        sleeper.AllowOnly({"at", "yaw"});
+        level.sleepers.push_back({sleeper["at"].Required(), sleeper["yaw"].Float(0)});
+    }
+    for (const Json& camera : description["cameras"].Items()) level.cameras.push_back(ReadCamera(camera));
+    for (const Json& dog : description["dogs"].Items()) level.dogs.push_back(ReadDog(dog));
+    for (const Json& laser : description["lasers"].Items()) level.lasers.push_back(ReadLaser(laser));
+    ReadFixtures(description, level);
     level.vanish = description["vanish"].Bool(false);
     return level;
 }

@@ -524,8 +524,10 @@ void BuildBreakable(const world::Place& place, const LevelBreakable& plan, int i
     breaks.breakSound = ClipOf(Sound::Slam);
 }
 
-void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const std::vector<Ref<StreetJob>>& jobs) {
-    if (jobs.empty()) return;
+namespace {
+
+/// The buttons of the street actions that the level's jobs ask for, shown only while a target is under the reticle.
+void OfferStreetActions(GamePlayManager& level, CrossHairController& reticle, const std::vector<Ref<StreetJob>>& jobs) {
     Object& controls = *level.controlCanvas;
     const auto has = [&](StreetAction kind, bool several) {
         return std::ranges::any_of(jobs, [&](const Ref<StreetJob>& job) {
@@ -565,14 +567,10 @@ void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const 
             if (job && (job->kind == StreetAction::Mug || job->kind == StreetAction::Rob)) CompleteJob(job->Owner());
     });
     if (has(StreetAction::Car, false)) OfferCarDoor(level);
+}
 
-    const ObjectList onFoot = Found({"Joystick", "LookPad", "Jump", "TorchTrigger", "PickItem", "Reticle"});
-    reticle.MovementControls = Found({"Joystick", "Jump"});
-    reticle.FpsControls = onFoot;
-    const auto driving = std::ranges::find_if(jobs, [](const Ref<StreetJob>& job) { return bool(job->vehicle); });
-    if (driving == jobs.end()) return;
-    const StreetJob& job = **driving;
-
+/// The pedals and the steering buttons, shown once the thief is at the wheel.
+Object& BuildPedals(const StreetJob& job) {
     Object& pedals = ScreenCanvas("Car controls", theme::order::kControls);
     pedals.Add<CarControls>().car = job.vehicle->Get<CarController>();
     ActionButton(pedals, CarControls::kGas, icons::kArrowUp, "Gas", ActionSlot(0));
@@ -582,9 +580,12 @@ void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const 
     ActionButton(pedals, CarControls::kSteerRight, icons::kArrowRight, "",
                  At(anchors::kBottomLeft, {theme::kMargin + 230, theme::kBannerStrip + 120}, Vec2{128}));
     pedals.SetActive(false);
-    level.rcccanvas = pedals;
-    reticle.rccCanvas = pedals;
 
+    return pedals;
+}
+
+/// The camera behind the stolen vehicle.
+Object& BuildChaseCamera(const StreetJob& job) {
     Object& chase = Object::Create("Car camera");
     chase.tag = Camera::kMainTag;
     chase.Add<Camera>().fieldOfView = 60;
@@ -597,22 +598,28 @@ void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const 
         behind.restPitch = 15;
     }
     chase.SetActive(false);
-    reticle.rccCam = chase;
 
-    if (job.kind == StreetAction::Car) {
-        level.carSteelCutscen = job.cutScene;
-        level.gamplayUI = Object::Find("HUD");
-        auto& drives = job.cutScene->Require<DrivesAfterShot>();
-        drives.reticle = reticle;
-        drives.followCamera = Object::Find("Follow camera", Search::IncludeInactive);
-        drives.engine = job.cutScene->Get<AudioSource>();
-        reticle.stealCarButton->onClick.Add(level, &GamePlayManager::ShowCarStealCutScene);
-        auto& goals = Object::Create("Finish points").Add<FinishPointActivator>();
-        goals.finishPoints.resize(level.gameObjectives.size());
-        goals.finishPoints.at(std::size_t(job.set)) = job.getaway;
-        job.getaway->Add<FinishPoint>().gameLevel = {job.set};
-        return;
-    }
+    return chase;
+}
+
+/// A car's theft plays its cut-scene, which puts the thief at the wheel; its getaway is the level's finish point.
+void WireCarTheft(GamePlayManager& level, CrossHairController& reticle, const StreetJob& job) {
+    level.carSteelCutscen = job.cutScene;
+    level.gamplayUI = Object::Find("HUD");
+    auto& drives = job.cutScene->Require<DrivesAfterShot>();
+    drives.reticle = reticle;
+    drives.followCamera = Object::Find("Follow camera", Search::IncludeInactive);
+    drives.engine = job.cutScene->Get<AudioSource>();
+    reticle.stealCarButton->onClick.Add(level, &GamePlayManager::ShowCarStealCutScene);
+    auto& goals = Object::Create("Finish points").Add<FinishPointActivator>();
+    goals.finishPoints.resize(level.gameObjectives.size());
+    goals.finishPoints.at(std::size_t(job.set)) = job.getaway;
+    job.getaway->Add<FinishPoint>().gameLevel = {job.set};
+}
+
+/// A truck is taken over from its driver: the hand-over swaps the controls and the cameras.
+void WireTruckHandOver(CrossHairController& reticle, const StreetJob& job, Object& pedals, Object& chase,
+                       const ObjectList& onFoot) {
     auto* handOver = job.stage->GetInChildren<SwitchPlayer>(Search::IncludeInactive);
     handOver->RccControls = {pedals, chase};
     handOver->FpsControls = onFoot;
@@ -624,6 +631,29 @@ void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const 
     away.Main_Camera = Object::Find("Follow camera", Search::IncludeInactive);
     handOver->crossHairScript = reticle;
     reticle.stealTruck->onClick.Add(*handOver, &SwitchPlayer::SwitchControls);
+}
+
+} // namespace
+
+void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const std::vector<Ref<StreetJob>>& jobs) {
+    if (jobs.empty()) return;
+    OfferStreetActions(level, reticle, jobs);
+    const ObjectList onFoot = Found({"Joystick", "LookPad", "Jump", "TorchTrigger", "PickItem", "Reticle"});
+    reticle.MovementControls = Found({"Joystick", "Jump"});
+    reticle.FpsControls = onFoot;
+    const auto driving = std::ranges::find_if(jobs, [](const Ref<StreetJob>& job) { return bool(job->vehicle); });
+    if (driving == jobs.end()) return;
+    const StreetJob& job = **driving;
+
+    Object& pedals = BuildPedals(job);
+    level.rcccanvas = pedals;
+    reticle.rccCanvas = pedals;
+    Object& chase = BuildChaseCamera(job);
+    reticle.rccCam = chase;
+    if (job.kind == StreetAction::Car)
+        WireCarTheft(level, reticle, job);
+    else
+        WireTruckHandOver(reticle, job, pedals, chase, onFoot);
 }
 
 } // namespace magpie::content

@@ -14,6 +14,11 @@ constexpr int kCountdownSeconds = 3;
 
 } // namespace
 
+void InterAdsManager::OnCreate() {
+    instance_ = this;
+    Scenes::Loaded().Add(*this, [this](const std::string&) { WithdrawChoice(); });
+}
+
 void InterAdsManager::ShowInterestitial(reporting::Placeholders placeHolderName, const std::string& subPlaceholder,
                                         Action interAdClosed) {
     Tavrion* facade = Tavrion::Instance();
@@ -29,10 +34,21 @@ void InterAdsManager::ShowInterestitial(reporting::Placeholders placeHolderName,
     _subPlaceholder = subPlaceholder;
     _interAdClosed = std::move(interAdClosed);
     pending_ = true;
+    choice_ = canvasType == kCountdownWithChoice && adsCanvas;
     if (canvasType == kAtOnce || !adsCanvas)
         ShowAd();
     else
-        StartSequence(CountDown(canvasType == kCountdownWithChoice));
+        countdown_ = StartSequence(CountDown(choice_));
+}
+
+void InterAdsManager::WithdrawChoice() {
+    // Left standing, it would wait over screens that never asked for it, and turn every later interstitial away.
+    // Its close action was the old scene's, whose objects are gone.
+    if (!pending_ || !choice_) return;
+    StopSequence(countdown_);
+    pending_ = choice_ = false;
+    _interAdClosed = {};
+    adsCanvas->Owner().SetActive(false);
 }
 
 Sequence InterAdsManager::CountDown(bool withChoice) {
@@ -54,6 +70,7 @@ Sequence InterAdsManager::CountDown(bool withChoice) {
 
 void InterAdsManager::ShowAd() {
     if (!std::exchange(pending_, false)) return;
+    choice_ = false;
     if (adsCanvas) adsCanvas->Owner().SetActive(false);
     Tavrion::Required().ShowInterestitial(_placeHolderName, std::string{_subPlaceholder},
                                           std::exchange(_interAdClosed, {}));

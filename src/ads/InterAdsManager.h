@@ -23,7 +23,8 @@ public:
 
     Ref<InterAdsCanvas> adsCanvas;
 
-    /// `interAdClosed` runs exactly once: after the ad, or at once when there will be none.
+    /// `interAdClosed` runs exactly once: after the ad, or at once when there will be none. A countdown with a choice
+    /// belongs to the scene that asked for it: when another scene loads first, it is withdrawn with its action.
     void ShowInterestitial(reporting::Placeholders placeHolderName, const std::string& subPlaceholder,
                            Action interAdClosed = {});
     /// Ends the countdown with the pending interstitial.
@@ -33,16 +34,19 @@ public:
         ShowInterestitial(reporting::Placeholders::Default, subPlacement);
     }
 
-    void OnCreate() override { instance_ = this; }
+    void OnCreate() override;
 
 private:
     Sequence CountDown(bool withChoice);
+    void WithdrawChoice();
 
     inline static Ref<InterAdsManager> instance_;
     reporting::Placeholders _placeHolderName{};
     std::string _subPlaceholder;
     Action _interAdClosed;
     bool pending_ = false;
+    bool choice_ = false; ///< The pending one waits for a press.
+    SequenceId countdown_{};
 };
 
 } // namespace magpie

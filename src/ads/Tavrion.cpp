@@ -182,13 +182,20 @@ bool Tavrion::checkForNoInternetDialog() {
     if (std::exchange(logNoInternetOnceOnly, false)) logEvent("NoInternetConnection");
     if (!getEnableNoInternetCheck() || !NoInternetDialog) return true;
     log("Showing Internet Dialog.");
+    // The dialog slows a running game, but never sets a paused one going; a second request keeps what it found.
+    if (!NoInternetDialog->ActiveSelf() || !noInternetScales_) {
+        const float found = Time::Scale();
+        noInternetScales_.emplace(found, std::min(found, kTimeScaleWithoutInternet));
+        Time::SetScale(noInternetScales_->second);
+    }
     NoInternetDialog->SetActive(true);
-    Time::SetScale(kTimeScaleWithoutInternet);
     return false;
 }
 
 void Tavrion::disableNoInternetDialog() {
-    Time::SetScale(1);
+    // Back to the speed that the dialog found, unless the game has set another meanwhile, such as its pause.
+    if (const auto scales = std::exchange(noInternetScales_, std::nullopt); scales && Time::Scale() == scales->second)
+        Time::SetScale(scales->first);
     NoInternetDialog->SetActive(false);
     Bridge().InitializeFirebase(true);
 }

@@ -6,6 +6,8 @@
 #include "services/StoreService.h"
 
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace magpie {
 
@@ -174,6 +176,8 @@ private:
 
     bool logOnce = true;
     bool logNoInternetOnceOnly = true;
+    /// While the no-internet dialog is up: the time scale that it found, and the one that it set.
+    std::optional<std::pair<float, float>> noInternetScales_;
     bool runOnce = false;
     bool StartFirebaseInitialization = false;
     bool ConsentFailSafeApplied = false;

@@ -230,6 +230,54 @@ TEST_F(FullScreenAdsTest, TheCountdownRunsWhilePausedAndNoCanvasTypeLosesTheClos
     EXPECT_EQ(closes, 5);
 }
 
+TEST_F(FullScreenAdsTest, AChoiceLeftStandingIsWithdrawnWithItsSceneAndTheNextInterstitialShows) {
+    Configure("Configs.Config.SDK_adTimerInter", 0);
+    Launch();
+    InterAdsManager& manager = *InterAdsManager::Instance();
+    manager.ShowInterestitial(Tavrion::Placeholders::AdBreak, "With a choice", closed);
+    RunFor(3.5f);
+    ASSERT_TRUE(UiInspector::FindButton("ShowAd"));
+    // Also a choice whose countdown is still running when the scene goes.
+    for (const float countdown : {3.5f, 1.f}) {
+        if (countdown < 3) manager.ShowInterestitial(Tavrion::Placeholders::AdBreak, "Counting", closed);
+        RunFor(countdown);
+        Scenes::Load("MainMenuScene");
+        RunFor(4);
+        EXPECT_FALSE(UiInspector::FindButton("ShowAd")) << countdown;
+        EXPECT_FALSE(UiInspector::ShowsText("Choose an option:")) << countdown;
+    }
+    EXPECT_EQ(closes, 0) << "the actions of a scene that is gone stay unheard";
+    manager.ShowInterestitial(kDefault, "Next", closed);
+    EXPECT_EQ(Showing(), AdKind::Interstitial);
+    CloseAdAfter(0);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(FullScreenAdsTest, TheNoInternetDialogSlowsARunningGameButNeverSetsAPausedOneGoing) {
+    struct Case {
+        float found;
+        std::optional<float> meanwhile; ///< What the game sets while the dialog is up.
+        float during, after;
+    };
+    for (const Case& each :
+         {Case{1, {}, 0.1f, 1}, Case{0, {}, 0, 0}, Case{1, 0.f, 0, 0}, Case{0.05f, {}, 0.05f, 0.05f}}) {
+        device.network = Reachability::LocalNetwork;
+        Restart();
+        Launch();
+        Ads().setEnableNoInternetCheck(true);
+        device.network = Reachability::NotReachable;
+        Time::SetScale(each.found);
+        EXPECT_FALSE(ShowInterstitial());
+        EXPECT_FALSE(ShowInterstitial()) << "a second request must not take the slowed speed for the one found";
+        if (each.meanwhile) Time::SetScale(*each.meanwhile);
+        EXPECT_FLOAT_EQ(Time::Scale(), each.during) << each.found;
+        device.network = Reachability::LocalNetwork;
+        Tap("retry");
+        EXPECT_FALSE(UiInspector::FindButton("retry"));
+        EXPECT_FLOAT_EQ(Time::Scale(), each.after) << each.found;
+    }
+}
+
 struct Beneficiary final : Component, RewardLevel, RewardWallet, RewardMenu {
     std::string heard;
 

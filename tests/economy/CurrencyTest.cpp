@@ -49,11 +49,18 @@ TEST_F(Currencies, NamedOnesStartOnceAndTellTheirTexts) {
     EXPECT_EQ(ZNGS::CurrencyManager::Instance().GetValue("gems"), 3);
 }
 
-TEST_F(Currencies, TheCoinGiftCountsFromTheStoredWalletAndAVideoDoublesIt) {
+TEST_F(Currencies, TheCoinGiftCountsFromTheStoredWalletOnceADayAndAVideoDoublesIt) {
+    device.unixTime = DateTime{2026, 5, 4, 8}.SecondsSince1970();
     Prefs::SetInt("CoinsValue", 7);
     Tap({"Open:Gift", "Addcoin"});
     EXPECT_EQ(CoinWallet::Balance(), 207);
+    Tap({"Open:Gift", "Addcoin"});
+    EXPECT_EQ(CoinWallet::Balance(), 207) << "today's gift is taken";
+    Relaunch(12);
+    Tap({"Open:Gift", "Addcoin"});
+    EXPECT_EQ(CoinWallet::Balance(), 207) << "also after a restart on the same day";
 
+    Relaunch(24);
     WaitForAds();
     Tap({"Open:Gift", "DoubleReward"});
     WatchVideo();

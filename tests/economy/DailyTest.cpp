@@ -25,7 +25,33 @@ TEST_F(Daily, ARewardComesWithEachNewCalendarDay) {
         ASSERT_EQ(Offers("ClaimDailyReward"), due) << now.Format();
         if (due) Tap("ClaimDailyReward");
     }
-    EXPECT_EQ(Prefs::GetInt("UnlockedLevels"), 3);
+    EXPECT_EQ(Prefs::GetInt("UnlockLevel"), 3) << "each claim opens a level of the template menu";
+}
+
+TEST_F(Daily, TheTemplateMenusTwoRewardsGiveOneLevelADayBetweenThem) {
+    const auto both = [](bool waitingOneFirst) {
+        return [waitingOneFirst](Object& canvas) {
+            if (!waitingOneFirst) screens::DailyLevel(canvas);
+            screens::DailyTemplateLevel(canvas);
+            if (waitingOneFirst) screens::DailyLevel(canvas);
+        };
+    };
+    for (const bool waitingOneFirst : {true, false}) {
+        Prefs::Delete("LastDateTime");
+        Prefs::SetInt("UnlockLevel", 1);
+        int days = 0;
+        for (const DateTime now : {DateTime{2026, 3, 30, 9}, {2026, 3, 30, 10}, {2026, 3, 31}, {2026, 4, 1}}) {
+            Visit(now, both(waitingOneFirst));
+            const int offers = int(Offers("DailyRewardClaim")) + int(Offers("ClaimDailyReward"));
+            ASSERT_LE(offers, 1) << now.Format();
+            if (Offers("DailyRewardClaim")) Tap("DailyRewardClaim");
+            if (Offers("ClaimDailyReward")) Tap("ClaimDailyReward");
+            days += offers;
+        }
+        // Started first, the reward that uses up its day at once also marks the first visit's day, as it would alone.
+        EXPECT_EQ(days, waitingOneFirst ? 3 : 2) << waitingOneFirst;
+        EXPECT_EQ(Prefs::GetInt("UnlockLevel"), 1 + days) << waitingOneFirst;
+    }
 }
 
 TEST_F(Daily, TheTemplateMenusRewardWaitsToBeClaimedAndEndsWithTheLastLevel) {

@@ -2,6 +2,7 @@
 #include "economy/EconomyTest.h"
 #include "economy/LevelSpy.h"
 #include "economy/backpack/StolenItemsInventory.h"
+#include "economy/currency/coinmanager.h"
 #include "economy/items/ItemInfoHandler.h"
 #include "engine/storage/Json.h"
 #include "framework/events/EventHandler.h"
@@ -77,21 +78,28 @@ TEST_F(Loot, OnlyTheCarPlaysItsCutScene) {
     EXPECT_TRUE(Items().GetCurrentStolenItem(kCarItemId));
 }
 
-TEST_F(Loot, DiscardingTakesOneUnitAndItsPrice) {
-    const int price = CatalogueItem(10).price;
+TEST_F(Loot, DiscardingTakesOneUnitAndBackWhatTakingItPaidInItsOwnMoney) {
+    const int price = CatalogueItem(10).price, coins = CoinWallet::Add(500);
     SetSilver(1000);
-    for (int id : {10, 10, 1}) Items().StoleItem(id);
+    // An objective pays nothing when taken; loose loot pays silver in a story level and coins in a contract.
+    Items().StoleItem(10);
+    Items().StoleItem(10, {Payment::In::Silver, price});
+    Items().StoleItem(1, {Payment::In::Coins, 40});
     Tap("Open:Inventory");
     EXPECT_FALSE(Offers("DiscardItem"));
     Tap({"ShowItemStats:10", "DiscardItem"});
     EXPECT_EQ(Items().GetCurrentStolenItem(10)->value, price);
     EXPECT_EQ(The<InventoryUIManager>().itemPriceText->text, std::to_string(price));
+    EXPECT_EQ(Silver(), 1000 - price) << "the unit taken last paid its price";
 
     Tap("DiscardItem");
-    EXPECT_EQ(Silver(), 1000 - 2 * price);
+    EXPECT_EQ(Silver(), 1000 - price) << "the objective paid nothing";
     EXPECT_FALSE(Offers("ShowItemStats:10") || Offers("DiscardItem"));
     Tap({"Back", "Open:Inventory"});
     EXPECT_EQ(The<InventoryUIManager>().inventoryContentPanel->ChildCount(), 1);
+    Tap({"ShowItemStats:1", "DiscardItem"});
+    EXPECT_EQ(CoinWallet::Balance(), coins - 40);
+    EXPECT_EQ(Silver(), 1000 - price);
 }
 
 TEST_F(Loot, AnItemFallsBackOnTheCatalogueAndThenOnItsId) {

@@ -181,6 +181,32 @@ TEST_F(RendererTest, TheOverlayShowsPicturesTargetsAndEditedTextures) {
     EXPECT_EQ(PixelAt({202, 2}), Pixel::From(colors::kBlue));
 }
 
+TEST_F(RendererTest, PatientPicturesAreRenderedOneAFrameAndTheOthersAllAtOnce) {
+    const auto cube = [](Color color) {
+        return [color](Stage& stage) {
+            stage.Add(Mesh::Cube(), {MakeMaterial({.shader = Shader::Unlit, .color = color})});
+        };
+    };
+    const std::array pictures{
+        Texture::Picture({32, 32}, cube(colors::kRed), true), Texture::Picture({32, 32}, cube(colors::kGreen), true),
+        Texture::Picture({32, 32}, cube(colors::kRed)), Texture::Picture({32, 32}, cube(colors::kGreen))};
+    OverlayList::SetPainter([&](OverlayList& list) {
+        list.AddRect({0, 0, 320, 64}, colors::kBlue);
+        for (int i = 0; i < 4; ++i) list.AddRect({float(i) * 64, 0, 32, 32}, {}, pictures[std::size_t(i)]);
+    });
+    const auto developed = [&] {
+        renderer.Draw();
+        const Bitmap pixels = renderer.ReadPixels();
+        std::array<bool, 4> shown{};
+        for (int i = 0; i < 4; ++i) shown[std::size_t(i)] = pixels.At(i * 64 + 16, 16) != Pixel::From(colors::kBlue);
+        return shown;
+    };
+    const std::array<bool, 4> first = developed();
+    EXPECT_NE(first[0], first[1]) << "one patient picture, and only one, in the first frame";
+    EXPECT_TRUE(first[2] && first[3]);
+    EXPECT_THAT(developed(), ::testing::Each(true));
+}
+
 TEST_F(RendererTest, ASeeThroughPanelsShadowDarkensAllOfItsMiddleAlike) {
     Object& canvas = Object::Create("Canvas").Add<Canvas>().Owner();
     const Placement box{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {720, 540}};

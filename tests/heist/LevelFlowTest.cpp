@@ -2,16 +2,20 @@
 #include "content/framework/FrameworkObjects.h"
 #include "content/sound/Sounds.h"
 #include "economy/currency/VirtualCurrencyManager.h"
+#include "economy/currency/coinmanager.h"
 #include "economy/experience/PlayerStatsHandler.h"
 #include "economy/items/InventoryItemsManager.h"
 #include "economy/items/ItemInfoHandler.h"
 #include "economy/wardrobe/Wardrobe.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventHandler.h"
 #include "framework/state/DevGameConstants.h"
+#include "framework/state/PrefsHandler.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/flow/PanelHooks.h"
 #include "heist/flow/SelectedMode.h"
@@ -22,7 +26,11 @@
 #include "heist/watchers/EnemyController.h"
 #include "heist/watchers/PlayerDetectionCheck.h"
 #include "heist/watchers/ViewCone.h"
+#include "services/AttributionService.h"
+#include "services/SecondAnalytics.h"
 #include "support/EngineTest.h"
+
+#include <sstream>
 
 namespace magpie {
 namespace {
@@ -156,6 +164,28 @@ TEST_F(LevelFlowTest, TheDoubledRewardIsShownWhileTheCompletePanelHoldsTheGameSt
     EXPECT_EQ(Silver(), startingSilver + 300);
 }
 
+TEST_F(LevelFlowTest, TheCompletePanelPaysOneCoinBonusHoweverOftenAndWithHowManyCountersItShows) {
+    Object& panel = *Level().levelCompletePanel;
+    panel.AddChild("Experience").Add<TextCounter>();
+    const int coins = CoinWallet::Balance();
+    panel.SetActive(true);
+    panel.SetActive(false);
+    EXPECT_EQ(CoinWallet::Balance(), coins) << "shown before the level is won";
+    EventHandler::OnLevelComplete.Send();
+    RunFor(4);
+    ASSERT_TRUE(panel.ActiveSelf());
+    for (int showing = 0; showing < 3; ++showing) {
+        panel.SetActive(false);
+        panel.SetActive(true);
+    }
+    EXPECT_EQ(CoinWallet::Balance(), coins + TextCounter::kCoinBonus);
+    PrefsHandler::GetInstance().IS_RATED.Set(1); // No prompt to rate the game before the second level's panel.
+    Load(2);
+    EventHandler::OnLevelComplete.Send();
+    RunFor(4);
+    EXPECT_EQ(CoinWallet::Balance(), coins + 2 * TextCounter::kCoinBonus) << "the next level pays its own";
+}
+
 TEST_F(LevelFlowTest, TearingTheSceneDownCompletesNothingButSwitchingTheEndOffDoes) {
     static int completions;
     completions = 0;
@@ -197,6 +227,38 @@ TEST_F(LevelFlowTest, AFinishTriggerUnlocksOnlyFromTheHighestOpenLevel) {
         // The next level to play, as the objective chain would have stored it.
         EXPECT_EQ(Prefs::GetInt(StoryLevels::kCurrentKey), std::min(played, 4) + 1) << played;
     }
+}
+
+/// Each line of a service's event file, as its event name and the first of its values.
+std::vector<std::string> Reported(const char* file) {
+    std::istringstream lines{Files::Read(Application::DataPath(fmt::format("services/{}.jsonl", file))).value_or("")};
+    std::vector<std::string> events;
+    for (std::string line; std::getline(lines, line);) {
+        const Json event = Json::Parse(line, file);
+        const Json params = event["params"];
+        const std::string value = params.Has("stage") ? params["stage"].String() : params["af_level"].String("");
+        events.push_back(event["event"].String() + " " + value);
+    }
+    return events;
+}
+
+TEST_F(LevelFlowTest, AnalyticsCountLevelsNotTheirSets) {
+    SecondAnalytics::Current().Initialize();
+    AttributionService::Current().Start("key", "store");
+    // The bare level's first level holds sets 0 and 1; each of the others one set. The first is started already.
+    for (const int set : {0, 2, 4}) {
+        Load(set);
+        EventHandler::OnLevelComplete.Send();
+        RunFor(1);
+    }
+    EXPECT_THAT(Reported("second-analytics"),
+                testing::ElementsAre("progression 1", "progression 1", "progression 1", "progression 2",
+                                     "progression 2", "progression 4", "progression 4"));
+    std::vector<std::string> achieved = Reported("attribution");
+    std::erase_if(achieved, [](const std::string& event) { return !event.starts_with("af_level_achieved_"); });
+    EXPECT_THAT(achieved,
+                testing::ElementsAre("af_level_achieved_Stealth_Level_1 1", "af_level_achieved_Stealth_Level_2 2",
+                                     "af_level_achieved_Stealth_Level_4 4"));
 }
 
 TEST_F(LevelFlowTest, ALostOrAbandonedLevelPaysAndStashesNothing) {

@@ -55,7 +55,7 @@ protected:
     StoryIntroTest() : EngineTest({{DevGameConstants::STORY_SCENE, [] {}}}) {}
 };
 
-TEST_F(StoryIntroTest, OnlyAStoryModesFirstLevelIsToldTheStoryAndEachModeOnlyOnce) {
+TEST_F(StoryIntroTest, OnlyAStoryModesFirstLevelIsToldTheStoryAndOnlyOnceInAllModes) {
     const std::string level = "LevelScene";
     // Later levels and the modes that tell their own stories go straight, and leave the story untold.
     for (const auto& [mode, index] :
@@ -67,12 +67,22 @@ TEST_F(StoryIntroTest, OnlyAStoryModesFirstLevelIsToldTheStoryAndEachModeOnlyOnc
         EXPECT_EQ(ThroughStoryIntro(mode, index, level), level) << int(mode) << ' ' << index;
         EXPECT_EQ(Prefs::GetInt(StoryToldKey(mode)), 0) << int(mode);
     }
-    for (const SelectedMode mode : {SelectedMode::Stealth, SelectedMode::CrazyTheft, SelectedMode::OutdoorTheft}) {
-        EXPECT_EQ(ThroughStoryIntro(mode, 0, level), DevGameConstants::STORY_SCENE) << int(mode);
-        EXPECT_EQ(ThroughStoryIntro(mode, 0, level), level) << int(mode);
+    // Whichever story mode comes first tells it; the others, and a second start, go straight to the level.
+    for (const SelectedMode first : {SelectedMode::Stealth, SelectedMode::CrazyTheft, SelectedMode::OutdoorTheft}) {
+        Prefs::DeleteAll();
+        EXPECT_FALSE(StoryWasTold());
+        EXPECT_EQ(ThroughStoryIntro(first, 0, level), DevGameConstants::STORY_SCENE) << int(first);
+        EXPECT_TRUE(StoryWasTold());
+        for (const SelectedMode mode : {SelectedMode::Stealth, SelectedMode::CrazyTheft, SelectedMode::OutdoorTheft})
+            EXPECT_EQ(ThroughStoryIntro(mode, 0, level), level) << int(first) << ' ' << int(mode);
+        // The key of the top-down and guild menus is theirs to write.
+        EXPECT_EQ(Prefs::GetInt(kStoryPlayedKey), 0);
     }
-    // The key of the top-down and guild menus is theirs: the story modes neither read nor write it.
-    EXPECT_EQ(Prefs::GetInt("storyPlayed"), 0);
+    // Told by the top-down menu first, it is not told again before a story mode's first level.
+    Prefs::DeleteAll();
+    Prefs::SetInt(kStoryPlayedKey, 1);
+    EXPECT_TRUE(StoryWasTold());
+    EXPECT_EQ(ThroughStoryIntro(SelectedMode::OutdoorTheft, 0, level), level);
 }
 
 TEST_F(LevelStartTest, WithoutTheIntroInTheBuildTheFirstLevelStillStarts) {

@@ -1,6 +1,7 @@
 #include "content/menus/MainMenuScene.h"
 #include "engine/Core.h"
 #include "engine/Ui.h"
+#include "engine/ui/UiInspector.h"
 #include "framework/state/DevGameConstants.h"
 #include "framework/state/PrefsHandler.h"
 #include "heist/flow/SelectedMode.h"
@@ -40,6 +41,15 @@ TEST_F(MainMenuTest, ALevelsRequestForTheMarketOrTheContractsIsHonouredOnce) {
     EXPECT_EQ(Enter().menuState, State::MainMenu);
 }
 
+TEST_F(MainMenuTest, TheMenuOffersNoDailyLevelAndLeavesTheContractsClockAlone) {
+    // The day of the last daily reward, which is also when the stored contract was made.
+    constexpr const char* kLong = "2020-01-01 00:00:00";
+    Prefs::SetString("LastDateTime", kLong);
+    Enter();
+    EXPECT_FALSE(UiInspector::FindButton("ClaimDailyReward"));
+    EXPECT_EQ(Prefs::GetString("LastDateTime"), kLong);
+}
+
 TEST_F(MainMenuTest, StartingAStoryWhoseSceneIsMissingKeepsThePlayerOnTheGuildScreen) {
     MainMenuManager& menu = Enter();
     menu.OpenThiefGuildPanel();
@@ -49,6 +59,40 @@ TEST_F(MainMenuTest, StartingAStoryWhoseSceneIsMissingKeepsThePlayerOnTheGuildSc
     EXPECT_TRUE(menu.thiefGuildPanel->ActiveSelf());
     EXPECT_FALSE(menu.loadingPanel->ActiveSelf());
     EXPECT_EQ(Logged("is not part of this build"), 1);
+}
+
+TEST_F(MainMenuTest, AGuildMissionOpensOnlyWithItsLevel) {
+    struct Case {
+        int sets;    ///< Objective sets open: the first stealth level holds sets 0 and 1, the second 2 to 4.
+        bool played; ///< The story has been played, which the second mission waits for too.
+        const char* locked;
+        const char* touchable;
+    };
+    for (const Case& test :
+         {Case{0, false, "01111", "10000"}, Case{0, true, "01111", "10000"}, Case{2, false, "00111", "10000"},
+          Case{2, true, "00111", "11000"}, Case{5, true, "00011", "11100"}, Case{99, true, "00000", "11111"}}) {
+        PrefsHandler::GetInstance().UNLOCKED_LEVELS_COUNT.Set(test.sets);
+        Prefs::SetInt(MainMenuManager::kStoryPlayedKey, test.played ? 1 : 0);
+        // The last level played may be another mode's.
+        StoreMode(SelectedMode::CrazyTheft);
+        DevGameConstants::levelNumber = 4;
+        MainMenuManager& menu = Enter();
+        menu.OpenThiefGuildPanel();
+        std::string locked, touchable;
+        for (std::size_t mission = 0; mission < menu.missions.size(); ++mission) {
+            locked += menu.missionLocks[mission]->ActiveSelf() ? '1' : '0';
+            touchable += menu.missions[mission]->Require<Button>().Enabled() ? '1' : '0';
+        }
+        EXPECT_EQ(locked, test.locked) << test.sets;
+        EXPECT_EQ(menu.nowAvailableText->ActiveSelf(), locked[1] == '0') << test.sets;
+        EXPECT_EQ(touchable, test.touchable) << test.sets << (test.played ? " played" : "");
+        const int open = int(std::string_view{test.locked}.find('1') == std::string_view::npos
+                                 ? 4
+                                 : std::string_view{test.locked}.find('1') - 1);
+        EXPECT_EQ(DevGameConstants::levelNumber, open) << test.sets;
+        menu.SetLevelNumber(open + 1);
+        EXPECT_EQ(DevGameConstants::levelNumber, open) << test.sets;
+    }
 }
 
 TEST_F(MainMenuTest, TheHubScrollsToTheOpenLevelsAndSelectsTheHighestOfThem) {

@@ -244,6 +244,13 @@ TEST_F(SelectionTest, TheStoryComesBeforeTheFirstLevelOnly) {
     EXPECT_EQ(TopDownGameManager::ins->Level(), 3);
 }
 
+TEST_F(SelectionTest, AStoryToldBeforeAnotherModesFirstLevelIsNotToldAgain) {
+    Prefs::SetInt(StoryToldKey(SelectedMode::CrazyTheft), 1);
+    Screen().OnSelectLevel(0);
+    RunFor(0.3f);
+    EXPECT_EQ(Scenes::ActiveName(), "TopDownMode");
+}
+
 TEST_F(TopDownTest, TheSkinInUseHasNoButtonAndTheDefaultComesBackWithThePanel) {
     Load(1);
     Object& panel = Hidden("Skins");

@@ -65,7 +65,9 @@ Json Expect(Session&, const Words& words) {
     const std::string& kind = words.Text(0);
     if (kind == "pref") {
         const Json stored = StoredPref(words.Text(1));
-        const bool same = stored == words.Value(2) || stored == Json{words.Text(2)};
+        // "null" stands for a preference that is not there, as `pref` shows it.
+        const bool missing = !stored.Present() && words.Text(2) == "null";
+        const bool same = missing || stored == words.Value(2) || stored == Json{words.Text(2)};
         if (!same) throw CommandError("{} is {}, not {}", words.Text(1), stored.Dump(), words.Text(2));
     } else if (kind == "stash") {
         // The loot that the player holds, kept as the inventory's own stored record.

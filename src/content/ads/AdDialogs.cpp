@@ -19,6 +19,8 @@ namespace {
 constexpr int kOrder = theme::order::kLoading + 50;
 /// Over the consent form, from which the player may come.
 constexpr int kTermsOrder = theme::order::kFullScreenAd - 5;
+/// Over the terms as well: on a first start without a connection both are up, and this one must be answered first.
+constexpr int kNoInternetOrder = kTermsOrder + 1;
 constexpr Placement kShared = Sized(0, theme::kTouchSize);
 constexpr int kTrackingDenied = 2, kTrackingAllowed = 3;
 
@@ -139,7 +141,7 @@ Object& BuildOpenAdBackground(Object& parent) {
 }
 
 Object& BuildNoInternetDialog(Object& parent) {
-    NoInternetDialog& dialog = HiddenCanvas(parent, "No Internet").Add<NoInternetDialog>();
+    NoInternetDialog& dialog = HiddenCanvas(parent, "No Internet", kNoInternetOrder).Add<NoInternetDialog>();
     dialog.landscape = NoInternetLayout(dialog, Held::Sideways);
     dialog.portrait = NoInternetLayout(dialog, Held::Upright);
     return dialog.Owner();

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "framework/helpers/DeveloperComponents.h"
 #include "kits/tween/Tweens.h"
+#include "menus/languages/FixedTexts.h"
 
 namespace magpie::content {
 
@@ -86,7 +87,7 @@ void BuildSplashScene() {
     manager.Background = BuildShade(canvas);
     manager.logo = BuildLogo(canvas);
     Object& loading = Plate(canvas, "Loading", At(kBottom, {0, 72}, {560, 92}), kVeil);
-    Label(loading, "Loading...", TopBand(10, 36));
+    loading.Add<ConvertText>().loadingtext = Label(loading, "Loading...", TopBand(10, 36));
     manager.loader = ProgressBar(loading, BottomBand(20, 18, 24));
     canvas.Add<StartUpProgress>().bar = manager.loader;
 

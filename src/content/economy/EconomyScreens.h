@@ -77,11 +77,13 @@ OnwardScreen<CharacterSelection> CharacterShop(Object& parent);
 
 // Dialogs that run themselves. Build them after the screens that they cover.
 
-/// The coin gift of that pill: 200, or 400 for a video. The menu decides when to show the returned object.
+/// The coin gift of that pill: 200, or 400 for a video, once a day. The menu decides when to show the returned
+/// object.
 Object& CoinGift(Object& parent, coinmanager& wallet);
-/// It shows on its first frame when a reward is due.
-DailyReward1t& DailyLevel(Object& parent);
-/// The same for the template menu's "UnlockLevel". Add a call to `back`, the claim button, to refresh the levels.
+/// A daily reward of the template menu, which shows on its first frame when it is due. Add a call to `back`, the
+/// claim button, to refresh the menu's levels.
+Screen<DailyReward1t> DailyLevel(Object& parent);
+/// The template menu's other daily reward, which waits to be claimed; wire `back` alike.
 Screen<DailyRewardNew> DailyTemplateLevel(Object& parent);
 /// An energy pill in `row`, which opens a dialog under `parent`.
 EnergyHandler& Energy(Object& row, Object& parent);

@@ -17,8 +17,9 @@ DialogParts DailyDialog(Object& holder) {
 } // namespace
 
 Object& CoinGift(Object& parent, coinmanager& wallet) {
-    const DialogParts gift = Notice(parent, "ClaimPanel", "A gift from the guild",
-                                    "Take 200 coins, or watch a video and take twice as many.", icons::kGift);
+    const DialogParts gift =
+        Notice(parent, "ClaimPanel", "A gift from the guild",
+               "One gift a day: take 200 coins, or watch a video and take twice as many.", icons::kGift);
     PrimaryButton(gift.buttons, "Addcoin", "Claim 200", kShared, icons::kCoins)
         .onClick.Add(wallet, &coinmanager::Addcoin);
     VideoButton(gift.buttons, "DoubleReward", "Claim 400", kShared).onClick.Add(wallet, &coinmanager::DoubleReward);
@@ -27,13 +28,13 @@ Object& CoinGift(Object& parent, coinmanager& wallet) {
     return gift.root;
 }
 
-DailyReward1t& DailyLevel(Object& parent) {
+Screen<DailyReward1t> DailyLevel(Object& parent) {
     auto& reward = Group(parent, "DailyReward").Add<DailyReward1t>();
     const DialogParts dialog = DailyDialog(reward.Owner());
     reward.DailyRwdPanel = dialog.root;
-    PrimaryButton(dialog.buttons, "ClaimDailyReward", "Claim", kShared, icons::kGift)
-        .onClick.Add(reward, &DailyReward1t::ClaimDailyReward);
-    return reward;
+    Button& claim = PrimaryButton(dialog.buttons, "ClaimDailyReward", "Claim", kShared, icons::kGift);
+    claim.onClick.Add(reward, &DailyReward1t::ClaimDailyReward);
+    return {reward, claim};
 }
 
 Screen<DailyRewardNew> DailyTemplateLevel(Object& parent) {

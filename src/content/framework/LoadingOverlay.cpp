@@ -5,6 +5,7 @@
 #include "framework/scenes/SceneHooks.h"
 #include "kits/tween/TweenAnimation.h"
 #include "kits/tween/Tweens.h"
+#include "menus/languages/FixedTexts.h"
 
 namespace magpie::popups {
 namespace {
@@ -63,7 +64,8 @@ Object& LoadingOverlay(Object& canvas) {
     AddSkyline(overlay, random, Color::Hex(0x080B17), 190, 0.22f);
     AddMoon(overlay);
 
-    ui::Title(overlay, "Loading", ui::At(ui::kCenter, {0, -28}, {480, 60}));
+    // In the stored language, written afresh each time the overlay shows.
+    overlay.Add<ConvertText>().loadingtext = ui::Title(overlay, "Loading", ui::At(ui::kCenter, {0, -28}, {480, 60}));
     Slider& bar = ui::ProgressBar(overlay, ui::At(ui::kCenter, {0, -80}, {480, 18}));
     overlay.Add<TweenAnimation>()
         .Define([&bar](Object&) {

@@ -301,7 +301,7 @@ private:
 
 } // namespace
 
-BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& sets, int firstSet) {
+world::Place PlanHeistPlace(const HeistLevel& level) {
     world::Place place{level.place};
     place.KeepClear(level.spawn, 1.2f);
     for (const LevelGuard& guard : level.guards)
@@ -329,6 +329,11 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
         for (std::size_t target = 0; target < level.contract->targets.size(); ++target)
             if (!level.contract->cars[target].empty()) place.KeepClear(level.contract->targets[target].at, 3.2f);
     }
+    return place;
+}
+
+BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& sets, int firstSet) {
+    world::Place place = PlanHeistPlace(level);
     place.Build();
 
     BuiltLevel built;

@@ -2,6 +2,7 @@
 
 #include "content/heist/HeistLevels.h"
 #include "content/heist/StreetJobs.h"
+#include "content/world/Place.h"
 #include "heist/flow/GamePlayHandler.h"
 
 namespace magpie {
@@ -18,6 +19,9 @@ struct BuiltLevel {
     Ref<AudioSource> snore; ///< Of the first guard asleep.
     std::vector<Ref<StreetJob>> jobs;
 };
+
+/// The level's place, not yet built, kept clear wherever the level puts someone or something.
+world::Place PlanHeistPlace(const HeistLevel& level);
 
 /// Builds the level's furnished, lit place with its colliders and navigation region, then its targets, loose loot,
 /// guards and spawn point, into the current scene. The level's objective sets fill `sets` from `firstSet` on, which

@@ -189,15 +189,6 @@ void BuildNightEnvironment() {
     ShowOfficerWhenCaught(level, *level.playerTransform);
 }
 
-std::string PrepareContract(int location) {
-    EnsureEconomy();
-    // The contract scene plays the open world while that mode is stored.
-    if (StoredMode() == SelectedMode::OpenWorld) StoreMode(SelectedMode::Stealth);
-    ContractManager::instance->contract = BoardContract(location);
-    DevGameConstants::gamePlayMode = GamePlayMode::ContractMode;
-    return location <= ContractLocation::kLastHouse ? DevGameConstants::CONTRACTS_SCENE : DevGameConstants::BANK_SCENE;
-}
-
 void BuildContractHeist() {
     EnsureFramework();
     EnsureEconomy();

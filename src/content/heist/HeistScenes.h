@@ -31,8 +31,6 @@ std::string PrepareOutdoorLevel(int level);
 /// "GameplayNewTps": the outdoor-theft levels, in third person.
 void BuildGameplayNewTps();
 
-/// Takes the board's contract for location `location`, as the contract board would, and returns the scene to load.
-std::string PrepareContract(int location);
 /// "BankScene": a contract at a place in town, in first person. Its target vanishes when stolen, pays once, and
 /// opens the way to the getaway.
 void BuildBankScene();

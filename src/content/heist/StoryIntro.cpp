@@ -203,10 +203,11 @@ void Direct(Timeline& shot, int panel, const Cast& cast) {
                   {{15.6f, 1.6f, -5.8f}, {18.8f, 1.4f, -4.2f}});
         break;
     case 5:
-        Place(shot, cast.thief, kVanStop + Vec3{-1.2f, 0, -2.2f}, 320);
+        // Turned away from the van along the pavement, so that the close-up of the call has the street behind him.
+        Place(shot, cast.thief, kVanStop + Vec3{-1.2f, 0, -2.2f}, 270);
         OnThePhone(shot, cast.animator, true);
-        shot.Shot(camera, 0, 18, {{17.1f, 1.7f, -2.2f}, {18.8f, 1.45f, -4.2f}},
-                  {{17.5f, 1.62f, -2.7f}, {18.8f, 1.5f, -4.2f}});
+        shot.Shot(camera, 0, 18, {{16.4f, 1.7f, -3.6f}, {18.8f, 1.45f, -4.2f}},
+                  {{16.9f, 1.62f, -3.8f}, {18.8f, 1.5f, -4.2f}});
         break;
     default:
         Place(shot, cast.thief, kOffStage, 0);
@@ -292,6 +293,11 @@ void BuildStoryScene() {
         }
     }
 
+    // The fades darken the shots; the subtitles and the buttons, built after them, stay readable over them.
+    story.fadeOutPanel = Veil(canvas, "FadeOut", 0, 0.4f, 1.2f);
+    // Black when the next panel cuts in, a second after it began.
+    story.fadeInOutPanel = Veil(canvas, "FadeInOut", 0.85f, 0.3f, 0.6f);
+
     // The lines themselves are kept out of sight; the boxes show them one at a time.
     Object& script = director.AddChild("Script");
     script.SetActive(false);
@@ -312,10 +318,6 @@ void BuildStoryScene() {
     story.skipBtn = next.Owner();
     story.skipBtn->SetActive(false);
     VideoButton(buttons, "Skip_by_AD", "Skip all", Sized(240, 72)).onClick.Add(story, &StoryHandler::Skip_by_AD);
-
-    story.fadeOutPanel = Veil(canvas, "FadeOut", 0, 0.4f, 1.2f);
-    // Black when the next panel cuts in, a second after it began.
-    story.fadeInOutPanel = Veil(canvas, "FadeInOut", 0.85f, 0.3f, 0.6f);
 }
 
 } // namespace magpie::content

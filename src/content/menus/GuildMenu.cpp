@@ -7,6 +7,7 @@
 #include "content/economy/EconomyScreens.h"
 #include "content/framework/Popups.h"
 #include "content/heist/HeistScenes.h"
+#include "content/menus/LevelPictures.h"
 #include "content/menus/MenuParts.h"
 #include "engine/Core.h"
 #include "menus/guild/MainMenuManager.h"
@@ -62,6 +63,11 @@ void BuildHighlighter(MainMenuManager& guild) {
     highlighter.tutorialIcon = Icon(copy.Owner(), icons::kPlay, At(kLeft, {20, 0}, {30, 30}), theme::kText);
     highlighter.tutorialLabel = Heading(copy.Owner(), "", Inset(56, 9, 18, 9));
 
+    // A lesson is never a cage: this, or the back key, takes it down, and the step comes again at its next turn.
+    const Placement corner = At(kTopRight, {-theme::kMargin, -theme::kMargin}, {270, theme::kTouchSize});
+    BindBackKey(SecondaryButton(overlay, "Dismiss", "Skip lesson", corner, icons::kSkip))
+        .onClick.Add(highlighter, &DevArchitecture::TutorialManager::Dismiss);
+
     Object& note = Plate(overlay, "Note", At(kTop, {0, -150}, {560, 64}), theme::kPanel);
     highlighter.tutorialText = Heading(note, "", Fill(8));
     highlighter.tutorialText->color = theme::kAction;
@@ -107,12 +113,14 @@ void BuildHub(MainMenuManager& guild, Object& canvas) {
     // A mission for each stealth level, and the second one, which opens after the first play, in any case.
     const int count = std::clamp(HeistLevelSets().LevelCount(SelectedMode::Stealth), 2, kGuildMissions);
     for (int level = 0; level < count; ++level) {
-        const CardParts card = Card(missions, fmt::format("SetLevelNumber:{}", level),
-                                    fmt::format("Mission {}", level + 1), LevelPicture(level), Sized(220, 0));
-        card.picture.fit = ImageFit::KeepAspect; // On a tall screen the cards grow tall; the loot stays whole.
+        const CardParts card =
+            Card(missions, fmt::format("SetLevelNumber:{}", level), fmt::format("Mission {}", level + 1),
+                 HeistLevelPicture(SelectedMode::Stealth, level), Sized(220, 0));
         card.current.SetActive(false);
+        card.lock.Add<LevelsDisable>();
         card.button.onClick.Add(guild, &MainMenuManager::SetLevelNumber, level);
         guild.missions.emplace_back(card.button.Owner());
+        guild.missionLocks.emplace_back(card.lock);
         if (level == 1) {
             guild.mission2ButtonImage = card.button.Owner().Require<Image>();
             SetTakesTouches(*guild.mission2ButtonImage, false);

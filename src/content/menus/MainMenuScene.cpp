@@ -53,7 +53,6 @@ void BuildMainMenuScene() {
     const screens::OnwardScreen<CharacterSelection> shop = screens::CharacterShop(canvas);
     shop.logic.Mainmenu = panels.mainPanel;
     panels.shopButton->onClick.Add(shop.logic.Owner(), &Object::SetActive, true);
-    screens::DailyLevel(canvas);
     menu::KeepTranslatedTexts(canvas);
     BuildTerms();
 }

@@ -3,7 +3,6 @@
 #include "content/art/MeshBuilder.h"
 #include "content/art/items/ItemModels.h"
 #include "content/art/people/Person.h"
-#include "content/economy/EconomyObjects.h"
 #include "content/framework/Popups.h"
 #include "content/world/Cars.h"
 #include "content/world/Place.h"
@@ -119,22 +118,10 @@ Sprite ModePicture(int mode) {
     }));
 }
 
-Sprite LevelPicture(int level) {
-    const std::vector<StolableItems>& catalogue = Catalogue();
-    // Every seventh item, so that neighbouring cards differ.
-    const StolableItems& item = catalogue[std::size_t(level * 7) % catalogue.size()];
-    return Sprite(art::ItemPicture(item.ID));
-}
-
 Object& LoadingScreen(Object& canvas) {
     Object& overlay = popups::LoadingOverlay(canvas);
-    TranslateLoading(overlay);
     overlay.SetActive(false);
     return overlay;
-}
-
-void TranslateLoading(Object& overlay) {
-    overlay.Add<ConvertText>().loadingtext = overlay.GetInChildren<Text>(Search::IncludeInactive);
 }
 
 Button& BigButton(Object& parent, std::string name, std::string text, char32_t icon, bool primary) {

@@ -16,13 +16,9 @@ std::array<Sprite, 6> Flags();
 
 /// A rendered picture for the card of that mode, by mode number.
 Sprite ModePicture(int mode);
-/// A picture of loot for the card of a numbered level, from 0.
-Sprite LevelPicture(int level);
 
 /// The loading overlay under `canvas`, inactive, with its caption in the stored language.
 Object& LoadingScreen(Object& canvas);
-/// Gives an overlay that is built already its caption in the stored language.
-void TranslateLoading(Object& overlay);
 
 /// A tall button of the main menu: an icon over a word.
 Button& BigButton(Object& parent, std::string name, std::string text, char32_t icon, bool primary = false);

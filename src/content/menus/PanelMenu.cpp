@@ -7,6 +7,7 @@
 #include "content/economy/ScreenParts.h"
 #include "content/framework/Popups.h"
 #include "content/heist/HeistScenes.h"
+#include "content/menus/LevelPictures.h"
 #include "content/menus/MenuExtras.h"
 #include "content/menus/MenuParts.h"
 #include "content/prison/PrisonLevelSelection.h"
@@ -104,7 +105,8 @@ class HubForMode final : public Component {
 public:
     Ref<Text> title;
     std::vector<Ref<Object>> cards;
-    std::vector<Ref<Text>> names; ///< Of the cards.
+    std::vector<Ref<Text>> names;     ///< Of the cards.
+    std::vector<Ref<Image>> pictures; ///< Of the cards.
 
     void OnEnable() override {
         const SelectedMode mode = StoredMode();
@@ -115,7 +117,9 @@ public:
         const int count = HeistLevelSets().LevelCount(mode);
         for (int index = 0; index < std::ssize(cards); ++index) {
             cards[index]->SetActive(index < count);
-            if (index < count) names[index]->text = HeistLevelTitle(mode, index);
+            if (index >= count) continue;
+            names[index]->text = HeistLevelTitle(mode, index);
+            pictures[index]->sprite.texture = HeistLevelPicture(mode, index).texture;
         }
     }
 };
@@ -159,6 +163,7 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
     coinmanager& wallet = screens::CoinPill(pills);
     Button& gift =
         IconButton(pills, "OpenCoinGift", icons::kGift, Sized(theme::kTouchSize, theme::kTouchSize), theme::kSuccess);
+    wallet.giftButton = gift;
     Button& language = IconButton(pills, "OpenLanguages", icons::kLanguage, Sized(112, theme::kTouchSize));
     Image& flag = Picture(language.Owner(), {}, At(anchors::kRight, {-10, 0}, {42, 28}));
     IconOf(language).Owner().Require<UiRect>().Place(At(anchors::kLeft, {12, 0}, {36, 36}));
@@ -246,16 +251,15 @@ void BuildModes(Object& canvas, ModeSelection& modes, const HeaderParts& header)
     });
 
     // The two modes without a hub have level screens of their own, over the mode cards; back returns to the cards.
-    const auto mount = [&content, &header](Object& screen, Object& loading) {
+    const auto mount = [&content, &header](Object& screen) {
         // Nothing of the mode screen reads through this one's veil, which leaves the street in sight.
         screen.Add<HidesWhileShown>().hidden = {content, header.right, header.title.Owner(), header.back->Owner()};
-        TranslateLoading(loading);
     };
     Object& topDown = BuildTopDownLevelSelection(canvas, {});
-    mount(topDown, *topDown.Require<TopDownLevelSelection>().LoadingPanel);
+    mount(topDown);
     modes.TopDownLevels = topDown;
     Object& prison = prison::BuildLevelSelection(canvas, [&modes] { modes.levelSelection->SetActive(false); });
-    mount(prison, *prison.Require<PrisonLevelManager>().LoadingPanel);
+    mount(prison);
     modes.levelSelection = prison;
 }
 
@@ -274,9 +278,9 @@ void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderP
     HubForMode& forMode = hub.Owner().Add<HubForMode>();
     forMode.title = header.title;
     for (int level = 0; level < kMissionCards; ++level) {
+        // Each card's title and picture are those of its level in the mode that the hub opens for.
         const CardParts card = Card(list.content, fmt::format("OnClickMission:{}", level + 1),
-                                    fmt::format("Level {}", level + 1), LevelPicture(level), Sized(240, 0));
-        card.picture.fit = ImageFit::KeepAspect; // The cards are tall; the loot stays whole.
+                                    fmt::format("Level {}", level + 1), {}, Sized(240, 0));
         card.lock.Add<LevelsDisable>();
         card.current.SetActive(false);
         Badge(card.button.Owner(), std::to_string(level + 1), At(kTopLeft, {16, -16}, {52, 36}));
@@ -285,6 +289,7 @@ void BuildHub(Object& canvas, UIHandler& handler, GuildPanel& hub, const HeaderP
         story.locks.emplace_back(card.lock);
         forMode.cards.emplace_back(card.button.Owner());
         forMode.names.emplace_back(card.title);
+        forMode.pictures.emplace_back(card.picture);
     }
     story.selector = SelectionRim(list.content);
     levels.Add<LocksController>().locks = story.locks;

@@ -341,6 +341,94 @@ void BuildLevels(LevelController& controller) {
     }
 }
 
+void BuildCameraRig() {
+    Object& rig = Object::Create("CameraRig");
+    rig.tag = Camera::kMainTag;
+    rig.Add<Camera>();
+    rig.Add<FollowCamera>();
+    rig.SetPosition({-35, 2.6f, 0});
+    rig.LookAt({-20, 1.5f, 0});
+}
+
+/// The controls and the clock while the run goes on; returns the panel.
+Object& BuildPlayPanel(GameController& game, Object& hud) {
+    LevelController& level = game.levelController;
+    Object& play = Group(hud, "GamePlayPanel");
+    game.GamePlayPanel = play;
+    play.Add<InputsControler>();
+    play.Add<FlagCount>().game = game;
+    LookArea(play);
+    MoveStick(play);
+    Object& clock = Plate(play, "Clock", At(kTop, {0, -theme::kMargin}, {220, 64}), theme::kPanel.WithAlpha(0.85f));
+    Icon(clock, icons::kClock, At(anchors::kLeft, {16, 0}, {32, 32}), theme::kAction);
+    level.TimerText = Heading(clock, "00 : 00", Inset(56, 4, 12, 4));
+    const Placement corner = At(kTopRight, {-theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize});
+    BindBackKey(IconButton(play, "OnClickPause", icons::kPause, corner))
+        .onClick.Add(game, &GameController::OnClickPause);
+    return play;
+}
+
+/// The first level's page on how to run, which the first push of the stick ends.
+TutorialManager& BuildRunLesson(Object& hud, Object& play) {
+    TutorialManager& pages = hud.Add<TutorialManager>();
+    Object& howTo = Plate(play, "HowToRun", At(kTop, {0, -108}, {560, 64}), theme::kPanel.WithAlpha(0.92f));
+    Label(howTo, "Hold the stick to run to the glowing ring.", Fill(10));
+    TutorialPage& page = howTo.Add<TutorialPage>();
+    page.Name = "HowToRun";
+    page.EnableTimer = page.EnableAction = true;
+    page.TimerPeriod = 8;
+    page.AwaitingAction = "run";
+    howTo.SetActive(false);
+    pages._tutorialPageEntries.push_back({page.Name, page});
+    hud.Add<RunLesson>().pages = pages;
+    return pages;
+}
+
+/// The level's objective before the start; its "Go" opens the run lesson on the first level.
+void BuildBriefing(GameController& game, Object& canvas, TutorialManager& pages) {
+    const DialogParts brief = Dialog(canvas, "LevelDescription", "The run", {theme::kDialogWidth, 380});
+    game.levelDescriptionPanel = brief.root;
+    Emblem(brief.body, icons::kFlag, At(kLeft, {8, 0}, {112, 112}));
+    game.levelController.levelDiscriptionText = Label(brief.body, "", Inset(148, 0, 0, 0), Align::Left);
+    brief.root.Add<Briefing>().game = game;
+    SecondaryButton(brief.buttons, "OnClickHome", "Menu", kShared, icons::kHome)
+        .onClick.Add(game, &GameController::OnClickHome);
+    Button& go = BindBackKey(PrimaryButton(brief.buttons, "OnClickOK", "Go", kShared, icons::kPlay));
+    go.onClick.Add(game, &GameController::OnClickOK);
+    go.onClick.Add([&pages] {
+        if (Prefs::GetInt(LevelSelection::kCurrentKey) == 1) pages.ShowTutorial("HowToRun");
+    });
+}
+
+void BuildPause(GameController& game, Object& canvas) {
+    const DialogParts pause = Dialog(canvas, "PausePanel", "Paused", {theme::kDialogWidth, 340});
+    game.PausePanel = pause.root;
+    pause.root.Add<ShowHideRect>();
+    Label(pause.body, "The clock waits for you.", Fill());
+    SecondaryButton(pause.buttons, "OnClickHome", "Menu", kShared, icons::kHome)
+        .onClick.Add(game, &GameController::OnClickHome);
+    SecondaryButton(pause.buttons, "OnClickRestart", "Restart", kShared, icons::kRestart)
+        .onClick.Add(game, &GameController::OnClickRestart);
+    PrimaryButton(pause.buttons, "OnClickResume", "Resume", kShared, icons::kPlay)
+        .onClick.Add(game, &GameController::OnClickResume);
+}
+
+/// A run's result. The results sound as the game's do.
+Object& BuildResult(GameController& game, Object& canvas, std::string name, std::string title, std::string message,
+                    bool won) {
+    const LevelDialogParts dialog = LevelDialog(canvas, std::move(name), won ? LevelNews::Complete : LevelNews::Failed,
+                                                std::move(title), std::move(message));
+    SecondaryButton(dialog.buttons, "OnClickHome", "Menu", kShared, icons::kHome)
+        .onClick.Add(game, &GameController::OnClickHome);
+    SecondaryButton(dialog.buttons, "OnClickRestart", "Again", kShared, icons::kRestart)
+        .onClick.Add(game, &GameController::OnClickRestart);
+    if (won)
+        PrimaryButton(dialog.buttons, "OnClickNext", "Next", kShared, icons::kNext)
+            .onClick.Add(game, &GameController::OnClickNext);
+    dialog.root.Add<ReactHAndler>();
+    return dialog.root;
+}
+
 } // namespace
 
 void BuildTemplateMenu() {
@@ -362,8 +450,11 @@ void BuildTemplateMenu() {
     BuildIconAds(canvas);
     menu.LoadingPanel = menu::LoadingScreen(canvas);
 
+    // Two daily rewards, which give one level a day between them.
     const screens::Screen<DailyRewardNew> daily = screens::DailyTemplateLevel(canvas);
     daily.back.onClick.Add(levels, &LevelSelection::UnlockLevel);
+    const screens::Screen<DailyReward1t> gift = screens::DailyLevel(canvas);
+    gift.back.onClick.Add(levels, &LevelSelection::UnlockLevel);
 }
 
 void BuildTemplateGame() {
@@ -372,13 +463,7 @@ void BuildTemplateGame() {
     EnsureEconomy();
     world::Place{"street"}.Build();
     AddAudio(Sound::GPHero);
-
-    Object& rig = Object::Create("CameraRig");
-    rig.tag = Camera::kMainTag;
-    rig.Add<Camera>();
-    rig.Add<FollowCamera>();
-    rig.SetPosition({-35, 2.6f, 0});
-    rig.LookAt({-20, 1.5f, 0});
+    BuildCameraRig();
 
     Object& hud = ScreenCanvas("Hud", theme::order::kHud);
     Object& canvas = ScreenCanvas("GamePlay");
@@ -390,73 +475,14 @@ void BuildTemplateGame() {
     BuildLevels(level);
 
     if (!KavMessagingSystem::instance) popups::MessagePanels().Instantiate();
-    Object& play = Group(hud, "GamePlayPanel");
-    game.GamePlayPanel = play;
-    play.Add<InputsControler>();
-    play.Add<FlagCount>().game = game;
-    LookArea(play);
-    MoveStick(play);
-    Object& clock = Plate(play, "Clock", At(kTop, {0, -theme::kMargin}, {220, 64}), theme::kPanel.WithAlpha(0.85f));
-    Icon(clock, icons::kClock, At(anchors::kLeft, {16, 0}, {32, 32}), theme::kAction);
-    level.TimerText = Heading(clock, "00 : 00", Inset(56, 4, 12, 4));
-    const Placement corner = At(kTopRight, {-theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize});
-    BindBackKey(IconButton(play, "OnClickPause", icons::kPause, corner))
-        .onClick.Add(game, &GameController::OnClickPause);
-
-    // The first level's page on how to run, which the first push of the stick ends.
-    TutorialManager& pages = hud.Add<TutorialManager>();
-    Object& howTo = Plate(play, "HowToRun", At(kTop, {0, -108}, {560, 64}), theme::kPanel.WithAlpha(0.92f));
-    Label(howTo, "Hold the stick to run to the glowing ring.", Fill(10));
-    TutorialPage& page = howTo.Add<TutorialPage>();
-    page.Name = "HowToRun";
-    page.EnableTimer = page.EnableAction = true;
-    page.TimerPeriod = 8;
-    page.AwaitingAction = "run";
-    howTo.SetActive(false);
-    pages._tutorialPageEntries.push_back({page.Name, page});
-    hud.Add<RunLesson>().pages = pages;
-
-    const DialogParts brief = Dialog(canvas, "LevelDescription", "The run", {theme::kDialogWidth, 380});
-    game.levelDescriptionPanel = brief.root;
-    Emblem(brief.body, icons::kFlag, At(kLeft, {8, 0}, {112, 112}));
-    level.levelDiscriptionText = Label(brief.body, "", Inset(148, 0, 0, 0), Align::Left);
-    brief.root.Add<Briefing>().game = game;
-    SecondaryButton(brief.buttons, "OnClickHome", "Menu", kShared, icons::kHome)
-        .onClick.Add(game, &GameController::OnClickHome);
-    Button& go = BindBackKey(PrimaryButton(brief.buttons, "OnClickOK", "Go", kShared, icons::kPlay));
-    go.onClick.Add(game, &GameController::OnClickOK);
-    go.onClick.Add([&pages] {
-        if (Prefs::GetInt(LevelSelection::kCurrentKey) == 1) pages.ShowTutorial("HowToRun");
-    });
-
-    const DialogParts pause = Dialog(canvas, "PausePanel", "Paused", {theme::kDialogWidth, 340});
-    game.PausePanel = pause.root;
-    pause.root.Add<ShowHideRect>();
-    Label(pause.body, "The clock waits for you.", Fill());
-    SecondaryButton(pause.buttons, "OnClickHome", "Menu", kShared, icons::kHome)
-        .onClick.Add(game, &GameController::OnClickHome);
-    SecondaryButton(pause.buttons, "OnClickRestart", "Restart", kShared, icons::kRestart)
-        .onClick.Add(game, &GameController::OnClickRestart);
-    PrimaryButton(pause.buttons, "OnClickResume", "Resume", kShared, icons::kPlay)
-        .onClick.Add(game, &GameController::OnClickResume);
-
-    // The results sound as the game's do.
-    const auto result = [&](std::string name, std::string title, std::string message, bool won) -> Object& {
-        const LevelDialogParts dialog =
-            LevelDialog(canvas, std::move(name), won ? LevelNews::Complete : LevelNews::Failed, std::move(title),
-                        std::move(message));
-        SecondaryButton(dialog.buttons, "OnClickHome", "Menu", kShared, icons::kHome)
-            .onClick.Add(game, &GameController::OnClickHome);
-        SecondaryButton(dialog.buttons, "OnClickRestart", "Again", kShared, icons::kRestart)
-            .onClick.Add(game, &GameController::OnClickRestart);
-        if (won)
-            PrimaryButton(dialog.buttons, "OnClickNext", "Next", kShared, icons::kNext)
-                .onClick.Add(game, &GameController::OnClickNext);
-        dialog.root.Add<ReactHAndler>();
-        return dialog.root;
-    };
-    game.levelCompletePanel = result("LevelComplete", "Level complete", "Every flag taken, with time to spare.", true);
-    game.levelFailedPanel = result("LevelFailed", "Out of time", "The clock beat you this time.", false);
+    Object& play = BuildPlayPanel(game, hud);
+    TutorialManager& pages = BuildRunLesson(hud, play);
+    BuildBriefing(game, canvas, pages);
+    BuildPause(game, canvas);
+    game.levelCompletePanel =
+        BuildResult(game, canvas, "LevelComplete", "Level complete", "Every flag taken, with time to spare.", true);
+    game.levelFailedPanel =
+        BuildResult(game, canvas, "LevelFailed", "Out of time", "The clock beat you this time.", false);
     game.loadingPanel = menu::LoadingScreen(canvas);
     game.videoADHandler = VideoOffer(ScreenCanvas("Offers", theme::order::kDialog));
     for (const Ref<Object>& panel : {game.levelDescriptionPanel, game.PausePanel, game.levelCompletePanel,

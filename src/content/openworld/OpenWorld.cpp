@@ -347,47 +347,48 @@ Object& BoosterOffer(Object& canvas, std::string name, std::string title, std::s
     return dialog.root;
 }
 
-/// Returns the canvas of the HUD.
-Object& BuildQuestHud(QuestSystem& quests, Object& controls, Object* thief) {
-    Object& canvas = ScreenCanvas("QuestHud", theme::order::kHud);
-
+/// The current job at the top; returns its backing, which the HUD hides while the job line is blank.
+Object& BuildObjective(QuestSystem& quests, Object& canvas) {
     Object& objective = Group(canvas, "Objective", TopBand(theme::kMargin, 64, 330));
     Object& objectiveBack = Panel(objective, "Back", Fill(), theme::kPanel);
     quests.questTextParent = objective;
     quests.questTextGameplay = HudLabel(objective, "", Fill(12));
     objective.SetActive(false);
+    return objectiveBack;
+}
 
+/// The time left on a job, in the same place as the objective.
+void BuildCountdown(QuestSystem& quests, Object& canvas) {
     Object& countdown = Group(canvas, "Countdown", TopBand(theme::kMargin, 64, 380));
     Panel(countdown, "Back", Fill(), theme::kPanel);
     quests.timerTextUi = countdown;
     quests.timerText = HudLabel(countdown, "", Fill(12));
     countdown.SetActive(false);
+}
 
-    // The alert meter, under the coins and clear of the objective: green while unseen, red in a guard's view.
-    if (thief) {
-        Object& bar = Panel(canvas, "AlertBar",
-                            At(kTopLeft, {theme::kMargin + theme::kTouchSize + 24, -theme::kMargin - 66}, {180, 48}),
-                            theme::kPanel);
-        Icon(bar, icons::kEye, At(kLeft, {10, 0}, {32, 32}), theme::kMuted);
-        Image& track = parts::Shape(bar, "Track", Inset(50, 18, 14, 18), theme::kNight);
-        Image& fill = parts::Shape(track.Owner(), "Fill", Fill(3), theme::kSuccess);
-        fill.fillMode = FillMode::LeftToRight;
-        thief->Require<PlayerDetectionCheck>().AlertbarFiller = fill;
-    }
+/// The alert meter, under the coins and clear of the objective: green while unseen, red in a guard's view.
+void BuildAlertBar(Object& canvas, Object& thief) {
+    Object& bar =
+        Panel(canvas, "AlertBar",
+              At(kTopLeft, {theme::kMargin + theme::kTouchSize + 24, -theme::kMargin - 66}, {180, 48}), theme::kPanel);
+    Icon(bar, icons::kEye, At(kLeft, {10, 0}, {32, 32}), theme::kMuted);
+    Image& track = parts::Shape(bar, "Track", Inset(50, 18, 14, 18), theme::kNight);
+    Image& fill = parts::Shape(track.Owner(), "Fill", Fill(3), theme::kSuccess);
+    fill.fillMode = FillMode::LeftToRight;
+    thief.Require<PlayerDetectionCheck>().AlertbarFiller = fill;
+}
 
-    // A frame over the edge of the minimap, which its camera draws in this corner, so that it reads as part of the HUD.
+/// A frame over the edge of the minimap, which its camera draws in this corner, so that it reads as part of the HUD.
+void BuildMinimapFrame(Object& canvas) {
     constexpr float kMapFrame = 6;
     Object& frame = Group(canvas, "MinimapFrame", Region(kMapFrom, kMapTo, -kMapFrame / 2));
     frame.Add<Image>(theme::kRaised, Sprite::Rounded(kMapFrame * 2, kMapFrame)).shadow = 8;
     parts::AddRim(frame, kMapFrame * 2);
+}
 
-    Text& coins = CurrencyPill(canvas, icons::kCoins, theme::kAction,
-                               At(kTopLeft, {theme::kMargin + theme::kTouchSize + 24, -theme::kMargin}, {180, 56}));
-
-    TouchButton& steal = OfferButton(controls, "StealItem", icons::kGrab, "Steal");
-    steal.onClick.Add(quests, &QuestSystem::StealItem);
-    steal.Owner().SetActive(false);
-
+/// The run button, locked until the run booster is on, and the two boosters' buttons; returns the unseen booster's
+/// meter.
+Slider& BuildBoosterButtons(QuestSystem& quests, Object& controls) {
     TouchButton& run = ActionButton(controls, "Run", icons::kRun, "Run", ActionSlot(2));
     run.onClick.Add([quests = Ref{quests}] {
         if (quests && quests->simpleFps && quests->RunBoosterOn()) quests->simpleFps->run = !quests->simpleFps->run;
@@ -408,9 +409,11 @@ Object& BuildQuestHud(QuestSystem& quests, Object& controls, Object* thief) {
         if (quests) quests->EnableRwdPanel(1);
     });
     quests._AvoidGuardsButton = hide;
-    Slider& unseen = ProgressBar(hide.Owner(), At(kBottom, {0, -14}, {96, 10}), theme::kInfo);
-    quests._GameplayUi = {controls, canvas.Find("Objective")};
+    return ProgressBar(hide.Owner(), At(kBottom, {0, -14}, {96, 10}), theme::kInfo);
+}
 
+/// The offer of the next job, the boosters' offers, and the news that there is no video.
+void BuildQuestDialogs(QuestSystem& quests, Object& controls) {
     Object& dialogs = ScreenCanvas("QuestDialogs", theme::order::kDialog);
     DialogParts offer = Dialog(dialogs, "QuestPanel", "New job");
     quests.questText = Label(offer.body, "", Fill());
@@ -436,6 +439,24 @@ Object& BuildQuestHud(QuestSystem& quests, Object& controls, Object* thief) {
     });
     none.root.SetActive(false);
     quests._AdNotAvailablePanel = none.root;
+}
+
+/// Returns the canvas of the HUD.
+Object& BuildQuestHud(QuestSystem& quests, Object& controls, Object* thief) {
+    Object& canvas = ScreenCanvas("QuestHud", theme::order::kHud);
+    Object& objectiveBack = BuildObjective(quests, canvas);
+    BuildCountdown(quests, canvas);
+    if (thief) BuildAlertBar(canvas, *thief);
+    BuildMinimapFrame(canvas);
+    Text& coins = CurrencyPill(canvas, icons::kCoins, theme::kAction,
+                               At(kTopLeft, {theme::kMargin + theme::kTouchSize + 24, -theme::kMargin}, {180, 56}));
+
+    TouchButton& steal = OfferButton(controls, "StealItem", icons::kGrab, "Steal");
+    steal.onClick.Add(quests, &QuestSystem::StealItem);
+    steal.Owner().SetActive(false);
+    Slider& unseen = BuildBoosterButtons(quests, controls);
+    quests._GameplayUi = {controls, canvas.Find("Objective")};
+    BuildQuestDialogs(quests, controls);
 
     canvas.Add<QuestHud>();
     canvas.Get<QuestHud>()->stealButton = steal.Owner();

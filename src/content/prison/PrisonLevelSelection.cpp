@@ -1,6 +1,6 @@
 #include "content/prison/PrisonLevelSelection.h"
 
-#include "content/ui/Icons.h"
+#include "content/menus/LevelPictures.h"
 #include "content/ui/LevelScreens.h"
 #include "engine/Core.h"
 #include "engine/storage/Assets.h"
@@ -10,11 +10,12 @@ namespace magpie::prison {
 
 Object& BuildLevelSelection(Object& parent, std::function<void()> back) {
     std::vector<ui::LevelCard> cards;
+    // Each card shows its own floor of the prison, from where the escape begins towards the first fight.
     for (const Json& level : Assets::ReadJson("prison/levels.json")["levels"].Items())
-        cards.push_back({level["name"].String(), Sprite::Icon(icons::kLock)});
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        cards[i].picture = Sprite::Icon(std::array{icons::kKey, icons::kFlag, icons::kBomb, icons::kMagic, icons::kFist,
-                                                   icons::kKey, icons::kBomb, icons::kGavel}[i % 8]);
+        cards.push_back({level["name"].String(),
+                         content::PlacePicture(fmt::format("prison {}", cards.size()), level["place"], level["spawn"],
+                                               level["markers"][0]),
+                         ImageFit::Cover});
     ui::LevelListParts list = ui::LevelList(parent, "PrisonLevelSelection", "Prison escape", cards, std::move(back));
     auto& manager = list.root.Add<PrisonLevelManager>();
     ui::WireLevelList(list, manager);

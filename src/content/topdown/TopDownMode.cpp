@@ -461,21 +461,34 @@ void AddSkins(Object& canvas, Object& hudButtons, const std::vector<int>& thieve
     skins._AdNotAvailable = none.root;
 }
 
-} // namespace
+// The HUD
 
-void BuildTopDownMode() {
-    EnsureFramework();
-    EnsureAds();
-    AddSoundManager(ClipOf(Sound::GPHero));
+/// What the HUD hands on to the level, the manager and the skins.
+struct HudParts {
+    Hud hud;
+    Joystick& stick;
+    Slider& health;
+    Object& corner; ///< The row at the top right, which the skins button joins.
+    Button& pause;
+    TouchButton& pick;
+    TouchButton& weapon;
+    Object& tutorial;
+};
 
-    const Json file = Assets::ReadJson("topdown/levels.json");
-    const std::vector<Json> levels = file["levels"].Items();
-    if (levels.size() != std::size_t(TopDownGameManager::kLevelCount))
-        file["levels"].Fail(fmt::format("there must be {} levels", TopDownGameManager::kLevelCount));
-    const int level = NearestValid(Prefs::GetInt(TopDownGameManager::kLevelKey), TopDownGameManager::kLevelCount);
-    const Json& data = levels[std::size_t(level)];
+/// The shooting lesson, hidden until the manager shows it.
+Object& BuildTutorial(Object& canvas) {
+    Object& tutorial = Plate(canvas, "Tutorial", At(kBottom, {0, theme::kBannerStrip + 90}, {560, 110}),
+                             theme::kPanel.WithAlpha(0.88f));
+    Icon(tutorial, icons::kPoint, At(kLeft, {20, 0}, {64, 64}), theme::kAction);
+    Heading(tutorial, "Touch the enemy to shoot him", Inset(100, 14, 20, 14), Align::Left);
+    tutorial.Add<TweenAnimation>()
+        .Define([](Object& plate) { return Tweens::Scale(plate, Vec3{1.04f}, 0.6f).SetLoops(-1, LoopType::Yoyo); })
+        .playOnEnable = true;
+    tutorial.SetActive(false);
+    return tutorial;
+}
 
-    // The HUD first, as the spots hang their buttons on it.
+HudParts BuildHud(const Json& data) {
     Object& controls = ScreenCanvas("Controls", theme::order::kControls);
     Object& stickHolder = Group(controls, "JoystickHolder", At(kBottomLeft, {0, 0}, {1, 1}));
     Joystick& stick = MoveStick(stickHolder);
@@ -500,7 +513,8 @@ void BuildTopDownMode() {
 
     Object& corner = Row(canvas, At(kTopRight, {-theme::kMargin, -theme::kMargin}, {160, theme::kTouchSize}));
     // The back key pauses, and on the pause panel resumes.
-    BindBackKey(IconButton(corner, "PauseClick", icons::kPause, Sized(theme::kTouchSize, theme::kTouchSize)));
+    Button& pause =
+        BindBackKey(IconButton(corner, "PauseClick", icons::kPause, Sized(theme::kTouchSize, theme::kTouchSize)));
 
     Object& offers = Group(canvas, "Offers");
     TouchButton& pick = OfferButton(offers, "PickItem", icons::kGrab, "Pick");
@@ -512,54 +526,44 @@ void BuildTopDownMode() {
     timer.fontSize = theme::kHeadingSize;
     timer.color = theme::kAction;
     timer.Owner().SetActive(false);
-    Hud hud{&canvas, &offers, &timer};
     uiManager.HUD = {healthPlate, objective, corner, weapon.Owner()};
 
-    Object& tutorial = Plate(canvas, "Tutorial", At(kBottom, {0, theme::kBannerStrip + 90}, {560, 110}),
-                             theme::kPanel.WithAlpha(0.88f));
-    Icon(tutorial, icons::kPoint, At(kLeft, {20, 0}, {64, 64}), theme::kAction);
-    Heading(tutorial, "Touch the enemy to shoot him", Inset(100, 14, 20, 14), Align::Left);
-    tutorial.Add<TweenAnimation>()
-        .Define([](Object& plate) { return Tweens::Scale(plate, Vec3{1.04f}, 0.6f).SetLoops(-1, LoopType::Yoyo); })
-        .playOnEnable = true;
-    tutorial.SetActive(false);
+    Object& tutorial = BuildTutorial(canvas);
+    return {{&canvas, &offers, &timer}, stick, bar, corner, pause, pick, weapon, tutorial};
+}
 
-    // The world
-    Object& enemyParent = Object::Create("Enemies");
-    std::vector<BuiltLevel> built(TopDownGameManager::kLevelCount);
-    for (int index = 0; index < TopDownGameManager::kLevelCount; ++index)
-        built[index] = index == level ? BuildLevel(data, index, hud, enemyParent)
-                                      : BuiltLevel{Object::Create(fmt::format("Level {}", index + 1))};
+// The camera
 
-    Object& rig = Object::Create("CameraRig", built[level].spawn->Position() + kUp * kCameraHeight);
+/// The rig that follows the thief, starting over the spawn; returns its eye.
+Object& BuildCamera(Vec3 spawn) {
+    Object& rig = Object::Create("CameraRig", spawn + kUp * kCameraHeight);
     rig.Add<PlayerFollow>();
     Object& eye = rig.AddChild("Main Camera", {0, 0, -kCameraBack});
     eye.tag = Camera::kMainTag;
     eye.Add<Camera>().fieldOfView = 50;
     eye.SetLocalEuler({Degrees(std::atan2(kCameraHeight, kCameraBack)), 0, 0});
+    return eye;
+}
 
-    HudMarkers& markers = Markers();
-    markers.Owner().Add<GoalMarker>();
+// The manager
 
-    // The manager
-    Object& managerObject = Object::Create("TopDownGameManager");
-    managerObject.SetActive(false);
-    auto& manager = managerObject.Add<TopDownGameManager>();
-    const std::vector<int> thieves{0, 1, 2, 3};
-    for (const int thief : thieves) manager.player.push_back(PlayerTemplate(thief, bar));
+void WireManager(TopDownGameManager& manager, const HudParts& parts, Object& eye, Object& enemyParent,
+                 const std::vector<BuiltLevel>& built, const Json& data, int level, const std::vector<int>& thieves) {
+    for (const int thief : thieves) manager.player.push_back(PlayerTemplate(thief, parts.health));
     manager.playerMainCamera = eye;
     manager.miniExplosion = td::PickBurst();
-    manager.tutorial = tutorial;
+    manager.tutorial = parts.tutorial;
     manager.AiParent = enemyParent;
-    manager.joystick = stick.Owner().FindChild("Ring");
-    manager.joystickknob = stick.knob->Owner();
-    manager.SwitchWeapon = weapon;
-    weapon.onClick.Add([] {
+    manager.joystick = parts.stick.Owner().FindChild("Ring");
+    manager.joystickknob = parts.stick.knob->Owner();
+    manager.SwitchWeapon = parts.weapon;
+    parts.weapon.onClick.Add([] {
         if (TopDownCharacter::ins)
             if (auto* shooting = TopDownCharacter::ins->Owner().Get<NewShootMechanics>()) shooting->NextWeapon();
     });
-    pick.onClick.Add(manager, &TopDownGameManager::PickItem);
-    canvas.FindDescendant("PauseClick")->Require<Button>().onClick.Add(manager, &TopDownGameManager::PauseClick);
+    parts.pick.onClick.Add(manager, &TopDownGameManager::PickItem);
+    parts.pause.onClick.Add(manager, &TopDownGameManager::PauseClick);
+    // Every level has its slot, though only the one played is built: the manager counts by level.
     for (int index = 0; index < TopDownGameManager::kLevelCount; ++index) {
         const BuiltLevel& each = built[index];
         manager.Levels.push_back(each.root);
@@ -570,9 +574,11 @@ void BuildTopDownMode() {
         manager.AiSpawnPoints.push_back({each.enemies});
         manager.aiCountLevelWise.push_back(index == level ? data["enemyCount"].Int(int(each.enemies.size())) : 0);
     }
+}
 
-    // The panels
-    Object& dialogs = ScreenCanvas("Panels", theme::order::kDialog);
+// The panels
+
+void StartPanel(TopDownGameManager& manager, Object& dialogs, const Json& data, int level) {
     const std::string title = fmt::format("Level {}: {}", level + 1, data["title"].String());
     const LevelDialogParts start =
         AddDialog(dialogs, "Objective", LevelNews::Objective, title, data["objective"].String());
@@ -581,23 +587,27 @@ void BuildTopDownMode() {
     manager.objPanel = start.root;
     for (int index = 0; index < TopDownGameManager::kLevelCount; ++index)
         manager.objTexts.push_back(index == level ? Ref<Object>{start.message.Owner()} : Ref<Object>{});
+}
 
-    const auto leaveButtons = [&](Object& row, bool restart) {
-        SecondaryButton(row, "HomeClick", "Home", kDialogButton, icons::kHome)
-            .onClick.Add(manager, &TopDownGameManager::HomeClick);
-        if (restart)
-            SecondaryButton(row, "RestartClick", "Restart", kDialogButton, icons::kRestart)
-                .onClick.Add(manager, &TopDownGameManager::RestartClick);
-    };
+void LeaveButtons(TopDownGameManager& manager, Object& row, bool restart) {
+    SecondaryButton(row, "HomeClick", "Home", kDialogButton, icons::kHome)
+        .onClick.Add(manager, &TopDownGameManager::HomeClick);
+    if (restart)
+        SecondaryButton(row, "RestartClick", "Restart", kDialogButton, icons::kRestart)
+            .onClick.Add(manager, &TopDownGameManager::RestartClick);
+}
+
+/// The pause panel and the three that end a level: failed, complete, and the last one done.
+void EndPanels(TopDownGameManager& manager, Object& dialogs) {
     const LevelDialogParts pause = AddDialog(dialogs, "PausePanel", LevelNews::Paused, "Paused", "The level waits.");
-    leaveButtons(pause.buttons, true);
+    LeaveButtons(manager, pause.buttons, true);
     BindBackKey(PrimaryButton(pause.buttons, "ResumeClick", "Resume", kDialogButton, icons::kPlay))
         .onClick.Add(manager, &TopDownGameManager::ResumeClick);
     manager.PausePanel = pause.root;
 
     const LevelDialogParts fail =
         AddDialog(dialogs, "FailPanel", LevelNews::Failed, "Level failed", "You were caught out. Try again?");
-    leaveButtons(fail.buttons, false);
+    LeaveButtons(manager, fail.buttons, false);
     PrimaryButton(fail.buttons, "RestartClick", "Retry", kDialogButton, icons::kRestart)
         .onClick.Add(manager, &TopDownGameManager::RestartClick);
     manager.FailPanel = fail.root;
@@ -608,17 +618,54 @@ void BuildTopDownMode() {
     Muted(complete.body, "LEVEL", At(kTopLeft, {0, 0}, {90, 40}), Align::Left);
     // The stored level has moved on by now: it reads as the number, from 1, of the level just played.
     Badge(complete.body, "", At(kTopLeft, {92, 0}, {64, 40}), theme::kSuccess).Owner().Add<sHOWlEVELNO>();
-    leaveButtons(complete.buttons, false);
+    LeaveButtons(manager, complete.buttons, false);
     PrimaryButton(complete.buttons, "RestartClick", "Next", kDialogButton, icons::kNext)
         .onClick.Add(manager, &TopDownGameManager::RestartClick);
     manager.CompletePanel = complete.root;
 
     const LevelDialogParts finished =
         AddDialog(dialogs, "ModeCompletePanel", LevelNews::ModeComplete, "All done", "Every top-down level is yours.");
-    leaveButtons(finished.buttons, true);
+    LeaveButtons(manager, finished.buttons, true);
     manager.ModeCompletePanel = finished.root;
+}
 
-    AddSkins(dialogs, corner, thieves);
+} // namespace
+
+void BuildTopDownMode() {
+    EnsureFramework();
+    EnsureAds();
+    AddSoundManager(ClipOf(Sound::GPHero));
+
+    const Json file = Assets::ReadJson("topdown/levels.json");
+    const std::vector<Json> levels = file["levels"].Items();
+    if (levels.size() != std::size_t(TopDownGameManager::kLevelCount))
+        file["levels"].Fail(fmt::format("there must be {} levels", TopDownGameManager::kLevelCount));
+    const int level = NearestValid(Prefs::GetInt(TopDownGameManager::kLevelKey), TopDownGameManager::kLevelCount);
+    const Json& data = levels[std::size_t(level)];
+
+    // The HUD first, as the spots hang their buttons on it.
+    HudParts hud = BuildHud(data);
+
+    Object& enemyParent = Object::Create("Enemies");
+    std::vector<BuiltLevel> built(TopDownGameManager::kLevelCount);
+    for (int index = 0; index < TopDownGameManager::kLevelCount; ++index)
+        built[index] = index == level ? BuildLevel(data, index, hud.hud, enemyParent)
+                                      : BuiltLevel{Object::Create(fmt::format("Level {}", index + 1))};
+    Object& eye = BuildCamera(built[level].spawn->Position());
+    HudMarkers& markers = Markers();
+    markers.Owner().Add<GoalMarker>();
+
+    // The manager sleeps until it is wired and its panels are built.
+    Object& managerObject = Object::Create("TopDownGameManager");
+    managerObject.SetActive(false);
+    auto& manager = managerObject.Add<TopDownGameManager>();
+    const std::vector<int> thieves{0, 1, 2, 3};
+    WireManager(manager, hud, eye, enemyParent, built, data, level, thieves);
+
+    Object& dialogs = ScreenCanvas("Panels", theme::order::kDialog);
+    StartPanel(manager, dialogs, data, level);
+    EndPanels(manager, dialogs);
+    AddSkins(dialogs, hud.corner, thieves);
     managerObject.SetActive(true);
 }
 

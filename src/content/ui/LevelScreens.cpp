@@ -44,7 +44,7 @@ LevelListParts LevelList(Object& parent, std::string name, std::string title, co
     for (int level = 0; level < std::ssize(cards); ++level) {
         const CardParts card = Card(grid, fmt::format("OnSelectLevel:{}", level), cards[level].title,
                                     cards[level].picture, {}, CardState::Locked);
-        card.picture.fit = ImageFit::KeepAspect; // The loot is square and the window wide: show it whole.
+        card.picture.fit = cards[level].fit;
         Badge(card.button.Owner(), std::to_string(level + 1), At(kTopLeft, {16, -16}, {52, 36}));
         // A dead button over the whole card keeps the tap from the live one below.
         Button& shield = Group(card.lock, "Locked", Inset(-8, -8, -8, -56)).Add<Button>();

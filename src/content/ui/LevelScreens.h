@@ -9,6 +9,8 @@ namespace magpie::ui {
 struct LevelCard {
     std::string title;
     Sprite picture;
+    /// Loot is shown whole; a picture of a place may fill the card's window.
+    ImageFit fit = ImageFit::KeepAspect;
 };
 
 struct LevelListParts {

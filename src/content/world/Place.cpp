@@ -56,6 +56,15 @@ void Place::KeepClear(const Json& pointOrRoute, float radius) {
 
 void Place::Build() {
     root_ = Object::Create("Place");
+    Fill();
+}
+
+void Place::Build(Object& parent) {
+    root_ = parent.AddChild("Place");
+    Fill();
+}
+
+void Place::Fill() {
     root_->Add<Atmosphere>().ambience.skyline =
         plan_->backdrop != Backdrop::Forest && plan_->backdrop != Backdrop::Farmland;
     root_->Add<NavMeshRegion>(Bounds{Raised(Area().Min(), -0.5f), Raised(Area().Max(), kNavCeiling)});

@@ -44,6 +44,8 @@ public:
 
     /// Adds it all to the current scene, under one root at the origin.
     void Build();
+    /// The same under `parent`; under an inactive one nothing of it takes part in the scene, as for a picture.
+    void Build(Object& parent);
 
     /// `[x, z]` on the ground, `[x, y, z]`, or the id of a spot, a room (its middle), a doorway or a prop. After
     /// `Build` also "ID:N": the Nth surface of that room or prop, from 1.
@@ -74,6 +76,8 @@ private:
     };
 
     Vec3 Surface(const Json& point) const;
+    /// Builds under `root_`.
+    void Fill();
 
     std::shared_ptr<Plan> plan_;
     Ref<Object> root_;

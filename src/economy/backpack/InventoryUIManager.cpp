@@ -2,6 +2,8 @@
 
 #include "economy/Feedback.h"
 #include "economy/currency/VirtualCurrencyManager.h"
+#include "economy/currency/coinmanager.h"
+#include "economy/experience/PlayerStatsHandler.h"
 #include "economy/items/InventoryItemsManager.h"
 #include "engine/Ui.h"
 
@@ -36,12 +38,20 @@ void InventoryUIManager::DiscardItem() {
     const StolenItems* entry = items.GetCurrentStolenItem(selectedStolenItem.ID);
     if (!entry) return;
     const bool lastUnit = entry->quantity <= 1;
-    items.DiscardItem(selectedStolenItem);
-    VirtualCurrencyManager::instance->SubtractSilverCurrency(stolableItem.price);
+    TakeBack(items.DiscardItem(selectedStolenItem));
     if (lastUnit)
         RemoveChosenTile();
     else
         ReloadData();
+}
+
+void InventoryUIManager::TakeBack(const Payment& paid) {
+    // An objective, or loot that a level pays only at its end, paid nothing to give back.
+    if (paid.currency == Payment::In::Coins) CoinWallet::Add(-paid.amount);
+    if (paid.currency != Payment::In::Silver) return;
+    if (VirtualCurrencyManager::instance) VirtualCurrencyManager::instance->SubtractSilverCurrency(paid.amount);
+    // The level's result counts only what it still pays.
+    if (PlayerStatsHandler::instance) PlayerStatsHandler::instance->levelCurrency -= paid.amount;
 }
 
 void InventoryUIManager::ReloadData() {

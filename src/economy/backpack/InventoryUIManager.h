@@ -12,7 +12,7 @@ public:
     void UpdateUI() override { itemImage->sprite = itemUI.image; }
 };
 
-/// Lists what has been stolen in this level. Discarding a unit takes its price back out of the silver.
+/// Lists what has been stolen in this level. Discarding a unit takes back what taking it paid, in the same money.
 class InventoryUIManager : public DevBehaviour, public ItemBrowser {
 public:
     Template inventoryItem;
@@ -32,6 +32,7 @@ public:
 
 private:
     void RemoveChosenTile();
+    void TakeBack(const Payment& paid);
 };
 
 /// A picture in the guide to what can be stolen.

@@ -27,6 +27,9 @@ public:
     void StoreContract();
     /// Drops the stored contract if it is this one. The current one stays, for the level to pay it.
     void RetireContract(const Contract& completed);
+    /// Whether a level has paid this very contract in this run, so that playing it again earns nothing.
+    bool HasPaid(const ContractPtr& job) const { return job && job == paid_; }
+    void MarkPaid(ContractPtr job) { paid_ = std::move(job); }
 
     // The steps of `CreateContract`. The last three fill in the current contract.
 
@@ -45,6 +48,9 @@ public:
     void InitializeNotification() {}
 
     void OnCreate() override;
+
+private:
+    ContractPtr paid_;
 };
 
 } // namespace magpie

@@ -4,9 +4,17 @@
 #include "economy/Feedback.h"
 #include "economy/currency/Money.h"
 #include "engine/Core.h"
+#include "engine/device/DateTime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace magpie {
+namespace {
+
+/// The calendar day, which the gift is counted by.
+constexpr const char* kDayPattern = "%Y-%m-%d";
+
+} // namespace
 
 int CoinWallet::Balance() { return Prefs::GetIntIn(kKey, -kMostMoney, kMostMoney, 0); }
 
@@ -25,19 +33,35 @@ bool CoinWallet::TrySpend(int price) {
 // Adding nothing creates the preference when it is missing.
 void coinmanager::Showcoins() { Show(CoinWallet::Add(0)); }
 
+bool coinmanager::GiftTakenToday() { return Prefs::GetString(kGiftDayKey) == DateTime::Now().Format(kDayPattern); }
+
 void coinmanager::DoubleReward() {
-    if (!Tavrion::Instance()) return;
+    if (!Tavrion::Instance() || GiftTakenToday()) return OfferGift();
     const bool shown = ShowVideoIfReady([self = Ref{*this}] {
         if (self) self->Add_Double_coin();
     });
     if (!shown) video_not_available->SetActive(true);
 }
 
-void coinmanager::OnStart() { Show(Prefs::GetInt(CoinWallet::kKey, coins)); }
+void coinmanager::OnStart() {
+    Show(Prefs::GetInt(CoinWallet::kKey, coins));
+    OfferGift();
+}
 
 void coinmanager::Claim(int amount) {
-    Show(CoinWallet::Add(amount));
+    // A second tap, or a video that ends after the other claim, finds the day's gift gone.
+    if (!GiftTakenToday()) {
+        Prefs::SetString(kGiftDayKey, DateTime::Now().Format(kDayPattern));
+        Show(CoinWallet::Add(amount));
+        Prefs::Save();
+    }
     claim_Panel->SetActive(false);
+    OfferGift();
+}
+
+void coinmanager::OfferGift() {
+    if (giftButton) giftButton->interactable = !GiftTakenToday();
+    if (claim_Panel && GiftTakenToday()) claim_Panel->SetActive(false);
 }
 
 void coinmanager::Show(int balance) {

@@ -4,6 +4,7 @@
 
 namespace magpie {
 
+class Button;
 class Text;
 
 /// The coins that the shops, the prison and the open world share. They live in one preference.
@@ -17,15 +18,20 @@ int Add(int amount);
 bool TrySpend(int price);
 } // namespace CoinWallet
 
-/// Shows the coin wallet, and pays the claims of its gift dialog.
+/// Shows the coin wallet, and pays the claims of its gift dialog: one gift a calendar day, by either claim.
 class coinmanager : public Component {
 public:
+    static constexpr const char* kGiftDayKey = "CoinGiftDay";
+
     inline static Ref<coinmanager> ins;
 
     int coins = 0;
     Ref<Text> showcointext;
     Ref<Object> video_not_available;
     Ref<Object> claim_Panel;
+    Ref<Button> giftButton; ///< Opens the gift dialog; greyed once today's gift is taken.
+
+    static bool GiftTakenToday();
 
     void Showcoins();
     void Addcoin() { Claim(200); }
@@ -39,6 +45,7 @@ public:
 private:
     void Claim(int amount);
     void Show(int balance);
+    void OfferGift();
 };
 
 /// Keeps a coin text up to date, whoever changes the wallet.

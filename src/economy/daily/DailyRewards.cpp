@@ -10,11 +10,6 @@ constexpr const char* kLastRewardKey = "LastDateTime";
 constexpr const char* kTemplateLevelsKey = "UnlockLevel";
 constexpr int kTemplateLevelCount = 15;
 
-void UnlockOneMore(const char* key) {
-    Prefs::SetInt(key, Prefs::GetInt(key) + 1);
-    Prefs::Save();
-}
-
 } // namespace
 
 DailyReward::Visit DailyReward::CheckDay() {
@@ -29,13 +24,28 @@ DailyReward::Visit DailyReward::CheckDay() {
 
 void DailyReward::StoreNow() { Prefs::SetString(kLastRewardKey, DateTime::Now().Format()); }
 
+bool DailyReward::AnotherOffered() const {
+    for (const DailyReward* other : Object::FindComponents<DailyReward>())
+        if (other != this && other->Offer() && other->Offer()->ActiveInHierarchy()) return true;
+    return false;
+}
+
+bool DailyReward::AllLevelsOpen() { return Prefs::GetInt(kTemplateLevelsKey) >= kTemplateLevelCount; }
+
+void DailyReward::OpenOneMoreLevel() {
+    Prefs::SetInt(kTemplateLevelsKey, Prefs::GetInt(kTemplateLevelsKey) + 1);
+    Prefs::Save();
+}
+
 void DailyReward1t::ClaimDailyReward() {
-    UnlockOneMore("UnlockedLevels");
+    OpenOneMoreLevel();
     DailyRwdPanel->SetActive(false);
 }
 
 void DailyReward1t::OnStart() {
     const Visit visit = CheckDay();
+    // The day stays for the reward that is offered already; with every level open there is nothing to give.
+    if (visit == Visit::LaterDay && (AnotherOffered() || AllLevelsOpen())) return;
     if (visit != Visit::First) DailyRwdPanel->SetActive(visit == Visit::LaterDay);
     if (visit != Visit::SameDay) StoreNow();
 }
@@ -43,11 +53,11 @@ void DailyReward1t::OnStart() {
 void DailyRewardNew::DailyRewardClaim() {
     if (ZNGS::AudioController::instance) ZNGS::AudioController::instance->Click();
     StoreNow();
-    UnlockOneMore(kTemplateLevelsKey);
+    OpenOneMoreLevel();
 }
 
 void DailyRewardNew::OnStart() {
-    if (Prefs::GetInt(kTemplateLevelsKey) == kTemplateLevelCount) return;
+    if (Prefs::GetInt(kTemplateLevelsKey) == kTemplateLevelCount || AnotherOffered()) return;
     const Visit visit = CheckDay();
     if (visit != Visit::SameDay) DailyRewardPanel->SetActive(true);
     if (visit == Visit::First) StoreNow();

@@ -5,7 +5,8 @@
 
 namespace magpie {
 
-/// What the two daily rewards share: the calendar day of the last one.
+/// What the two daily rewards of the template menu share: the calendar day of the last one, and the levels that they
+/// open. A scene gives one reward a day, whichever of them offers it first.
 class DailyReward : public Component {
 public:
     DateTime DateTimeNow, DateTimeLast;
@@ -16,9 +17,15 @@ protected:
     /// Reads both times, and logs when a reward is due.
     Visit CheckDay();
     void StoreNow();
+    /// The dialog that offers this reward.
+    virtual const Ref<Object>& Offer() const = 0;
+    /// Whether another reward of the scene stands offered now.
+    bool AnotherOffered() const;
+    static bool AllLevelsOpen();
+    static void OpenOneMoreLevel();
 };
 
-/// Unlocks one more level on each new day. The day is used up by the offer, claimed or not.
+/// Unlocks one more level of the template menu on each new day. The day is used up by the offer, claimed or not.
 class DailyReward1t : public DailyReward {
 public:
     inline static Ref<DailyReward1t> ins;
@@ -29,6 +36,9 @@ public:
 
     void OnCreate() override { ins = this; }
     void OnStart() override;
+
+private:
+    const Ref<Object>& Offer() const override { return DailyRwdPanel; }
 };
 
 /// Unlocks one more level of the template menu a day, until all are open. The offer stands until it is claimed.
@@ -40,6 +50,9 @@ public:
     void DailyRewardClaim();
 
     void OnStart() override;
+
+private:
+    const Ref<Object>& Offer() const override { return DailyRewardPanel; }
 };
 
 } // namespace magpie

@@ -22,9 +22,10 @@ int InventoryItemsManager::GetStolenItemIndex(int id) const {
 void InventoryItemsManager::InitCurrentItemsList() {
     currentStolenItems.clear();
     banked_.clear();
+    paidUnits_.clear();
 }
 
-void InventoryItemsManager::StoleItem(int id) {
+void InventoryItemsManager::StoleItem(int id, Payment paid) {
     const StolableItems* item = GetStolableItem(id);
     if (!item) return;
     if (id == kCarItemId)
@@ -33,17 +34,25 @@ void InventoryItemsManager::StoleItem(int id) {
     StolenItems* entry = FindById(currentStolenItems, id);
     if (!entry) entry = &currentStolenItems.emplace_back(StolenItems{*item});
     entry->value = ++entry->quantity * item->price;
+    paidUnits_.emplace_back(id, paid);
 }
 
-void InventoryItemsManager::DiscardItem(int id) {
+Payment InventoryItemsManager::DiscardItem(int id) {
     StolenItems* entry = FindById(currentStolenItems, id);
-    if (!entry) return;
+    if (!entry) return {};
+    Payment paid;
+    const auto unit = std::ranges::find(paidUnits_.rbegin(), paidUnits_.rend(), id, &std::pair<int, Payment>::first);
+    if (unit != paidUnits_.rend()) {
+        paid = unit->second;
+        paidUnits_.erase(std::next(unit).base());
+    }
     if (entry->quantity < 2) {
         currentStolenItems.erase(currentStolenItems.begin() + (entry - currentStolenItems.data()));
-        return;
+        return paid;
     }
     const int unitPrice = entry->value / entry->quantity;
     entry->value = unitPrice * --entry->quantity;
+    return paid;
 }
 
 void InventoryItemsManager::SaveStolenItems() {

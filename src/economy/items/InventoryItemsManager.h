@@ -31,9 +31,11 @@ public:
     // The level list
 
     void InitCurrentItemsList();
-    void StoleItem(int id);
-    void DiscardItem(int id);
-    void DiscardItem(const StolenItems& entry) { DiscardItem(entry.ID); }
+    /// Adds a unit to the level list, with what taking it paid.
+    void StoleItem(int id, Payment paid = {});
+    /// Takes off the unit of that item taken last, and answers what taking it paid.
+    Payment DiscardItem(int id);
+    Payment DiscardItem(const StolenItems& entry) { return DiscardItem(entry.ID); }
 
     // The stash. Every change is saved; paying for a trade is the caller's job.
 
@@ -65,6 +67,8 @@ private:
     bool ChangeStock(int id, int units);
 
     std::vector<StolenItems> banked_; ///< The level list as it was when it last reached the stash.
+    /// Each unit of the level list by item id, with what it paid, in the order of the thefts.
+    std::vector<std::pair<int, Payment>> paidUnits_;
 };
 
 } // namespace magpie

@@ -29,6 +29,13 @@ struct StolableItems : Item {
     int price = 0; ///< Silver.
 };
 
+/// What taking one unit of loot paid, so that discarding it takes back the same and no more.
+struct Payment {
+    enum class In { Nothing, Silver, Coins };
+    In currency = In::Nothing;
+    int amount = 0;
+};
+
 /// An entry of the level list or of the stash.
 struct StolenItems : Item {
     int quantity = 0;
@@ -59,6 +66,7 @@ struct StolableItemsUIAsset {
 using DevArchitecture::eItem;
 using DevArchitecture::ItemUI;
 using DevArchitecture::kItemCategoryCount;
+using DevArchitecture::Payment;
 using DevArchitecture::StolableItems;
 using DevArchitecture::StolableItemsAsset;
 using DevArchitecture::StolableItemsUIAsset;

@@ -29,9 +29,10 @@ TexturePtr Texture::FromFunction(IVec2 size, std::function<Color(Vec2)> colorAt,
     return Create(size, std::move(paint), sampling);
 }
 
-TexturePtr Texture::Picture(IVec2 size, Director direct) {
+TexturePtr Texture::Picture(IVec2 size, Director direct, bool patient) {
     TexturePtr texture = Create(size, {}, kSpriteSampling);
     texture->direct_ = std::move(direct);
+    texture->patient_ = patient;
     return texture;
 }
 

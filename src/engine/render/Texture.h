@@ -57,8 +57,10 @@ public:
     /// From the colour at each pixel's centre, with u and v from 0 to 1.
     static TexturePtr FromFunction(IVec2 size, std::function<Color(Vec2 uv)> colorAt, Sampling sampling = {});
     /// A picture of a model or a small scene. When it is first drawn, `direct` sets the stage, which is then
-    /// rendered once, with smooth edges.
-    static TexturePtr Picture(IVec2 size, Director direct);
+    /// rendered once, with smooth edges. A `patient` one is one of many that each cost a good part of a frame, such
+    /// as a whole place: at most one of them is rendered a frame, so that a screen of them fills in over a few frames
+    /// instead of standing still for all of them.
+    static TexturePtr Picture(IVec2 size, Director direct, bool patient = false);
     /// Something for `Camera::target`.
     static TexturePtr RenderTarget(IVec2 size);
     /// A white dot that fades out towards its edge: glows, sparks, smoke.
@@ -71,6 +73,7 @@ public:
     IVec2 Size() const { return size_; }
     /// Whether it is the pattern of a surface, as opposed to an image of something.
     bool Tiles() const { return sampling_.repeat && sampling_.mipmaps; }
+    bool Patient() const { return patient_; }
     /// Pictures and render targets have their pixels on the graphics device only, and read as transparent.
     const Bitmap& Pixels();
     /// The mean of the pixels as they were when it was first asked for.
@@ -85,6 +88,7 @@ private:
     Sampling sampling_;
     Painter paint_;
     Director direct_;
+    bool patient_ = false;
     Bitmap bitmap_;
     std::optional<Color> average_;
     int editedFrom_ = 0, editedTo_ = 0;

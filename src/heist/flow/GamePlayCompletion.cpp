@@ -40,6 +40,10 @@ bool TimeToAskForRating() {
     return experience && experience->currentLevel >= 8;
 }
 
+/// A contract pays once: played again after it has paid, it earns nothing.
+bool InContract() { return DevGameConstants::gamePlayMode == GamePlayMode::ContractMode; }
+bool PaysReward() { return !InContract() || !ContractManager::instance->HasPaid(ContractManager::instance->contract); }
+
 void PayRewards(PlayerStatsHandler& tally) {
     tally.levelStealthXP += kStealthReward;
     EventHandler::AddExperience.Send("Stealth", kStealthReward);
@@ -51,6 +55,7 @@ void PayRewards(PlayerStatsHandler& tally) {
     const int cash = InStory() ? kStoryCash : RoundToInt(ContractManager::instance->contract->cashOut);
     tally.levelCurrency += cash;
     VirtualCurrencyManager::instance->AddSilverCurrency(cash);
+    if (InContract()) ContractManager::instance->MarkPaid(ContractManager::instance->contract);
 }
 
 /// Each result text with its figure, in the order in which they are shown.
@@ -89,7 +94,7 @@ void GamePlayManager::LevelCompleteDetails() {
 
     const SelectedMode mode = StoredMode();
     if (InStory() || mode == SelectedMode::OutdoorTheft) {
-        const int number = DevGameConstants::levelNumber + 1;
+        const int number = LevelPlayed();
         LogProgression(ProgressionType::Completed);
         if (mode == SelectedMode::OutdoorTheft) AppsflyerLogs::LevelCompleteOutDoorTheft(number);
         if (mode == SelectedMode::Stealth) AppsflyerLogs::LevelCompleteStealth(number);
@@ -100,14 +105,16 @@ void GamePlayManager::LevelCompleteDetails() {
 
 void GamePlayManager::LevelCompleteActivities() {
     DevGameConstants::missionStatus = GameStatus::Completed;
+    pays_ = PaysReward();
     EnableGamePlayPanel(levelCompletePanel);
     if (PrefsHandler::GetInstance().CURRENT_LEVEL_NO.Get() > 8) Switch(nextButton, false);
     if (SoundManager::instance) SoundManager::instance->ChangeBackGroundSound(SoundsEnum::LevelComplete);
 
-    PayRewards(*PlayerStatsHandler::instance);
+    if (pays_) PayRewards(*PlayerStatsHandler::instance);
     for (const auto& [text, figure] : Results(*this))
         if (text) text->Owner().Require<TextCounter>().Init(figure);
-    if (const Ref<PopupManager> popups = PopupManager::Instance())
+    // Nothing paid is nothing to double.
+    if (const Ref<PopupManager> popups = PopupManager::Instance(); popups && pays_)
         popups->TimedBaseGeneric(
             "Double Reward", "Watch video ad to double your Reward", {},
             [] { EventHandler::OnLevelCompleteReward.Send(); }, 5);

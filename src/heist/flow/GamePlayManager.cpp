@@ -166,14 +166,18 @@ void GamePlayManager::SetAdSchedulingEnabled(bool enabled) {
     adTimer = 0;
 }
 
-void GamePlayManager::LogProgression(ProgressionType type) {
+int GamePlayManager::LevelPlayed() const {
+    const auto before = gameObjectives.begin() + std::clamp<std::ptrdiff_t>(firstSet_, 0, std::ssize(gameObjectives));
+    return int(std::count_if(gameObjectives.begin(), before, [](const Objectives& set) { return set.isLastItem; })) + 1;
+}
+
+void GamePlayManager::LogProgression(ProgressionType type) const {
     const SelectedMode mode = StoredMode();
     const char* environment = mode == SelectedMode::Stealth        ? "StealthMode2"
                               : mode == SelectedMode::OutdoorTheft ? "OutdoorTheftMode4"
                               : mode == SelectedMode::CrazyTheft   ? "CrazyTheftMode5"
                                                                    : nullptr;
-    if (environment)
-        SecondAnalytics::Current().LogProgression(type, environment, std::to_string(DevGameConstants::levelNumber + 1));
+    if (environment) SecondAnalytics::Current().LogProgression(type, environment, std::to_string(LevelPlayed()));
 }
 
 } // namespace magpie

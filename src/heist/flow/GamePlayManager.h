@@ -127,6 +127,8 @@ public:
     void LevelCompleteActivities();
     void SetLevelCompleteReward() override { StartSequence(ShowResults()); }
     void HideLevelCompleteRewardButton() override;
+    /// True once for a won level that pays: the complete panel's coin bonus is paid once, whatever shows it.
+    bool TakeResultBonus() { return pays_ && !std::exchange(resultBonusPaid_, true); }
     void SetPrefsAfterlevelComlete();
     void OpenRateUsLink();
     void OpenRateUs02Panel();
@@ -175,8 +177,11 @@ private:
     void GoToNextLevel();
     /// The first set after those of the level being played.
     int NextLevel() const;
+    /// The number, from 1, of the level being played: its sets follow those of the levels before it, each of which
+    /// ends with a last set.
+    int LevelPlayed() const;
     Sequence ShowResults();
-    static void LogProgression(ProgressionType type);
+    void LogProgression(ProgressionType type) const;
 
     Outcome outcome_ = Outcome::Open;
     int firstSet_ = 0;
@@ -184,6 +189,8 @@ private:
     bool markersBeforeLoss_ = false;
     /// False while a lock's close-up has the canvases put away; an arrest hides the controls without asking.
     bool canvasesShown_ = true;
+    bool pays_ = false; ///< Set on completion, unless the level is a contract that has paid already.
+    bool resultBonusPaid_ = false;
 };
 
 } // namespace magpie

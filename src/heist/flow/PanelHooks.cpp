@@ -39,7 +39,10 @@ void TextCounter::Init(int maxValue) {
     _isInitialized = true;
 }
 
-void TextCounter::OnEnable() { CoinWallet::Add(kCoinBonus); }
+void TextCounter::OnEnable() {
+    // The panel's four counters, and each showing of it, share one bonus.
+    if (GamePlayManager::instance && GamePlayManager::instance->TakeResultBonus()) CoinWallet::Add(kCoinBonus);
+}
 
 void TextCounter::OnUpdate() {
     if (!_isInitialized) return;

@@ -31,7 +31,8 @@ private:
     void Report(bool shown) const;
 };
 
-/// Counts a result up over three seconds of real time. Each time it is shown, it pays a bonus into the coin wallet.
+/// Counts a result up over three seconds of real time. Shown on a won level that pays, it pays the level's one bonus
+/// into the coin wallet.
 class TextCounter : public Component {
 public:
     static constexpr int kCoinBonus = 150;

@@ -31,7 +31,13 @@ void StoryHandler::OnEnable() {
 void StoryHandler::ActiveNextStory() {
     Log::Info("STORY : Scene {}", currentIndex);
     Switch(EntryAt(storyPanels, currentIndex - 1), false);
-    Switch(EntryAt(storyPanels, currentIndex), true);
+    const Ref<Object> panel = EntryAt(storyPanels, currentIndex);
+    Switch(panel, true);
+    // The panel's lines are set before it speaks: its first line may open in this very call, and a start a frame
+    // later would take that line back and tell it twice.
+    if (panel)
+        if (auto* starts = panel->Get<StorySoundsInfo>())
+            SetSoundIndex(starts->thiefSoundsStartIndex, starts->otherGuySoundsStartIndex);
     switch (currentIndex++) {
     case 0: Schedule("OpenThiefDialoguePanel", 4, [this] { SpeakThief(); }); break;
     case 1:
@@ -191,10 +197,6 @@ void StoryHandler::PlayThiefDialogues() {
 void StoryHandler::PlayOtherGuyDialogues() {
     const int line = currentOtherGuyDialogue - 1;
     if (line >= 0 && line < std::ssize(otherGuyDialoguesClip)) PlayOneShot(otherGuyDialoguesClip[std::size_t(line)]);
-}
-
-void StorySoundsInfo::OnStart() {
-    if (StoryHandler::instance) StoryHandler::instance->SetSoundIndex(thiefSoundsStartIndex, otherGuySoundsStartIndex);
 }
 
 } // namespace magpie

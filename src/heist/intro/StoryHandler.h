@@ -79,13 +79,12 @@ public:
     void OnCreate() override { ins = this; }
 };
 
-/// On a story panel: the lines with which it begins, so that it begins right even after a skip.
+/// On a story panel: the lines with which it begins, so that it begins right even after a skip. The handler takes
+/// them as it shows the panel.
 class StorySoundsInfo : public Component {
 public:
     int thiefSoundsStartIndex = 0;
     int otherGuySoundsStartIndex = 0;
-
-    void OnStart() override;
 };
 
 } // namespace magpie

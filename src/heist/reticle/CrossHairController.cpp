@@ -144,13 +144,18 @@ void CrossHairController::PickItem() {
     } else if (isObjective || !isMissionItem) {
         Switch(itemImage, true);
         std::exchange(selectedItem, nullptr)->Destroy(0.01f);
-        InventoryItemsManager::instance->StoleItem(id);
         if (isObjective) {
+            InventoryItemsManager::instance->StoleItem(id);
             GamePlayManager::instance->GetNextTarget();
         } else {
-            PlayerStatsHandler::instance->levelCurrency += stolableItem->price;
-            if (VirtualCurrencyManager::instance)
-                VirtualCurrencyManager::instance->AddSilverCurrency(stolableItem->price);
+            const int price = stolableItem->price;
+            PlayerStatsHandler::instance->levelCurrency += price;
+            Payment paid;
+            if (VirtualCurrencyManager::instance) {
+                VirtualCurrencyManager::instance->AddSilverCurrency(price);
+                paid = {Payment::In::Silver, price};
+            }
+            InventoryItemsManager::instance->StoleItem(id, paid);
         }
     }
     EventHandler::AddExperience.Send("Stealth", 15);
@@ -159,7 +164,7 @@ void CrossHairController::PickItem() {
 
 void CrossHairController::PickForContract() {
     Switch(itemImage, true);
-    InventoryItemsManager::instance->StoleItem(stolableItem->ID);
+    InventoryItemsManager::instance->StoleItem(stolableItem->ID, {Payment::In::Coins, stolableItem->price});
     CoinWallet::Add(stolableItem->price);
     // Only hidden, as a quest removes its own item. Left in sight it would pay again with every press.
     selectedItem->SetActive(false);

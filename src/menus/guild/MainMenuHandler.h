@@ -47,8 +47,9 @@ public:
 
     Ref<Image> mission2ButtonImage; ///< Takes touches once the story has been played.
     Ref<Object> nowAvailableText;
-    std::vector<Ref<Object>> missions; ///< By level number.
-    Ref<Object> selector;              ///< Fills the selected mission's button.
+    std::vector<Ref<Object>> missions;     ///< By level number.
+    std::vector<Ref<Object>> missionLocks; ///< By level number: a veil that keeps a mission shut until it opens.
+    Ref<Object> selector;                  ///< Fills the selected mission's button.
     Ref<Image> loadingFillImageBar;
 };
 

@@ -60,8 +60,7 @@ void MainMenuManager::InitMenuItems() {
     }
     CallAdHook(&AdsAnalyticsManager::RequestSelectionSceneAds);
     CallAdHook(&AdsAnalyticsManager::ShowBanner);
-    if (Prefs::GetInt(kStoryPlayedKey) == 1) SetTakesTouches(*mission2ButtonImage, true);
-    if (Prefs::GetInt(kNewMissionKey) == 1) nowAvailableText->SetActive(false);
+    ShowOpenMissions();
 }
 
 void MainMenuManager::BackGame() {
@@ -124,6 +123,7 @@ void MainMenuManager::OpenThiefGuildPanel() {
 void MainMenuManager::OpenStoryPanel() {
     Log::Info("GA:: Open Story Panel ");
     ShowList(MenuState::Story);
+    ShowOpenMissions();
     SetSelectorPosition();
     PlayButtonSFX();
 }
@@ -187,15 +187,29 @@ void MainMenuManager::EnableMenuPanel(const Ref<Object>& panel) {
 }
 
 void MainMenuManager::SetLevelNumber(int index) {
+    if (index > OpenMission()) return;
     DevGameConstants::levelNumber = index;
     SetSelectorPosition();
 }
 
 void MainMenuManager::SetSelectorPosition() {
-    // Finishing the last level, or playing another mode, can leave a number that this list lacks.
+    // Finishing the last level, or playing another mode, can leave a number that this list lacks or keeps shut.
     int& level = DevGameConstants::levelNumber;
-    level = std::clamp(level, 0, int(missions.size()) - 1);
+    level = std::clamp(level, 0, std::min(int(missions.size()) - 1, OpenMission()));
     selector->SetParent(missions[level].Get(), false);
+}
+
+int MainMenuManager::OpenMission() const {
+    return (sets ? *sets : OneSetPerLevel()).UnlockedLevel(SelectedMode::Stealth);
+}
+
+void MainMenuManager::ShowOpenMissions() {
+    const int open = OpenMission();
+    ShowLocksAbove(missionLocks, open);
+    if (mission2ButtonImage && open >= 1 && Prefs::GetInt(kStoryPlayedKey) == 1)
+        SetTakesTouches(*mission2ButtonImage, true);
+    // The badge announces the second mission, which a locked card does not offer yet.
+    if (nowAvailableText) nowAvailableText->SetActive(open >= 1 && Prefs::GetInt(kNewMissionKey) != 1);
 }
 
 void MainMenuManager::OfferExit() {

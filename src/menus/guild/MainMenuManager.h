@@ -3,6 +3,7 @@
 #include "ads/RewardedVideoManger.h"
 #include "economy/EconomyHooks.h"
 #include "engine/core/Scenes.h"
+#include "heist/intro/StoryTold.h"
 #include "menus/guild/MainMenuHandler.h"
 
 namespace magpie {
@@ -14,7 +15,7 @@ namespace magpie::DevArchitecture {
 /// The thief-guild menu: it switches its screens by a state, leads the tutorial through them, and starts a heist.
 class MainMenuManager final : public MainMenuHandler, public IPerkTutorial, public RewardMenu {
 public:
-    static constexpr const char* kStoryPlayedKey = "storyPlayed";
+    static constexpr const char* kStoryPlayedKey = magpie::kStoryPlayedKey;
 
     inline static Ref<MainMenuManager> instance;
 
@@ -66,6 +67,10 @@ public:
     void OnUpdate() override;
 
 private:
+    /// The highest stealth level that is open, from 0.
+    int OpenMission() const;
+    /// Locks the missions whose levels are not yet open; the second also waits for the story to be played.
+    void ShowOpenMissions();
     void ShowList(MenuState list);
     void HideTutorialDialogue();
     void OfferExit();

@@ -3,6 +3,7 @@
 #include "engine/Core.h"
 #include "engine/Ui.h"
 #include "engine/device/Screen.h"
+#include "engine/ui/UiSnapshot.h"
 #include "framework/save/DataPersistSystem.h"
 #include "kits/tween/UiTweens.h"
 
@@ -14,6 +15,8 @@ constexpr float kSettleSeconds = 0.3f;
 constexpr float kPulseSeconds = 1.2f;
 constexpr int kPulses = 10000;
 constexpr float kSwollen = 1.2f;
+/// How often a step whose button is covered looks again.
+constexpr float kCoverPollSeconds = 0.25f;
 
 /// What the ring around the copy and a hair of room take beyond its edge, in canvas units.
 constexpr float kEdgeRoom = 16;
@@ -80,6 +83,27 @@ void PlaceNote(Object& note, const Text& words, const Button& target, const Rect
 /// The player may have moved on to another screen during the wait; the step is then offered next time.
 bool StillShown(const Ref<Button>& target) { return target && target->Owner().ActiveInHierarchy(); }
 
+bool Within(const Object* object, const Object& root) {
+    for (; object; object = object->Parent())
+        if (object == &root) return true;
+    return false;
+}
+
+/// Whether something that is not the highlighter's lies over the middle of the target, such as a dialog opened on
+/// its screen: a copy flown over it would point at a button that the player cannot see, under a dialog that the
+/// overlay then keeps from being closed.
+bool Covered(const Button& target, const Object& highlighter) {
+    const UiSnapshot ui;
+    const std::vector<UiNode>& nodes = ui.Nodes();
+    const auto own = std::ranges::find(nodes, &target.Owner(), &UiNode::object);
+    if (own == nodes.end() || own->VisibleRect().Empty()) return true;
+    const Vec2 middle = own->VisibleRect().Center();
+    return std::any_of(std::next(own), nodes.end(), [&](const UiNode& node) {
+        return node.stopsTouches && node.touchable && node.clip.Contains(middle) && node.box.Contains(middle) &&
+               !Within(node.object, highlighter) && !Within(node.object, target.Owner());
+    });
+}
+
 } // namespace
 
 bool TutorialManager::Recorded(const std::string& step) { return DataPersistSystem::Instance().Contains(step); }
@@ -121,6 +145,27 @@ void TutorialManager::ShowTutorialText() { tutorialText->Owner().SetActive(true)
 void TutorialManager::Dismiss() {
     tutorialPanel->SetActive(false);
     if (tutorialDialoguePanel) tutorialDialoguePanel->SetActive(false);
+    shown_ = {};
+}
+
+void TutorialManager::OnLateUpdate() {
+    if (!shown_ || !tutorialPanel->ActiveSelf()) return;
+    // A button gone from the screen, by a key or a timer, leaves the copy pointing at nothing: its step waits for
+    // its next turn.
+    if (!StillShown(shown_)) return Dismiss();
+    // Laid out in pixels, the copy would stay where the target was on the screen before, perhaps beyond its edge.
+    if (Screen::Size() != laidOutFor_) Settle(*shown_, motion_, 0);
+}
+
+TutorialManager::Way TutorialManager::Look(const Ref<Button>& target, bool& explained) {
+    const Way way = !StillShown(target) ? Way::Gone : Covered(*target, Owner()) ? Way::Covered : Way::Open;
+    // The explanation of a step that waits must not stand over the dialog that it waits for; it comes back with the
+    // highlight.
+    if (way == Way::Covered && tutorialDialoguePanel && tutorialDialoguePanel->ActiveSelf()) {
+        tutorialDialoguePanel->SetActive(false);
+        explained = true;
+    }
+    return way;
 }
 
 void TutorialManager::Announce(const std::string& message) {
@@ -131,8 +176,13 @@ void TutorialManager::Announce(const std::string& message) {
 
 Sequence TutorialManager::FixedPulse(std::string name, Ref<Button> target, std::string message) {
     co_await Seconds(kWaitSeconds);
-    if (!StillShown(target)) co_return;
+    bool explained = false;
+    for (Way way = Look(target, explained); way != Way::Open; way = Look(target, explained)) {
+        if (way == Way::Gone) co_return;
+        co_await Seconds(kCoverPollSeconds);
+    }
     Button& copy = Highlight(*target, message, {1.5f, Vec3{1}, {kSwollen, kSwollen, 1}});
+    if (explained) tutorialDialoguePanel->SetActive(true);
     target->onClick.Add(*this, &TutorialManager::Complete, name);
     copy.onClick.Add(*target, [target] { target->onClick.Invoke(); });
 }
@@ -141,8 +191,13 @@ Sequence TutorialManager::StretchedPulse(std::string name, Ref<Button> target, s
     target->interactable = false;
     co_await Seconds(kWaitSeconds);
     if (target) target->interactable = true;
-    if (!StillShown(target)) co_return;
+    bool explained = false;
+    for (Way way = Look(target, explained); way != Way::Open; way = Look(target, explained)) {
+        if (way == Way::Gone) co_return;
+        co_await Seconds(kCoverPollSeconds);
+    }
     Button& copy = Highlight(*target, message, motion);
+    if (explained) tutorialDialoguePanel->SetActive(true);
     copy.onClick.Add(*target, [this, name, target] {
         Complete(name);
         target->onClick.Invoke();
@@ -150,35 +205,47 @@ Sequence TutorialManager::StretchedPulse(std::string name, Ref<Button> target, s
     });
 }
 
-Button& TutorialManager::Highlight(const Button& target, const std::string& message, const Motion& motion) {
+Button& TutorialManager::Highlight(Button& target, const std::string& message, const Motion& motion) {
     tutorialText->text = message;
     tutorialText->Owner().SetActive(false);
 
-    const UiRect& place = target.Owner().Require<UiRect>();
     Object& copy = tutorialImage->Owner();
-    UiRect& rect = copy.Require<UiRect>();
     copy.name = target.Owner().name;
     tutorialImage->sprite = target.Owner().Require<Image>().sprite;
     Dress(target, motion);
+    copy.Require<UiRect>().SetOffset({});
+    Settle(target, motion, motion.flight);
+    tutorialPanel->SetActive(true);
+    shown_ = target;
+    motion_ = motion;
+
+    Button& button = copy.Require<Button>();
+    button.onClick.Clear();
+    return button;
+}
+
+void TutorialManager::Settle(const Button& target, const Motion& motion, float flight) {
+    const UiRect& place = target.Owner().Require<UiRect>();
+    Object& copy = tutorialImage->Owner();
+    UiRect& rect = copy.Require<UiRect>();
     rect.size = place.ResolvedSize();
-    rect.SetOffset({});
     const Rect screenPlace = place.ScreenRect();
     const Vec3 rest = WithinScreen(screenPlace, motion.rest);
     const Vec3 swollen = WithinScreen(screenPlace, motion.swollen);
     copy.SetLocalScale(rest);
     if (Object* note = tutorialText->Owner().Parent()) PlaceNote(*note, *tutorialText, target, screenPlace, swollen);
-    tutorialPanel->SetActive(true);
+    laidOutFor_ = Screen::Size();
 
     Tweens::Kill(copy);
-    Tweens::Sequence(copy)
-        .Append(Tweens::ScreenMove(rect, screenPlace.Center(), motion.flight))
-        .AppendCall([this] { ShowTutorialText(); })
+    auto pulse = Tweens::Sequence(copy);
+    if (flight > 0) {
+        pulse.Append(Tweens::ScreenMove(rect, screenPlace.Center(), flight));
+    } else {
+        rect.SetScreenPosition(rect.ScreenPosition() + screenPlace.Center() - rect.ScreenRect().Center());
+    }
+    pulse.AppendCall([this] { ShowTutorialText(); })
         .Append(Tweens::Scale(copy, rest, kSettleSeconds))
         .Append(Tweens::Scale(copy, swollen, kPulseSeconds).SetEase(Ease::Linear).SetLoops(kPulses, LoopType::Yoyo));
-
-    Button& button = copy.Require<Button>();
-    button.onClick.Clear();
-    return button;
 }
 
 void TutorialManager::Dress(const Button& target, const Motion& motion) {

@@ -40,12 +40,13 @@ public:
     void PlayTutorial(const std::string& name, UiRect& targetTransform, float fromScale, float toScale,
                       const std::string& message);
     void ShowTutorialText();
-    /// Takes the overlay down, and leaves the step open.
+    /// Takes the overlay down, and leaves the step open. The overlay's own way out, also by the back key.
     void Dismiss();
 
     void HighlightButton(const std::string& stepName, Button& target, const std::string& message) override;
 
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
     /// The flight's length in seconds, and the two scales of the pulse.
@@ -54,17 +55,28 @@ private:
         Vec3 rest, swollen;
     };
 
+    /// What stands between a step that is due and its highlight.
+    enum class Way { Gone, Covered, Open };
+
     void Announce(const std::string& message);
+    /// Where the step stands with its target, keeping an explanation out of the way while something covers it.
+    Way Look(const Ref<Button>& target, bool& explained);
     Sequence FixedPulse(std::string name, Ref<Button> target, std::string message);
     Sequence StretchedPulse(std::string name, Ref<Button> target, std::string message, Motion motion);
     /// Returns the copy's button, with no calls on it.
-    Button& Highlight(const Button& target, const std::string& message, const Motion& motion);
+    Button& Highlight(Button& target, const std::string& message, const Motion& motion);
     /// Gives the copy the target's face, words and icon; a copy that only stretches keeps its plain glow.
     void Dress(const Button& target, const Motion& motion);
+    /// Lays the copy over the target where it stands now, flying there for `flight` seconds, and pulses it.
+    void Settle(const Button& target, const Motion& motion, float flight);
     void Complete(const std::string& name);
 
     std::optional<Color> glow; ///< The copy's own colour, taken at the first highlight.
     Color glowTint;
+    /// The button that the overlay points at while it shows, how, and for which screen size it was laid out.
+    Ref<Button> shown_;
+    Motion motion_{};
+    IVec2 laidOutFor_{};
 };
 
 } // namespace magpie::DevArchitecture

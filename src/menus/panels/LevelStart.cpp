@@ -1,15 +1,11 @@
 #include "menus/panels/LevelStart.h"
 
+#include "economy/contracts/Contract.h"
 #include "engine/Core.h"
 #include "framework/scenes/SceneLoader.h"
 #include "framework/state/DevGameConstants.h"
 
 namespace magpie {
-namespace {
-
-constexpr int kLastStreetLocation = 3;
-
-} // namespace
 
 bool ScenePresent(std::string_view name) {
     if (Scenes::Exists(name)) return true;
@@ -60,12 +56,10 @@ std::string PrepareStoryLevel(SelectedMode mode, int level, const LevelSets& set
     return ModeScene(mode);
 }
 
-std::string StoryToldKey(SelectedMode mode) { return fmt::format("storyTold{}", int(mode)); }
-
 std::string ThroughStoryIntro(SelectedMode mode, int level, std::string scene) {
     const bool storyMode =
         mode == SelectedMode::Stealth || mode == SelectedMode::CrazyTheft || mode == SelectedMode::OutdoorTheft;
-    if (!storyMode || level != 0 || Prefs::GetInt(StoryToldKey(mode)) != 0) return scene;
+    if (!storyMode || level != 0 || StoryWasTold()) return scene;
     // Without the intro in this build the level itself is better than staying in the menu.
     if (!Scenes::Exists(DevGameConstants::STORY_SCENE)) return scene;
     Prefs::SetInt(StoryToldKey(mode), 1);
@@ -76,7 +70,8 @@ std::string PrepareContract(int locationID) {
     // The contract scene plays the open world while that mode is stored.
     if (StoredMode() == SelectedMode::OpenWorld) StoreMode(SelectedMode::Stealth);
     DevGameConstants::gamePlayMode = GamePlayMode::ContractMode;
-    return locationID <= kLastStreetLocation ? DevGameConstants::CONTRACTS_SCENE : DevGameConstants::BANK_SCENE;
+    return locationID <= ContractLocation::kLastHouse ? DevGameConstants::CONTRACTS_SCENE
+                                                      : DevGameConstants::BANK_SCENE;
 }
 
 } // namespace magpie

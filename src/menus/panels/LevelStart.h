@@ -3,6 +3,7 @@
 // What the menus set before they leave for a level, and how they leave.
 
 #include "heist/flow/SelectedMode.h"
+#include "heist/intro/StoryTold.h"
 
 #include <string>
 #include <string_view>
@@ -37,12 +38,11 @@ const LevelSets& OneSetPerLevel();
 
 /// Makes `level` (from 0) of that story mode the one to play, and returns the mode's scene.
 std::string PrepareStoryLevel(SelectedMode mode, int level, const LevelSets& sets);
-/// The preference that turns 1 once the story was told before that story mode's first level.
-std::string StoryToldKey(SelectedMode mode);
-/// `scene`, or the story intro when `level` (from 0) is the first of a story mode whose story is yet untold; the
+/// `scene`, or the story intro when `level` (from 0) is the first of a story mode and the story is yet untold; the
 /// intro goes on to the mode's scene, so the level prepared before it is still the one played. Marks it told.
 std::string ThroughStoryIntro(SelectedMode mode, int level, std::string scene);
-/// Makes the chosen contract the job to play, and returns its scene.
+/// Makes the current contract, as the board or the briefing chose it, the job to play, and returns its scene. The
+/// record stays the one chosen, so that its completion retires the stored copy.
 std::string PrepareContract(int locationID);
 
 } // namespace magpie

@@ -35,6 +35,10 @@ void ModeSelection::loadCurrentMode() {
 }
 
 void ModeSelection::loadLevelselection() {
+    // The hub follows the main screen or this one. A player who has left both during the highlight, for the guild's
+    // screens say, would find it opened over those, two menus over each other.
+    const PanelBehaviour* main = MenuUIHandler::Instance()->GetPanel(MenuPanels::kMain);
+    if (!Owner().ActiveInHierarchy() && !(main && main->Owner().ActiveInHierarchy())) return;
     if (StoredMode() == SelectedMode::OpenWorld) loading->SetActive(true);
     MenuUIHandler::Instance()->ActivatePanel(MenuPanels::kHub);
 }

@@ -58,7 +58,8 @@ void TopDownLevelSelection::OnSelectLevelBtn() {
 
 void TopDownLevelSelection::LoadScene() {
     StoreMode(SelectedMode::TopDown);
-    if (Prefs::GetInt(kStoryKey) != 0) {
+    // The story may have been told already before another mode's first level.
+    if (StoryWasTold()) {
         Scenes::Load(TopDownGameManager::kScene);
     } else {
         Scenes::Load(DevGameConstants::STORY_SCENE);

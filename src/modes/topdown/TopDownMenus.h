@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "heist/intro/StoryTold.h"
 
 #include <vector>
 
@@ -13,7 +14,7 @@ class Text;
 /// The top-down levels screen: which levels are open, and the way into the chosen one.
 class TopDownLevelSelection : public Component {
 public:
-    static constexpr const char* kStoryKey = "storyPlayed";
+    static constexpr const char* kStoryKey = kStoryPlayedKey;
 
     std::vector<Ref<Object>> levels;
     std::vector<Ref<Object>> locks; ///< By level.

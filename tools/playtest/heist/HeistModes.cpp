@@ -4,6 +4,7 @@
 
 #include "Commands.h"
 #include "Pilot.h"
+#include "content/economy/EconomyObjects.h"
 #include "content/heist/HeistLevels.h"
 #include "content/heist/HeistScenes.h"
 #include "content/heist/StreetJobs.h"
@@ -24,6 +25,7 @@
 #include "heist/missions/Doors.h"
 #include "heist/player/PlayerSpawner.h"
 #include "kits/car/CarController.h"
+#include "menus/panels/LevelStart.h"
 
 namespace magpie::playtest {
 namespace {
@@ -295,7 +297,10 @@ GameMode ContractMode() {
                 [](int location) {
                     if (!content::ContractLevel(location) && location != ContractLocation::kBank)
                         throw CommandError("location {} has no level of its own", location);
-                    return content::PrepareContract(location);
+                    // The board's card for that place, as a tap on it would choose.
+                    EnsureEconomy();
+                    ContractManager::instance->contract = BoardContract(location);
+                    return PrepareContract(location);
                 },
             .isRunning =
                 [] {

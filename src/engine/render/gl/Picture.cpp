@@ -68,9 +68,12 @@ std::set<TexturePtr> TexturesOf(const Scenery& scenery) {
 }
 
 void DevelopPictures(Gpu& gpu, Sky& sky, const std::set<TexturePtr>& textures) {
+    bool patientOneDone = false;
     for (const TexturePtr& texture : textures) {
+        if (texture->Patient() && patientOneDone) continue;
         const Texture::Director direct = gpu.cache.ClaimPicture(texture);
         if (!direct) continue;
+        patientOneDone = patientOneDone || texture->Patient();
         Stage stage;
         Guarded("setting the stage of a picture", [&] { direct(stage); });
         DevelopPictures(gpu, sky, TexturesOf(stage.Contents()));

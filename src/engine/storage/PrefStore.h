@@ -14,6 +14,7 @@ public:
     const Prefs::Value* Find(std::string_view key) const;
     void Set(std::string_view key, Prefs::Value value);
     void Erase(std::string_view key);
+    void Clear();
 
     void RequestWrite() { requested_ = true; }
     /// Makes a requested write, unless one failed a moment ago.

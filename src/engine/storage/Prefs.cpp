@@ -98,6 +98,11 @@ void PrefStore::Set(std::string_view key, Prefs::Value value) {
 
 void PrefStore::Erase(std::string_view key) { changed_ |= values_.erase(std::string{key}) > 0; }
 
+void PrefStore::Clear() {
+    changed_ |= !values_.empty();
+    values_.clear();
+}
+
 void PrefStore::WriteIfDue() {
     if (requested_ && Time::RealNow() >= retryAt_) Write();
 }
@@ -142,6 +147,7 @@ void Prefs::SetInt(std::string_view key, int value) { Store().Set(key, value); }
 void Prefs::SetFloat(std::string_view key, float value) { Store().Set(key, value); }
 void Prefs::SetString(std::string_view key, std::string_view value) { Store().Set(key, std::string{value}); }
 void Prefs::Delete(std::string_view key) { Store().Erase(key); }
+void Prefs::DeleteAll() { Store().Clear(); }
 void Prefs::Save() { Store().RequestWrite(); }
 
 } // namespace magpie

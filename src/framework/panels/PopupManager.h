@@ -41,7 +41,7 @@ public:
     void TimedBaseGeneric(const std::string& title, const std::string& message, Action onClosePanel, Action onReward,
                           float duration);
 
-    /// Kept without a caller: no button of this game's popups is wired to it.
+    /// Kept without a caller: no screen of this game asks the popups for this break.
     void SelectionAd();
     /// Kept without a caller: no button of this game's popups is wired to it.
     void SoundButton();

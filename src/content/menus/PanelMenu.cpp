@@ -1,7 +1,7 @@
 // The panel menu: the main screen, the modes, the hub of the heist modes and the pages around them.
 
 #include "content/menus/PanelMenu.h"
-#include "ads/SceneHooks.h"
+#include "ads/hooks/SceneHooks.h"
 
 #include "content/economy/EconomyScreens.h"
 #include "content/economy/ScreenParts.h"

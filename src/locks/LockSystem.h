@@ -16,7 +16,9 @@ public:
     int xpToReward = 0;
     Ref<PlayerXP> playerXP;
 
+    /// Kept without a caller: the lock level and its reward do not change with the player's experience in this game.
     void AdjustLockLevel() {}
+    /// Kept without a caller: the lock level and its reward do not change with the player's experience in this game.
     void AdjustLockXPReward() {}
 
     void OnEnable() override;

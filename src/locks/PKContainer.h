@@ -69,9 +69,11 @@ public:
     void FailActivate();
     /// A lock that was left without an outcome (the safe's Abort) gives the level's controls back.
     void AbandonLock();
+    /// Kept without a caller: every container of this game is found through its trigger.
     void ManualActivate() { activatorDetected = true; }
     void AnimateContainer();
     void OpenDoor();
+    /// Kept without a caller: no scene of this game wires it to a container.
     void StopAnimation();
     void EnableCollider();
     void disableCollider();

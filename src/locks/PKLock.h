@@ -81,6 +81,7 @@ public:
     void Exit();
     /// The overlay's button and the back key: leaves the lock shut, while a pick is in it.
     void Abort();
+    /// Kept without a caller: no lock scene of this game outlines its display pick.
     void OutLineDummyLock();
     void DisabeleImage();
     void RotateCylinder();

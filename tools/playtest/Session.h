@@ -83,7 +83,6 @@ public:
 
     /// Throws unless the session renders.
     Renderer& Graphics();
-    bool Renders() const { return renderer_.has_value(); }
     /// From opening the game until its first frame was run and, when the session renders, drawn.
     double FirstFrameMilliseconds() const { return firstFrameMilliseconds_; }
 

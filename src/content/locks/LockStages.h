@@ -19,7 +19,4 @@ Template BombLockTemplate();
 /// The template for a plan.
 Template LockTemplate(const LockPlan& plan);
 
-/// The slot indices, from the left, that each layout's plugs must end in, by socket from the left.
-std::vector<int> PanelSolution(int layout);
-
 } // namespace magpie::lockables

@@ -300,6 +300,4 @@ Template PanelLockTemplate(int layout) {
     return {"WirePanel" + std::to_string(number), [number](Object& root) { BuildPanel(root, number); }};
 }
 
-std::vector<int> PanelSolution(int layout) { return LayoutOf(layout).solution; }
-
 } // namespace magpie::lockables

@@ -102,18 +102,6 @@ Toggle& Switch(Object& parent, std::string name, std::string text, const Placeme
     return toggle;
 }
 
-Slider& DragSlider(Object& parent, std::string name, const Placement& at) {
-    Slider& slider = Group(parent, std::move(name), at).Add<Slider>();
-    const Placement line{kLeft, anchors::kRight, kCenter, {0, 0}, {-44, 14}};
-    Object& track = parts::Shape(slider.Owner(), "Track", line, theme::kControl).Owner();
-    slider.fill = parts::Shape(track, "Fill", {}, theme::kAction);
-    Image& handle = parts::Shape(track, "Handle", Sized(40, 40), theme::kText);
-    handle.shadow = 6;
-    slider.handle = handle.Owner().Get<UiRect>();
-    slider.SetValue(0);
-    return slider;
-}
-
 std::vector<Button*> Tabs(Object& parent, const Placement& at, const std::vector<TabSpec>& tabs) {
     Object& row = Row(parent, at, 8);
     std::vector<Button*> buttons;

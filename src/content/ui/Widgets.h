@@ -123,7 +123,6 @@ Text& LabelOf(const Component& widget);
 Image& IconOf(const Component& widget);
 /// A label with a switch at its right.
 Toggle& Switch(Object& parent, std::string name, std::string text, const Placement& at, bool on);
-Slider& DragSlider(Object& parent, std::string name, const Placement& at);
 
 struct TabSpec {
     std::string name;

@@ -18,7 +18,6 @@ public:
     /// Null under a building.
     const GroundArea* At(Vec2 point) const { return AreaOf(patchwork.At(point)); }
     const GroundArea* AreaOf(int value) const { return value == Patchwork::kNothing ? nullptr : &areas_[value]; }
-    bool IsRoad(Vec2 point) const { return patchwork.At(point) == kRoad; }
     bool IsWater(Vec2 point) const;
     /// Whether `rect` may be used by what is strewn over `field`: it lies on grass, on the base, or on ground that
     /// makes up much of the field. That spares roads, water, paths and terraces.

@@ -227,11 +227,6 @@ std::string_view Animator::CurrentState(int layer) const {
     return found->definition->states[std::size_t(found->voices.back().state)].name;
 }
 
-float Animator::StateProgress(int layer) const {
-    const LayerPlayback* found = playback_->LayerAt(layer);
-    return found && !found->voices.empty() ? found->voices.back().progress : 0;
-}
-
 float Animator::LayerWeight(int layer) const {
     const LayerPlayback* found = playback_->LayerAt(layer);
     return found ? found->weight : 0;

@@ -47,7 +47,7 @@ public:
     /// Jumps ahead: the next frame makes every call on the way. Use `SkipTo(Duration())` to skip the cut-scene.
     void SkipTo(float seconds);
     bool IsPlaying() const { return playing_; }
-    float Elapsed() const { return elapsed_; }
+    /// Kept without a caller in the game: the tests skip a whole cut-scene with it.
     float Duration() const { return duration_; }
 
     void OnEnable() override;

@@ -32,6 +32,7 @@ public:
     /// Whether `clip` or any one-shot is playing.
     bool IsPlaying() const;
     /// Seconds into `clip`.
+    /// Kept without a caller in the game: the tests check how far a clip has played through it.
     float PlaybackTime() const;
 
     /// Plays a clip once at a point, on an object that then destroys itself.

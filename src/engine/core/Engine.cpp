@@ -23,7 +23,6 @@ constexpr int kFrameRateCap = 60;
 struct ApplicationState {
     Device* device = nullptr;
     std::string dataDirectory;
-    EventList<bool> focusChanged;
     int targetFrameRate = kFrameRateCap;
     bool focused = true;
     bool quitRequested = false;
@@ -114,7 +113,6 @@ void Engine::SetFocus(bool focused) {
     if (!focused) InputFeed::ReleaseAll();
     PerRun<World>().NotifyAll([focused](Component& component) { component.OnAppFocus(focused); });
     PerRun<World>().NotifyAll([focused](Component& component) { component.OnAppPause(!focused); });
-    Guarded("a focus listener", [focused] { App().focusChanged.Invoke(focused); });
     if (!focused) PerRun<PrefStore>().Write();
 }
 
@@ -129,7 +127,6 @@ void Application::Quit() { App().quitRequested = true; }
 bool Application::QuitRequested() { return App().quitRequested; }
 void Application::CancelQuit() { App().quitRequested = false; }
 bool Application::Focused() { return App().focused; }
-EventList<bool>& Application::FocusChanged() { return App().focusChanged; }
 
 std::string Application::DataPath(std::string_view name) {
     return name.empty() ? App().dataDirectory : fmt::format("{}/{}", App().dataDirectory, name);

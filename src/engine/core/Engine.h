@@ -44,8 +44,6 @@ bool QuitRequested();
 /// Takes back a quit that has not been acted on yet.
 void CancelQuit();
 bool Focused();
-/// Raised after the components have heard of a change of focus.
-EventList<bool>& FocusChanged();
 /// The path of a file in the player's data directory; of the directory itself when `name` is empty.
 std::string DataPath(std::string_view name = {});
 /// Runs `action` on the main thread at the start of the next frame. Safe from any thread.

@@ -53,12 +53,8 @@ std::string DateTime::Format(const char* pattern) const {
     return {text.data(), std::strftime(text.data(), text.size(), pattern, &fields)};
 }
 
-int DateTime::Year() const { return Fields(seconds_).tm_year + 1900; }
-int DateTime::Month() const { return Fields(seconds_).tm_mon + 1; }
 int DateTime::Day() const { return Fields(seconds_).tm_mday; }
 int DateTime::Hour() const { return Fields(seconds_).tm_hour; }
-int DateTime::Minute() const { return Fields(seconds_).tm_min; }
-int DateTime::Second() const { return Fields(seconds_).tm_sec; }
 DateTime DateTime::Date() const { return FromSeconds(std::floor(seconds_ / kDay) * kDay); }
 int DateTime::DaysSince(DateTime earlier) const { return int((Date() - earlier.Date()) / kDay); }
 

@@ -27,12 +27,8 @@ public:
     /// `pattern` is that of `strftime`.
     std::string Format(const char* pattern = "%Y-%m-%d %H:%M:%S") const;
     double SecondsSince1970() const { return seconds_; }
-    int Year() const;
-    int Month() const; ///< 1 to 12.
-    int Day() const;   ///< Of the month, from 1.
+    int Day() const; ///< Of the month, from 1.
     int Hour() const;
-    int Minute() const;
-    int Second() const;
     /// Midnight at the start of this day.
     DateTime Date() const;
     /// Calendar days from `earlier` to this, whatever the times of day.

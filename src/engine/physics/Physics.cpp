@@ -69,6 +69,4 @@ std::vector<Collider*> OverlapBox(Vec3 center, Vec3 size, Quat rotation, const Q
 
 void IgnoreCollision(Collider& a, Collider& b) { PerRun<Space>().Ignore(a, b); }
 
-void IgnoreLayerCollision(int layerA, int layerB, bool ignore) { PerRun<Space>().IgnoreLayers(layerA, layerB, ignore); }
-
 } // namespace magpie::Physics

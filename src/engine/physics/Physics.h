@@ -55,8 +55,6 @@ std::vector<Collider*> OverlapBox(Vec3 center, Vec3 size, Quat rotation = kNoRot
 
 /// The two neither collide nor trigger each other, until one of them is destroyed.
 void IgnoreCollision(Collider& a, Collider& b);
-/// The same for all colliders of two layers, for the rest of the run.
-void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
 } // namespace Physics
 
 } // namespace magpie

@@ -112,7 +112,6 @@ std::vector<const Proxy*> Space::Along(const Ray& ray, float radius, float dista
 
 bool Space::Interact(const Proxy& a, const Proxy& b) const {
     if (&a.collider.Owner() == &b.collider.Owner() || (a.body && a.body == b.body)) return false;
-    if (ignoredLayers_[a.layer] & layers::Mask(b.layer)) return false;
     return std::ranges::none_of(ignoredPairs_, [&](const auto& pair) {
         const Collider *first = pair.first.Get(), *second = pair.second.Get();
         return (first == &a.collider && second == &b.collider) || (first == &b.collider && second == &a.collider);
@@ -122,13 +121,6 @@ bool Space::Interact(const Proxy& a, const Proxy& b) const {
 void Space::Ignore(Collider& a, Collider& b) {
     std::erase_if(ignoredPairs_, [](const auto& pair) { return !pair.first || !pair.second; });
     ignoredPairs_.emplace_back(a, b);
-}
-
-void Space::IgnoreLayers(int a, int b, bool ignore) {
-    for (const auto& [layer, other] : {std::pair{a, b}, std::pair{b, a}}) {
-        LayerMask& mask = ignoredLayers_.at(layer);
-        mask = ignore ? mask | layers::Mask(other) : mask & ~layers::Mask(other);
-    }
 }
 
 } // namespace magpie::physics

@@ -45,10 +45,9 @@ public:
     /// Those whose bounds may be met by a sphere that travels along `ray`, by id.
     std::vector<const Proxy*> Along(const Ray& ray, float radius, float distance);
 
-    /// False for parts of one body, and for pairs and layers that were told to ignore each other.
+    /// False for parts of one body, and for pairs that were told to ignore each other.
     bool Interact(const Proxy& a, const Proxy& b) const;
     void Ignore(Collider& a, Collider& b);
-    void IgnoreLayers(int a, int b, bool ignore);
 
 private:
     void CatchUp();
@@ -59,7 +58,6 @@ private:
     std::map<std::uint64_t, Proxy*> movers_;
     std::vector<Proxy*> stale_;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> ignoredPairs_;
-    std::array<LayerMask, layers::kCount> ignoredLayers_{};
     std::uint64_t nextId_ = 1;
 };
 

@@ -17,8 +17,6 @@ public:
     EventList<float> onValueChanged;
 
     float Value() const { return value_; }
-    float MinValue() const { return min_; }
-    float MaxValue() const { return max_; }
     /// Clamped to the range, which is 0 to 1 at first.
     void SetValue(float value);
     void SetRange(float min, float max);

@@ -42,8 +42,6 @@ Vec2 UiRect::OffsetFor(Vec2 pixels) const {
     return Offset() + parentBox.ToLocal(pixels) - parentBox.ToLocal(ScreenPosition());
 }
 
-Vec2 UiRect::ScreenToLocal(Vec2 pixels) const { return UiBox::Of(Owner()).ToLocal(pixels); }
-
 void UiRect::Reparent(Object& parent) {
     const Vec2 position = ScreenPosition();
     size = ResolvedSize();

@@ -22,6 +22,7 @@ public:
     Ref<Button> button_1, button_2;
     Ref<Text> text;
 
+    /// Kept without a caller: the demonstration component's button, which no scene of this game carries.
     void debug();
     /// Shows a random letter.
     void change();

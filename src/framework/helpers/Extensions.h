@@ -15,13 +15,16 @@
 namespace magpie {
 
 namespace ColorExtensions {
+/// Kept without a caller: one of the framework's extensions that no scene of this game needs.
 constexpr Color withAlpha(Color color, float alpha) { return color.WithAlpha(alpha); }
 } // namespace ColorExtensions
 
 namespace KavmoorLibrary::Extensions {
 
 namespace FloatExtensions {
+/// Kept without a caller: one of the framework's extensions that no scene of this game needs.
 inline float rotationNormalizedDeg(float rotation) { return Repeat(rotation, 360); }
+/// Kept without a caller: one of the framework's extensions that no scene of this game needs.
 inline float rotationNormalizedRad(float rotation) { return Repeat(rotation, 2 * kPi); }
 } // namespace FloatExtensions
 
@@ -34,10 +37,12 @@ inline constexpr auto POWERS_OF_2 = [] {
 
 /// -1 when there is none.
 constexpr int indexOfFirstTrueBit(int value) { return value == 0 ? -1 : std::countr_zero(unsigned(value)); }
+/// Kept without a caller: one of the framework's extensions that no scene of this game needs.
 constexpr int indexOfFirstFalseBit(int value) { return indexOfFirstTrueBit(~value); }
 } // namespace IntExtensions
 
 namespace LayerMaskExtensions {
+/// Kept without a caller: one of the framework's extensions that no scene of this game needs.
 constexpr bool MaskContains(LayerMask mask, int layerNumber) {
     return DevArchitecture::DevExtensions::ContainsLayer(mask, layerNumber);
 }
@@ -45,11 +50,13 @@ constexpr bool MaskContains(LayerMask mask, int layerNumber) {
 
 namespace NumericalExtensions {
 /// Not clamped.
+/// Kept without a caller: one of the framework's extensions that no scene of this game needs.
 constexpr float LinearRemap(float value, float valueRangeMin, float valueRangeMax, float newRangeMin,
                             float newRangeMax) {
     return (value - valueRangeMin) / (valueRangeMax - valueRangeMin) * (newRangeMax - newRangeMin) + newRangeMin;
 }
 
+/// Kept without a caller: one of the framework's extensions that no scene of this game needs.
 template <class Number>
 Number WithRandomSign(Number value, float negativeProbability = 0.5f) {
     return Random().Chance(negativeProbability) ? -value : value;
@@ -63,6 +70,7 @@ decltype(auto) RandomItem(List& list) {
     return Random().Pick(list);
 }
 
+/// Kept without a caller: one of the framework's extensions that no scene of this game needs.
 template <class T>
 T RemoveRandom(std::vector<T>& list) {
     if (list.empty()) throw std::out_of_range{"Cannot remove a random item from an empty list"};
@@ -73,6 +81,7 @@ T RemoveRandom(std::vector<T>& list) {
 }
 
 /// Seeded by the device's clock, so it leaves the game's own random stream alone.
+/// Kept without a caller: one of the framework's extensions that no scene of this game needs.
 template <class T>
 void Shuffle(std::vector<T>& list) {
     Rng random{std::uint64_t(Device::Current().UnixTime() * 1000)};
@@ -83,15 +92,18 @@ void Shuffle(std::vector<T>& list) {
 namespace ArrayExtensions {
 int Count(const auto& array, auto countPredicate) { return int(std::ranges::count_if(array, countPredicate)); }
 void ForEach(auto& array, auto action) { std::ranges::for_each(array, action); }
+/// Kept without a caller: one of the framework's extensions that no scene of this game needs.
 void ForEachComponent(auto& array, auto callback) { ForEach(array, callback); }
 decltype(auto) random(auto& array) { return ShuffleListExtensions::RandomItem(array); }
 } // namespace ArrayExtensions
 
 namespace SceneObjectExtensions {
+/// Kept without a caller: one of the framework's extensions that no scene of this game needs.
 template <class T>
 T& GetOrAddComponent(Object& gameObject) {
     return gameObject.GetOrAdd<T>();
 }
+/// Kept without a caller: one of the framework's extensions that no scene of this game needs.
 template <class T>
 bool HasComponent(const Object& gameObject) {
     return gameObject.Get<T>() != nullptr;
@@ -100,14 +112,17 @@ bool HasComponent(const Object& gameObject) {
 
 /// These act on the component's object.
 namespace ComponentExtensions {
+/// Kept without a caller: one of the framework's extensions that no scene of this game needs.
 template <class T>
 T& AddComponent(const Component& component) {
     return component.Owner().Add<T>();
 }
+/// Kept without a caller: one of the framework's extensions that no scene of this game needs.
 template <class T>
 T& GetOrAddComponent(const Component& component) {
     return component.Owner().GetOrAdd<T>();
 }
+/// Kept without a caller: one of the framework's extensions that no scene of this game needs.
 template <class T>
 bool HasComponent(const Component& component) {
     return component.Owner().Get<T>() != nullptr;

@@ -15,6 +15,7 @@ struct BiasLerpContext {
 float Lin2Log(float val);
 Vec3 Lin2Log(Vec3 vector);
 
+/// Kept without a caller: one of the framework's curves that nothing in this game draws on.
 float FastLerp(float from, float to, float t);
 
 // The value at `x` of a curve from (x0, y0) to (x1, y1).
@@ -30,6 +31,7 @@ float TangentLerp(Vec2 from, Vec2 to, float a, float b, float t);
 float HermiteLerp(float x0, float y0, float x1, float y1, float outTangent, float inTangent, float x);
 
 /// A power curve on [0, 1] that passes through (0.5, `bias`).
+/// Kept without a caller: one of the framework's curves that nothing in this game draws on.
 float BiasRaw(float x, float bias);
 float BiasWithContext(float x, float bias, BiasLerpContext& context);
 /// On [-1, 1]. Biases above and below 0.5 give mirror images.

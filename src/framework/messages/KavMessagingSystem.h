@@ -32,10 +32,13 @@ public:
     KAVUIPanel* checkPanelAndReturnFallBack(std::string_view key) const;
     KAVUIPanel* getFreePanelOfType(KAVUIMessageType type) const;
     void hidePanel(std::string_view panelName, Action tweenOutFinishCallBack = {});
+    /// Kept without a caller: an operation of the message registry that no screen of this game needs.
     void forceResetAllPanels();
     /// Has no effect.
+    /// Kept without a caller: an operation of the message registry that no screen of this game needs.
     void forceHideAllPanels() {}
     /// Shows three sample messages.
+    /// Kept without a caller: the registry's demonstration, which no scene of this game carries.
     void testFunc();
 
     void OnCreate() override;
@@ -48,6 +51,7 @@ private:
 /// A demonstration for a button: shows two messages.
 class KavMessagingTest : public Component {
 public:
+    /// Kept without a caller: the registry's demonstration, which no scene of this game carries.
     void onclickbtn();
 };
 

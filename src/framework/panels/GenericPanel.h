@@ -18,6 +18,7 @@ public:
               Action onCancel = {}, bool btn1 = false, Action btn1Event = {}, const std::string& btn1Text = {});
     void Deactivate() override;
     /// Shows a rewarded video when one is available.
+    /// Kept without a caller: no panel of this game offers a video through the generic panel.
     void watchAd();
     /// The reward of `watchAd`: none.
     void Reward() {}

@@ -22,6 +22,7 @@ public:
               Action onCancel = {}, bool btn1 = false, Action btn1Event = {}, const std::string& btn1Text = {},
               bool smallSize = false);
     void DialogueBox(const std::string& message);
+    /// Kept without a caller: a dialog that no screen of this game opens.
     void DialogueBoxError(const std::string& message);
     void DialogueBoxWithYesNo(const std::string& title, const std::string& message, const std::string& cancelButtonText,
                               Action onCancel, bool btn1, Action btn1Event, const std::string& btn1Text);
@@ -34,12 +35,15 @@ public:
                                           std::string_view panelName);
     void DialogueBoxSpecial(const std::string& message, std::string_view panelName);
     /// Only asks: it is for `onReward` to show the video.
+    /// Kept without a caller: a dialog that no screen of this game opens.
     void ShowRewardedAd(const std::string& title, const std::string& message, Action onClosePanel, Action onReward);
     /// Offers a video for `duration` seconds of real time. `onReward` runs when it has been watched.
     void TimedBaseGeneric(const std::string& title, const std::string& message, Action onClosePanel, Action onReward,
                           float duration);
 
+    /// Kept without a caller: no screen of this game asks the popups for this break.
     void SelectionAd();
+    /// Kept without a caller: no button of this game's popups is wired to it.
     void SoundButton();
     void DeActivateLoading();
     void Reward();

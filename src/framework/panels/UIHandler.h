@@ -22,6 +22,7 @@ public:
     /// Null when there is none of that name.
     PanelBehaviour* GetPanel(std::string_view panelName) const;
     /// Swaps the current and the previous panel.
+    /// Kept without a caller: no screen of this game goes back through the panel history.
     void CallPreviousPanel();
 
 private:

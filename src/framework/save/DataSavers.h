@@ -59,6 +59,7 @@ public:
     /// With an XML saver on the data directory.
     static void Initialize();
     static void Initialize(std::shared_ptr<IDataSaver> dataSaver);
+    /// Kept without a caller: the saver facade records it, but nothing in this game asks.
     static bool isInitialized();
 
     static bool Contains(const std::string& key) { return Saver().Contains(key); }

@@ -30,14 +30,18 @@ public:
 /// Attaches an action to a trigger at run time. An object holds one action for each phase; a new one replaces it.
 namespace ZNTrigger {
 void OnEnter(Collider& collider, TriggerAction action);
+/// Kept without a caller: a phase that no trigger or collision of this game listens for.
 void OnStay(Collider& collider, TriggerAction action);
+/// Kept without a caller: a phase that no trigger or collision of this game listens for.
 void OnExit(Collider& collider, TriggerAction action);
 } // namespace ZNTrigger
 
 /// The same for collisions.
 namespace ZNCollision {
 void OnEnter(Collider& collider, CollisionAction action);
+/// Kept without a caller: a phase that no trigger or collision of this game listens for.
 void OnStay(Collider& collider, CollisionAction action);
+/// Kept without a caller: a phase that no trigger or collision of this game listens for.
 void OnExit(Collider& collider, CollisionAction action);
 } // namespace ZNCollision
 

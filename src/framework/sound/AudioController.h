@@ -20,6 +20,7 @@ public:
     std::vector<Ref<AudioSource>> Audios;
 
     void Click();
+    /// Kept without a caller: a sound operation that no scene of this game uses.
     void PlayBackGround(AudioClipPtr clip);
     /// Every source but the music.
     void SetVolumeMute(bool mute);

@@ -28,11 +28,16 @@ public:
     static void Play(AudioClipPtr clip, bool playOnShot, float low, float high);
     static void PlayMusic(AudioClipPtr clip);
     static void PlayMusic(AudioClipPtr clip, float volume);
+    /// Kept without a caller: a sound operation that no scene of this game uses.
     static void PauseMusic();
+    /// Kept without a caller: a sound operation that no scene of this game uses.
     static void UnPauseMusic();
+    /// Kept without a caller: a sound operation that no scene of this game uses.
     static void SetPitchToDefaultValue();
     static float RandomPitch(float low, float high);
+    /// Kept without a caller: a sound operation that no scene of this game uses.
     static void PlayDisposableAudioSource(AudioClipPtr clip, Vec3 location);
+    /// Kept without a caller: a sound operation that no scene of this game uses.
     void RandomSoundEffect(const std::vector<AudioClipPtr>& clips, float low, float high);
 
     void OnCreate() override;

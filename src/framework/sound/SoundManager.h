@@ -27,8 +27,10 @@ public:
     void ChangeBackGroundSound(std::string_view soundName);
     void ChangeBackGroundSound(SoundsEnum sound) { ChangeBackGroundSound(ToString(sound)); }
     void PlayLockClickSound(int index);
+    /// Kept without a caller: a sound operation that no scene of this game uses.
     void PlaySoundAtLocation(std::string_view name, Vec3 location);
     void PlayClip(AudioClipPtr clip, Vec3 position, float volume);
+    /// Kept without a caller: a sound operation that no scene of this game uses.
     void StopMusic();
     /// Takes the master volume from the preferences.
     void SetVolume();

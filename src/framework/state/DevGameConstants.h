@@ -81,6 +81,7 @@ struct DevGameConstants {
     static GameStatus missionStatus;
 
     /// Counts a mission under the preference of the current `gamePlayMode`.
+    /// Kept without a caller: nothing in this game counts the missions played.
     static void IncreaseMissionPlayCount();
 };
 

@@ -11,7 +11,9 @@ class CoroutineHandler : public Singleton<CoroutineHandler> {
 public:
     static SequenceId StartStaticCoroutine(Sequence sequence);
     static void StopStaticCoroutine(SequenceId handle);
+    /// Kept without a caller: this game starts and stops its sequences through their components.
     static void StopAll();
+    /// Kept without a caller: this game starts and stops its sequences through their components.
     SequenceId Start_Coroutine(Sequence sequence);
 
     static SequenceId AfterWait(Action action, float seconds, bool realTime = false);

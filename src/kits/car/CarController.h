@@ -32,7 +32,6 @@ public:
     void Drive(float throttle, float steering);
     void StartEngine();
     void KillEngine();
-    bool EngineRunning() const { return engineRunning_; }
     /// Metres a second; negative in reverse.
     float Speed() const;
     /// Takes all its speed away at once.

@@ -25,6 +25,7 @@ public:
     AudioClipPtr blowSound;
     AudioClipPtr fallSound;
 
+    /// Kept without a caller in the game: the tests read whether an enemy has seen the player through it.
     bool Chasing() const { return chasing_; }
 
     void OnCreate() override;

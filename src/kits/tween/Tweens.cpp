@@ -151,12 +151,6 @@ Tween Spin(Object& object, Vec3 angles, float duration) {
     });
 }
 
-Tween PunchPosition(Object& object, Punch punch, float duration) {
-    return Punching(object, PositionOffset, punch, duration);
-}
-Tween PunchRotation(Object& object, Punch punch, float duration) {
-    return Punching(object, RotationOffset, punch, duration);
-}
 Tween PunchScale(Object& object, Punch punch, float duration) { return Punching(object, ScaleOffset, punch, duration); }
 Tween ShakePosition(Object& object, Shake shake, float duration) {
     return Shaking(object, PositionOffset, shake, duration);

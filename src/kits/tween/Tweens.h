@@ -66,8 +66,6 @@ Tween Spin(Object& object, Vec3 angles, float duration);
 
 // These work on the local transform, and end where they began.
 
-Tween PunchPosition(Object& object, Punch punch, float duration);
-Tween PunchRotation(Object& object, Punch punch, float duration);
 Tween PunchScale(Object& object, Punch punch, float duration);
 Tween ShakePosition(Object& object, Shake shake, float duration);
 Tween ShakeRotation(Object& object, Shake shake, float duration);

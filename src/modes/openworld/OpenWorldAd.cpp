@@ -74,7 +74,6 @@ Sequence OpenWorldAd::Clock() {
 }
 
 Sequence OpenWorldAd::CountDown() {
-    countingDown_ = true;
     co_await NextFrame();
     Time::SetScale(0);
     if (controls) controls->SetActive(false);
@@ -88,7 +87,6 @@ Sequence OpenWorldAd::CountDown() {
     if (fpsScript) fpsScript->run = false;
     if (controls) controls->SetActive(true);
     Time::SetScale(1);
-    countingDown_ = false;
 }
 
 void OpenWorldAd::Reward() { Prefs::SetInt("GameCurrency", Prefs::GetInt("GameCurrency") + kRewardCurrency); }

@@ -33,7 +33,6 @@ public:
     std::string msgString = "Ads Starting in";
     std::string timeString = "seconds";
 
-    bool CountingDown() const { return countingDown_; }
     /// A button's reward: 500 of the framework's currency.
     void Reward();
 
@@ -44,7 +43,6 @@ private:
     Sequence Clock();
     Sequence CountDown();
     bool Held() const;
-    bool countingDown_ = false;
 };
 
 /// A marker without behaviour: where the guidance line starts.
@@ -64,7 +62,9 @@ public:
     inline static Ref<mapPathCreator> instance;
 
     /// Adds a listener and returns its handle; either may be called from any thread.
+    /// Kept without a caller: nothing in this city listens for the start of a path search.
     static std::shared_ptr<const PathCalculationStarted> Subscribe(PathCalculationStarted listener);
+    /// Kept without a caller: nothing in this city listens for the start of a path search.
     static void Unsubscribe(const std::shared_ptr<const PathCalculationStarted>& handle);
 
     bool pathEventInvoked = false;
@@ -79,6 +79,7 @@ public:
     float width = 10;
     float onRoadLineWidth = 5;
 
+    /// Kept without a caller: this city's paths are searched for as soon as a target is set.
     void StartCalculation(bool start);
     void EnablePathLine(bool enable);
     void SetTarget(Ref<Object> newTarget);

@@ -72,6 +72,7 @@ public:
     void NextQuest();
     void EnableRwdPanel(int panelIndex);
     void UnlockRewardByVideo(int rwdIndex);
+    /// Kept without a caller: no button of this city's screens is wired to it.
     void Showinter(const std::string& interPlacement);
     void SwitchToWeapon(bool state);
     void BoosterReward();
@@ -109,6 +110,7 @@ public:
 
     static constexpr float kFleeSpeedUp = 2.6f;
 
+    /// Kept without a caller in the game: the tests see a passer-by fall through it.
     bool Dead() const { return dead_; }
     void Die() override;
     /// Hurries on along its way for a while, as a passer-by does who hears a shot.

@@ -25,6 +25,7 @@ public:
 
     void OnSelectLevel(int levelNo);
     void Reward();
+    /// Kept without a caller: no button of this level list is wired to it.
     void DisableLockButtons();
 
     void OnCreate() override { ins = this; }
@@ -48,6 +49,7 @@ private:
 /// A button that goes straight to the prison.
 class PrisonModeTest : public Component {
 public:
+    /// Kept without a caller: a shortcut button for trying the prison, which no screen of this game carries.
     void GoToPrison();
 };
 
@@ -80,6 +82,7 @@ public:
 
     void UpdateAudio();
     void UpdateSubtitle();
+    /// Kept without a caller: nothing in this game's cut-scenes waits for a double tap.
     bool IsDoubleTap() const;
 
     void OnStart() override;

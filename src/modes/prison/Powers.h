@@ -94,9 +94,13 @@ public:
 
     void jump_and_destroy();
     void jump_effect();
+    /// Kept without a caller: the jump power's panel, which no screen of this game carries.
     void jump_panel_true() { jump_and_destroy(); }
+    /// Kept without a caller: the jump power's panel, which no screen of this game carries.
     void jump_panel_false();
+    /// Kept without a caller: the jump power's panel, which no screen of this game carries.
     void ShowJumpRewardedVideo() {}
+    /// Kept without a caller: the jump power's panel, which no screen of this game carries.
     void UnlockJumpButtonPressed();
 
     void OnCreate() override;
@@ -136,6 +140,7 @@ public:
 
     void Monster_panel_open_level1_2();
     void firing_canon_ball();
+    /// Kept without a caller: no screen of this game goes back from the monster's panel.
     void Monster_panel_open_level1_2_back();
 
     void OnCreate() override;

@@ -24,6 +24,7 @@ public:
 
     void OnSelectLevel(int levelNo);
     void OnSelectLevelBtn();
+    /// Kept without a caller: no button of this level list is wired to it.
     void DisableLockButtons();
     /// The story comes before the very first level.
     void LoadScene();

@@ -112,8 +112,6 @@ PersonLook PrisonGuard(int variant) {
                      .gloves = riotGear ? 0x2A2C30u : 0});
 }
 
-PersonLook Prisoner(int variant) { return Somebody(variant, Outfit::Jumpsuit, Headgear::None, kPrisonClothes); }
-
 PersonLook JailedThief(int number) {
     const PersonLook free = Thief(number);
     PersonLook look{free.shape, kPrisonClothes, free.size};

@@ -65,7 +65,6 @@ const char* ThiefName(int number);
 PersonLook Guard(int variant = 0);
 PersonLook Police(int variant = 0);
 PersonLook PrisonGuard(int variant = 0);
-PersonLook Prisoner(int variant = 0);
 /// That thief in prison clothes.
 PersonLook JailedThief(int number);
 PersonLook Boss(int variant = 0);

@@ -13,6 +13,7 @@ public:
     static void LevelCompletePrison(int LevelNumber);
     static void QuestComplete(int QuestNo);
     /// Reports every fifth watched ad. `AdType` is 0 for interstitials and 1 for rewarded videos.
+    /// Kept without a caller: the attribution log's ad event, which no ad of this build raises.
     static void TrackAdEvent(int AdType);
 };
 

@@ -42,6 +42,7 @@ public:
     /// The gate that stops all ads and events on a device that cannot afford them.
     bool isQualityPoor() const;
     bool shouldShowOpenAdsOnStartUpBasedOnSessionNumber() const;
+    /// Kept without a caller: part of the analytics interface; the game logs through the plainer event calls.
     void updateSessionNumber();
 
     std::int64_t GetRemoteLong(const std::string& key, std::int64_t fallback) const;
@@ -66,6 +67,7 @@ public:
     void logEventWithIntValueParameter(const std::string& name, const std::string& parameterName, int value);
     void LogEventWithStringValueParameter(const std::string& name, const std::string& parameterName,
                                           const std::string& value);
+    /// Kept without a caller: part of the analytics interface; the game logs through the plainer event calls.
     void logEventWithParameter(const std::string& name, EventParameters parameters);
 
 private:

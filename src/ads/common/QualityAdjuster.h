@@ -38,14 +38,21 @@ public:
     void CheckBatteryStatus();
     void EnableBatterySavingMode();
 
+    /// Kept without a caller: part of the quality switch that no settings screen of this game offers.
     void SetPoorQuality() { Apply(DeviceQualityLevel::Poor); }
     void SetLowQuality() { Apply(DeviceQualityLevel::Low); }
+    /// Kept without a caller: part of the quality switch that no settings screen of this game offers.
     void SetMediumQuality() { Apply(DeviceQualityLevel::Medium); }
+    /// Kept without a caller: part of the quality switch that no settings screen of this game offers.
     void SetHighQuality() { Apply(DeviceQualityLevel::High); }
+    /// Kept without a caller: part of the quality switch that no settings screen of this game offers.
     void SetUltraQuality() { Apply(DeviceQualityLevel::UltraHigh); }
+    /// Kept without a caller: part of the quality switch that no settings screen of this game offers.
     DeviceQualityLevel getDeviceQuality() const { return CurrentQuality; }
+    /// Kept without a caller: part of the quality switch that no settings screen of this game offers.
     void CheckQualityAgain() { DoOnce = false; }
     /// Has `QualityChaged` told the current level once more.
+    /// Kept without a caller: part of the quality switch that no settings screen of this game offers.
     void resetCustomActionCallBack() { iscalled = false; }
 
     static void log(std::string_view message);

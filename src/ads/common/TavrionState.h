@@ -98,14 +98,23 @@ struct TavrionState {
     bool enableFirebaseLogs = true;
 
     int getadTimerInter() const { return adTimerInter == 0 ? 1 : adTimerInter; }
+    /// Kept without a caller: an accessor of the ads state that nothing in this game reads or sets.
     void setadTimerInter(int seconds) { adTimerInter = seconds; }
+    /// Kept without a caller: an accessor of the ads state that nothing in this game reads or sets.
     int getSDKsessionNumber() const { return SDKsessionNumber; }
+    /// Kept without a caller: an accessor of the ads state that nothing in this game reads or sets.
     void setSDKsessionNumber(int number) { SDKsessionNumber = number; }
+    /// Kept without a caller: an accessor of the ads state that nothing in this game reads or sets.
     Placeholders getPlaceholder_RV() const { return Placeholder_RV; }
+    /// Kept without a caller: an accessor of the ads state that nothing in this game reads or sets.
     void setPlaceholder_RV(Placeholders placement) { Placeholder_RV = placement; }
+    /// Kept without a caller: an accessor of the ads state that nothing in this game reads or sets.
     bool getBannerExpandableInternalOnly() const { return mBannerExpandable; }
+    /// Kept without a caller: an accessor of the ads state that nothing in this game reads or sets.
     void setBannerExpandable(bool expandable) { mBannerExpandable = expandable; }
+    /// Kept without a caller: an accessor of the ads state that nothing in this game reads or sets.
     DateTime getSDKStartTime() const { return SDKStartTime; }
+    /// Kept without a caller: an accessor of the ads state that nothing in this game reads or sets.
     void setSDKStartTime(DateTime time) { SDKStartTime = time; }
 };
 

@@ -46,22 +46,37 @@ public:
     void ShowBanner() {}
     void RequestSelectionSceneAds() {}
     void ShowMidSceneAd() {}
+    /// Kept without a caller: an ad or analytics hook that no screen of this game raises.
     void ShowLevelSelectionAd() {}
     void ShowExitScreenAd() {}
+    /// Kept without a caller: an ad or analytics hook that no screen of this game raises.
     void RequestGamePlaySceneAds() {}
     void ShowGamePlayAd() {}
+    /// Kept without a caller: an ad or analytics hook that no screen of this game raises.
     void ShowLevelCompleteAd() {}
+    /// Kept without a caller: an ad or analytics hook that no screen of this game raises.
     void ShowLevelFailAd() {}
+    /// Kept without a caller: an ad or analytics hook that no screen of this game raises.
     void SubmitPauseRestartAnalyticEvent() {}
+    /// Kept without a caller: an ad or analytics hook that no screen of this game raises.
     void SubmitExitNoAnalyticEvent() {}
+    /// Kept without a caller: an ad or analytics hook that no screen of this game raises.
     void SubmitExitYesAnalyticEvent() {}
+    /// Kept without a caller: an ad or analytics hook that no screen of this game raises.
     void SubmitPauseHomeAnalyticEvent() {}
+    /// Kept without a caller: an ad or analytics hook that no screen of this game raises.
     void SubmitLevelCompleteRestartAnalyticEvent() {}
+    /// Kept without a caller: an ad or analytics hook that no screen of this game raises.
     void SubmitLevelCompleteHomeAnalyticEvent() {}
+    /// Kept without a caller: an ad or analytics hook that no screen of this game raises.
     void SubmitLevelStartAnalyticEvent() {}
+    /// Kept without a caller: an ad or analytics hook that no screen of this game raises.
     void SubmitLevelCompleteAnalyticEvent() {}
+    /// Kept without a caller: an ad or analytics hook that no screen of this game raises.
     void SubmitLevelFailAnalyticEvent() {}
+    /// Kept without a caller: an ad or analytics hook that no screen of this game raises.
     void SubmitLevelFailRestartAnalyticEvent() {}
+    /// Kept without a caller: an ad or analytics hook that no screen of this game raises.
     void SubmitLevelFailHomeAnalyticEvent() {}
 
     void OnCreate() override;

@@ -28,6 +28,7 @@ public:
     bool IsRewardedAvailable() override;
     void ShowRewardedVideo(int /*index*/, Action reward) override { RewardEvent = std::move(reward); }
     void LoadRewarded(int /*index*/) override {}
+    /// Kept without a caller: the rewarded ad's payout, and no rewarded ad runs in this build.
     void GiveReward();
 };
 

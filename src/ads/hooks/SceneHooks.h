@@ -47,9 +47,12 @@ class Tavrion_NativeAdsHandler final : public Component {};
 /// Buttons that lead to scenes by their build index.
 class AdsListener final : public Component {
 public:
+    /// Kept without a caller: a hook of the ads scenes that no button of this game is wired to.
     void FirebaseScene();
+    /// Kept without a caller: a hook of the ads scenes that no button of this game is wired to.
     void AdsScene();
     void RequestIntSelection() {}
+    /// Kept without a caller: a hook of the ads scenes that no button of this game is wired to.
     void RequestIntGameplay() {}
 };
 
@@ -79,18 +82,31 @@ public:
     void RateUs_BtnClick() {}
     void PrivacyPolicy_BtnClick() {}
     void Exit_BtnClick() {}
+    /// Kept without a caller: a hook of the ads scenes that no button of this game is wired to.
     void Back_BtnClick() {}
+    /// Kept without a caller: a hook of the ads scenes that no button of this game is wired to.
     void PauseResume_BtnClick() {}
+    /// Kept without a caller: a hook of the ads scenes that no button of this game is wired to.
     void PauseMainMenu_BtnClick() {}
+    /// Kept without a caller: a hook of the ads scenes that no button of this game is wired to.
     void PauseRestart_BtnClick() {}
+    /// Kept without a caller: a hook of the ads scenes that no button of this game is wired to.
     void LevelCompleteNext_BtnClick() {}
+    /// Kept without a caller: a hook of the ads scenes that no button of this game is wired to.
     void LevelCompleteMainMenu_BtnClick() {}
+    /// Kept without a caller: a hook of the ads scenes that no button of this game is wired to.
     void LevelCompleteRestart_BtnClick() {}
+    /// Kept without a caller: a hook of the ads scenes that no button of this game is wired to.
     void LevelFailedMainMenu_BtnClick() {}
+    /// Kept without a caller: a hook of the ads scenes that no button of this game is wired to.
     void LevelFailedRestart_BtnClick() {}
+    /// Kept without a caller: a hook of the ads scenes that no button of this game is wired to.
     void ExitYes_BtnClick() {}
+    /// Kept without a caller: a hook of the ads scenes that no button of this game is wired to.
     void ExitNo_BtnClick() {}
+    /// Kept without a caller: a hook of the ads scenes that no button of this game is wired to.
     void UserConsentYes_BtnClick() {}
+    /// Kept without a caller: a hook of the ads scenes that no button of this game is wired to.
     void UserConsentNo_BtnClick() {}
 };
 

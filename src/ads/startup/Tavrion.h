@@ -39,6 +39,7 @@ public:
 
     void showRVInter(Placeholders placeHolderName, const std::string& subPlaceholder, Action rewardedAdCompleted,
                      Action rewardedFailedCallback = {});
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     bool isRewardedInterestitialAvailble();
     void enabelRVInterAds();
 
@@ -47,11 +48,13 @@ public:
     void ShowBanner(Placeholders BannerAdPlaceholderName, const std::string& subPlaceholder, AdSize AdmobAdsize,
                     AdPosition AdmobAdPosition, MediationPosition bannerPosition, bool isBannerExpandable);
     void showSecondBanner(AdSize AdmobAdsize, AdPosition AdmobAdPosition, MediationPosition bannerPosition);
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     bool canShowDoubleBanners() const;
     /// The medium rectangle.
     void showBigBanner(Placeholders BannerAdPlaceholderName, const std::string& subPlaceholder,
                        AdPosition AdmobAdPosition, MediationPosition bannerPosition);
     void hideBanner();
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     void hideSecondBanner();
     void hideBigBanner() override;
     /// Shows the simple banner as it was last asked for.
@@ -71,19 +74,27 @@ public:
     void logEvent(const std::string& eventName) override;
     void logEventWithIntValueParameter(const std::string& eventName, const std::string& parameterName,
                                        int parameterValue);
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     void logEventWithStringValueParameter(const std::string& eventName, const std::string& parameterName,
                                           const std::string& parameterValue);
     void logLevelProgression(reporting::LevelStatus levelStatus, reporting::LevelType levelType, int LevelNumber,
                              reporting::LevelFailReason levelFailReason);
     void logPowerUpUsage(reporting::PowerUpNames PowerUpNameStanderdized, const std::string& powerUpNameAsPerGame);
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     std::int64_t getRemoteLong(const std::string& key, std::int64_t DefaultValue);
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     bool getRemoteValuebool(const std::string& key, bool DefaultValue);
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     double getValueDouble(const std::string& key, double DefaultValue);
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     std::string getValueString(const std::string& key, const std::string& DefaultValue);
     void setFirebaseRemoteFuntionsForGameLogic(RemoteDefaultsHook customRemoteValuesFuntion,
                                                Action PullGameLogicRemoteFuntion) override;
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     void setByteFuntionsForGameLogic(Action PullGameLogicRemoteFuntion);
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     float getRevenueSampleRate() const { return RevenueSamplingRate; }
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     void setRevenueSamplingRate(float rate) { RevenueSamplingRate = rate; }
     /// Adds one paid ad to the install's revenue sum, in the next update.
     void updateUserLevelLTV(double value, const std::string& format) override;
@@ -104,17 +115,24 @@ public:
     void pauseOpenAdsTemporarily() override;
     /// Ends that pause 8 seconds from now.
     void enableOpenAdsWhichWereTemporarilyPaused() override;
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     bool isOpenAdsPaused() const { return pauseOpenAds; }
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     bool getIfOpenAdsArePaused() const { return pauseOpenAds; }
     bool getShowMultipleOpenAds();
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     void setAdBreakCallBack(Action YourAdBreakFuntion, bool runOnlyOnce);
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     void stopAdBreakLogic();
 
     // Start-up
 
     void initTavrion(AdPosition networkPosition, MediationPosition bannerPosition, bool isDefaultBannerAdaptive);
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     void setSDKInitCallback(Action action) { SDKInitSuccessCallback = std::move(action); }
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     bool isSDKInitialized() const { return AdsSDKInitialized; }
+    /// Kept without a caller: part of the ads start-up interface that nothing in this game uses.
     int getSessionNumber() const { return SDKsessionNumber; }
     bool InSplashScene() const { return HasSplash() && currentActiveSceneName == SplashSceneName; }
     void CountSession() override;

@@ -18,7 +18,9 @@ public:
     void OnClickYes() { Answer(true); }
     void OnClickNo() { Answer(false); }
     void OnClickPrivatePolicy();
+    /// Kept without a caller: the consent screen's step; the game moves on through its own start-up.
     void LoadNextScene();
+    /// Kept without a caller: the consent screen's step; the game moves on through its own start-up.
     void showOpenAdd() {}
 
     void OnStart() override;

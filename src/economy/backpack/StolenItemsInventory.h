@@ -42,8 +42,11 @@ public:
     void RefreshInventoryUI();
     void UpdateBackpackVisibility();
 
+    /// Kept without a caller: a backpack query that no screen of this game shows.
     std::vector<StolenItem> GetAllStolenItems() const { return stolenItems; }
+    /// Kept without a caller: a backpack query that no screen of this game shows.
     int GetTotalItemCount() const;
+    /// Kept without a caller: a backpack query that no screen of this game shows.
     float GetTotalValue() const;
 
     void OnCreate() override;

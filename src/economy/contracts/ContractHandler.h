@@ -31,6 +31,7 @@ public:
     bool isContractCompleted = false;
 
     std::optional<ContractItem> GetContractItem() const { return ItemHere(contract->itemToStole); }
+    /// Kept without a caller: the contract's next item, which no screen of this game asks for.
     std::optional<ContractItem> NExtContractItem() const { return ItemHere(contract->itemToStole + 1); }
     /// Shows and tags the target, and points marker 0 at its location. Runs at the start.
     void VisibleContractItem();

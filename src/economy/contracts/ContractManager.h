@@ -42,9 +42,12 @@ public:
     void DetermineMissionObjectives();
 
     /// The where and what of the briefing, on their own.
+    /// Kept without a caller: a contract notice that no screen of this game raises.
     std::string ContractLocationAndItemDetails() const;
     // A new contract is not announced outside the game.
+    /// Kept without a caller: no screen of this game raises contract notices.
     void SimpleNotification() {}
+    /// Kept without a caller: no screen of this game raises contract notices.
     void InitializeNotification() {}
 
     void OnCreate() override;

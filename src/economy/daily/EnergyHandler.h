@@ -38,7 +38,9 @@ public:
     bool needToRefill = false;
     int secondsToRefill = 0; ///< To the next point.
 
+    /// Kept without a caller: no way into play of this game spends energy.
     void DeductEnergy(eEnergyDeductionType type);
+    /// Kept without a caller: no way into play of this game asks for energy first.
     bool IsPlayableEnergy(eEnergyDeductionType type) const { return currentEnergy >= CostOf(type); }
     void UpdateEnergyPrice();
     /// Moves the clock on, and gives the whole seconds that passed: at most those that a full refill takes.

@@ -36,12 +36,16 @@ public:
 
     void LoadPlayerLockPickSkill() { Load(LockPick()); }
     void TrainLockPickSkill() { Train(LockPick()); }
+    /// Kept without a caller: a step of the training screen that its buttons do not call.
     void SetLockPickTrainingPrice() { SetPrice(LockPick()); }
+    /// Kept without a caller: a step of the training screen that its buttons do not call.
     void PlayLockPickSkillTweens() { PlaySkillTweens(LockPick()); }
 
     void LoadPlayerStealthSkill() { Load(Stealth()); }
     void TrainStealthSkill() { Train(Stealth()); }
+    /// Kept without a caller: a step of the training screen that its buttons do not call.
     void SetStealthTrainingPrice() { SetPrice(Stealth()); }
+    /// Kept without a caller: a step of the training screen that its buttons do not call.
     void PlayStealthSkillTweens() { PlaySkillTweens(Stealth()); }
 
     void ChangeNoCashPanelState(bool state);

@@ -39,6 +39,7 @@ public:
     virtual void LevelUP();
     /// Jumps up *by* that many levels, and announces it as one level-up.
     void SetLevel(int levelNumber);
+    /// Kept without a caller: no level-up of this game asks for the scale by level.
     void AdjustXPScaleFactor();
 
     void OnCreate() override { Load(); }
@@ -77,9 +78,13 @@ public:
     int GetXPToLevelUp() const { return playerXP.xpToLevelUp; }
     int GetPlayerMaxLevel() const { return playerXP.maxLevelCap; }
     int GetPlayerBaseXP() const { return playerXP.baseXP; }
+    /// Kept without a caller: a named form of the track's shared step, which the track runs itself.
     void InitPlayerXP() const { Init(); }
+    /// Kept without a caller: a named form of the track's shared step, which the track runs itself.
     void ResetPlayerXP() { Reset(); }
+    /// Kept without a caller: a named form of the track's shared step, which the track runs itself.
     void SavePlayerXP() const { Save(); }
+    /// Kept without a caller: a named form of the track's shared step, which the track runs itself.
     void LoadPlayerXP() { Load(); }
 
     void OnEnable() override;
@@ -119,10 +124,15 @@ public:
     XP lockPickXP;
     Curve<float> playerXPCurve; ///< No rule reads it.
 
+    /// Kept without a caller: a named form of the track's shared step, which the track runs itself.
     int GetXPReward() const { return Reward(); }
+    /// Kept without a caller: a named form of the track's shared step, which the track runs itself.
     void InitLockPickXP() const { Init(); }
+    /// Kept without a caller: a named form of the track's shared step, which the track runs itself.
     void ResetLockPickXP() { Reset(); }
+    /// Kept without a caller: a named form of the track's shared step, which the track runs itself.
     void SaveLockPicktXP() const { Save(); }
+    /// Kept without a caller: a named form of the track's shared step, which the track runs itself.
     void LoadLockPickXP() { Load(); }
 
 private:
@@ -139,10 +149,15 @@ public:
 
     XP stealthXP;
 
+    /// Kept without a caller: a named form of the track's shared step, which the track runs itself.
     int GetXPToAdd() const { return Reward(); }
+    /// Kept without a caller: a named form of the track's shared step, which the track runs itself.
     void InitStealthXP() const { Init(); }
+    /// Kept without a caller: a named form of the track's shared step, which the track runs itself.
     void ResetStealthXP() { Reset(); }
+    /// Kept without a caller: a named form of the track's shared step, which the track runs itself.
     void SaveStealthXP() const { Save(); }
+    /// Kept without a caller: a named form of the track's shared step, which the track runs itself.
     void LoadStealthXP() { Load(); }
 
 private:

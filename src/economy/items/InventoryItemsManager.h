@@ -26,6 +26,7 @@ public:
     const StolenItems* GetStolenItem(int id) const { return FindById(stolenItems, id); }
     const StolenItems* GetCurrentStolenItem(int id) const { return FindById(currentStolenItems, id); }
     /// The place in the stash; 0 also when there is none.
+    /// Kept without a caller: an item operation that no screen of this game calls.
     int GetStolenItemIndex(int id) const;
 
     // The level list
@@ -42,6 +43,7 @@ public:
     /// Adds the level list to the stash, each unit only once. Runs on `OnLevelComplete`.
     void SaveStolenItems();
     void AddStolenItem(const StolenItems& entry) { ChangeStock(entry.ID, entry.quantity); }
+    /// Kept without a caller: the same as AddStolenItem, which the screens call instead.
     void AddStolableItem(const StolenItems& entry) { AddStolenItem(entry); }
     /// False when the stash holds no more of it.
     bool BuyItem(const StolenItems& entry) { return ChangeStock(entry.ID, 1); }

@@ -37,6 +37,7 @@ public:
     void BuyPerk();
     /// Grants whatever is missing. Runs on `OnPerkRequirementReward`.
     void PerkReward();
+    /// Kept without a caller: a trial of the perk reward, which no screen of this game offers.
     void TestPerkReward() { PerkReward(); }
     void SetVisibilityofStatusImages(bool status);
 

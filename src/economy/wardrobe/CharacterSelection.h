@@ -23,6 +23,7 @@ public:
     void SelectPrevious() { Browse(-1); }
     /// Buys the character on show, when the coins suffice.
     void Check_status();
+    /// Kept without a caller: a buy step that no button of the character screen calls.
     void Buyit();
     void Selectcharter();
     void Back_Mainmenu();

@@ -49,6 +49,7 @@ public:
     /// Gives and equips the current accessory.
     void RewardHandler();
     void unlock() { RewardHandler(); }
+    /// Kept without a caller: a coin unlock that no button of the wardrobe calls.
     void UnlockItemUsingCoin(int index);
     void SaveSelectedItem() { Wardrobe::DressSelected(); }
     void Offobjecton_Back();

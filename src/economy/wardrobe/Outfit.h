@@ -44,8 +44,10 @@ public:
 
     void DisableItems();
     /// Shows all of them.
+    /// Kept without a caller: a step of the outfit screen that its buttons do not call.
     void OnItem_customization() { ShowAllSoon(true); }
     /// Leaving the customization is `DisableItems`' job.
+    /// Kept without a caller: a step of the outfit screen that its buttons do not call.
     void offcustomization() {}
     void ShowAllSoon(bool shown);
 

@@ -76,21 +76,29 @@ public:
     void OpenInventoryPanel();
     void CloseInventoryPanel();
     void OpenTutorialInventoryPanel();
+    /// Kept without a caller: an operation of the play screen that no panel or button of this game calls.
     void CloseTutorialInventoryPanel();
+    /// Kept without a caller: an operation of the play screen that no panel or button of this game calls.
     void OpenStolenItemsInventory();
+    /// Kept without a caller: an operation of the play screen that no panel or button of this game calls.
     void CloseStolenItemsInventory();
     void ShowObjectivePanel() { EnableGamePlayPanel(objectivePanel); }
     void HideObjectivePanel() { PlayButtonSound(); }
     void ShowHint();
+    /// Kept without a caller: an operation of the play screen that no panel or button of this game calls.
     void EnableDisableObject(Ref<Object> object, bool active) { Switch(object, active); }
+    /// Kept without a caller: an operation of the play screen that no panel or button of this game calls.
     void EnableObject(Ref<Object> object);
     void FadeIn() { Switch(fadeInPanel, true); }
+    /// Kept without a caller: an operation of the play screen that no panel or button of this game calls.
     void FadeOut() { Switch(fadeOutPanel, true); }
+    /// Kept without a caller: an operation of the play screen that no panel or button of this game calls.
     void FadeInOut() { Switch(fadeInOutPanel, true); }
 
     // Pausing
 
     void Paused();
+    /// Kept without a caller: the pause button toggles through Paused instead.
     void PauseGame() { OnPaused(); }
     void Resume() { OnResumed(); }
     void OnPaused();
@@ -112,11 +120,14 @@ public:
     void OfferRevive(eRewardType purpose);
     /// Loses the level at once, without the fade and the events.
     void ShowFailPanel();
+    /// Kept without a caller: an operation of the play screen that no panel or button of this game calls.
     void OpenRevivePanel();
     void WatchAd();
     void Reward();
+    /// Kept without a caller: an operation of the play screen that no panel or button of this game calls.
     void VideoReward();
     void HideRevivePanel() override { Reopen(); }
+    /// Kept without a caller: an operation of the play screen that no panel or button of this game calls.
     void closeRevivepanel() { ShowFailPanel(); }
     void CloseRevivePanel();
 
@@ -129,11 +140,14 @@ public:
     void HideLevelCompleteRewardButton() override;
     /// True once for a won level that pays: the complete panel's coin bonus is paid once, whatever shows it.
     bool TakeResultBonus() { return pays_ && !std::exchange(resultBonusPaid_, true); }
+    /// Kept without a caller: an operation of the play screen that no panel or button of this game calls.
     void SetPrefsAfterlevelComlete();
     void OpenRateUsLink();
     void OpenRateUs02Panel();
+    /// Kept without a caller: an operation of the play screen that no panel or button of this game calls.
     void OpenRateUs03Panel() { OpenRateUs02Panel(); }
     void CloseRateUsPanel();
+    /// Kept without a caller: an operation of the play screen that no panel or button of this game calls.
     void SubmitFeedback();
 
     // Leaving
@@ -148,10 +162,14 @@ public:
 
     // Scenes may wire these; they have no effect.
 
+    /// Kept without a caller: the pause panel's restart goes through RestartStoreEvents instead.
     void RestartGame(bool /*isFromPause*/) {}
+    /// Kept without a caller: an operation of the play screen that no panel or button of this game calls.
     void PlayHurtSound() {}
     void PlaySound(std::string_view /*name*/) {}
+    /// Kept without a caller: an operation of the play screen that no panel or button of this game calls.
     void PlayCheckPointSound() {}
+    /// Kept without a caller: an operation of the play screen that no panel or button of this game calls.
     void PlayDeathSound() {}
 
     void OnCreate() override;

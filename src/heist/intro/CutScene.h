@@ -55,6 +55,7 @@ public:
     EventList<> onEnable, onDisable, onDestroy;
 
     /// Switches `object` off three seconds from now.
+    /// Kept without a caller: a cut-scene step that no scene of this game calls.
     void DisableGO(Ref<Object> object);
 
     void OnEnable() override { onEnable.Invoke(); }

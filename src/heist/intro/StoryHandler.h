@@ -33,6 +33,7 @@ public:
     // Buttons
     void SkipScene();
     void Skip_by_AD();
+    /// Kept without a caller: a step of the story screens that their buttons do not call.
     void Skip_scene();
     /// The mode's scene.
     void LoadScene();
@@ -48,8 +49,11 @@ public:
     void PlayButtonSFX();
     void PlayThiefDialogues();
     void PlayOtherGuyDialogues();
+    /// Kept without a caller: a step of the story screens that their buttons do not call.
     void EnableNextButton() {}
+    /// Kept without a caller: a step of the story screens that their buttons do not call.
     void DisableNextButton() {}
+    /// Kept without a caller: a step of the story screens that their buttons do not call.
     void DisableLoading() {}
 
     void NextStory();

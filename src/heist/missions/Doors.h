@@ -19,6 +19,7 @@ public:
 
     void OpenBoard();
     void CloseBoard();
+    /// Kept without a caller: a door operation that no mission of this game asks for.
     void HideFile() {}
 
     void OnStart() override;
@@ -54,6 +55,7 @@ public:
     Ref<Object> gateObject; ///< When empty, its first child.
     bool PlayerEnterd = false;
 
+    /// Kept without a caller: a door operation that no mission of this game asks for.
     void DisableGate() { isAutoGate = false; }
     void EnableGate() { SlideTo(3); }
 

@@ -28,6 +28,7 @@ public:
     void BlastVault();
     /// Only throws the pieces.
     void BlastVaultLevelSix();
+    /// Kept without a caller: a step of the charge that no mission of this game calls.
     void ResetFillBarImage() {}
 
     void OnStart() override;

@@ -43,6 +43,7 @@ public:
     bool isFinishPointEnable = false;
     bool isNextPointEnable = false;
 
+    /// Kept without a caller: a step of the mission points that no level of this game calls.
     void EnablingNextPoint();
 
     void OnEnable() override;

@@ -37,6 +37,7 @@ public:
     /// Moves on in two seconds.
     void NextStepStart(int next);
     void DelayedNextStep();
+    /// Kept without a caller: no level of this game shows the touch-pad step.
     void EnableTouchPadTutorial() { ShowStep(); }
     void TutorialEnd();
     void startGame();

@@ -33,7 +33,9 @@ public:
     static Ref<Object> Player() { return ins ? ins->currentPlayer : nullptr; }
 
     void SpawnPlayer();
+    /// Kept without a caller: a spawn operation that no level of this game asks for.
     void SetPlayerBankPosition() { PlaceAt(*playerBankPosition); }
+    /// Kept without a caller: a spawn operation that no level of this game asks for.
     void TorchGen();
     void RunGen(bool run);
 

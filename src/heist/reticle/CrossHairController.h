@@ -63,9 +63,11 @@ public:
     bool isMissionItem = false;
 
     void ResetCrossHair();
+    /// Kept without a caller: a reticle operation that no button of this game calls.
     std::optional<RaycastHit> GetHit() const { return hit; }
 
     void PickItem();
+    /// Kept without a caller: a reticle operation that no button of this game calls.
     void PickContractItem();
     void StealCar();
     void RobATM();
@@ -74,6 +76,7 @@ public:
     void PunchMulti();
     void SearchCivilian();
     void SearchCivilianMulti();
+    /// Kept without a caller: a reticle operation that no button of this game calls.
     void InvokeRobFunction();
     void HideAlertPanel();
     void ShowTutorial();

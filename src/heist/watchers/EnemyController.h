@@ -43,6 +43,7 @@ public:
     void OnDetectionAreaExit();
     /// Stands down and walks on.
     void ChangeIndicatorState();
+    /// Kept without a caller: a watcher state that no patrol of this game enters.
     void IdelState(float delay);
     void WalkState() { SetWalking(true); }
     void PlayerDetectionReward();

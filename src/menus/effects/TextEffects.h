@@ -68,6 +68,7 @@ public:
     inline static Ref<TweeningHandler> tweeingInstance;
 
     void PlayTween(Object& currentObject);
+    /// Kept without a caller: no text of this game plays its tween backwards.
     void PlayBackwardTween(Object& currentObject);
 
     void OnStart() override { tweeingInstance = this; }

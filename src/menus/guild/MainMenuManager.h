@@ -53,7 +53,9 @@ public:
 
     void ShowOrHideQuitDailog(bool show);
     void CloseOfferPanel();
+    /// Kept without a caller: a main menu operation that no button of this game calls.
     void QuitApplication();
+    /// Kept without a caller: a main menu operation that no button of this game calls.
     void OpenMoreAppsLink();
     void PrivacyPolicy();
     void PlayButtonSFX();

@@ -22,7 +22,9 @@ public:
     /// Opens this game's page in the store.
     void Mygame();
     void PrivacyPolicy();
+    /// Kept without a caller: a reward of the main panel that no button of this game offers.
     void RewardHandle() { PayCashGift(); }
+    /// Kept without a caller: play starts through the scene loader, never by this direct load.
     void tps();
 
     void OnEnable() override;
@@ -34,6 +36,7 @@ class ExitPanel final : public PanelBehaviour {
 public:
     void Activate() override;
     /// Pays for a video that was watched instead.
+    /// Kept without a caller: the exit panel of this game offers no video reward.
     void OfferReward();
     void OnYes();
     void OnNo();

@@ -29,6 +29,7 @@ public:
     void LoadOpenWorld();
     void TopDownMode();
     void PirsonModeLoad();
+    /// Kept without a caller: the prison mode's delayed start, which no button of this game uses.
     void DelayPrisonGameplay();
     void onBack();
 

@@ -75,7 +75,9 @@ public:
     void ShowGameplay();
     void ShowLevelDescription();
     void ShowPause();
+    /// Kept without a caller: an operation of the template screens that nothing in this game calls.
     void ShowLoading();
+    /// Kept without a caller: an operation of the template screens that nothing in this game calls.
     void TimeScale(float value);
     void ShowlevelComplete();
     void ShowLevelFailed();

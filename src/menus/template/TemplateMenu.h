@@ -51,6 +51,7 @@ public:
     void OnClickNO();
     void OnClickShare();
     void OnClickMoreGames();
+    /// Kept without a caller: an operation of the template screens that nothing in this game calls.
     void StartLoading();
     void LoadGamePlay();
     void loadlevelMain();

@@ -102,9 +102,13 @@ public:
     void _SkipButtonPressed();
     /// Called by the guidance animation, which marks the guidance as seen.
     void _SetSkipButtonEnabled(bool isActive);
+    /// Kept without a caller: a hook of the help messages that no help step of this game uses.
     void _SetInputActive(bool isActive);
+    /// Kept without a caller: a hook of the help messages that no help step of this game uses.
     void _ShowNextMessage() {}
+    /// Kept without a caller: a hook of the help messages that no help step of this game uses.
     void _SetHUDActive(bool) {}
+    /// Kept without a caller: a hook of the help messages that no help step of this game uses.
     void _SetFPSControllerActive(bool) {}
 
     void OnCreate() override;

@@ -30,6 +30,7 @@ public:
     void End();
     /// As `End`, but leaves the time scale and fires no end event.
     void Cancel();
+    /// Kept without a caller: a tutorial page operation that no screen of this game calls.
     void OnTutorialHidden();
 
     void OnCreate() override;
@@ -70,15 +71,20 @@ public:
     /// Every page below this object, shown or not.
     void FindTutorialPagesInChildren();
     void ShowTutorial(const std::string& name);
+    /// Kept without a caller: a tutorial page operation that no screen of this game calls.
     void HideTutorial(const std::string& name);
+    /// Kept without a caller: a tutorial page operation that no screen of this game calls.
     void CancelTutorial(const std::string& name);
     void CancelAllTutorials();
+    /// Kept without a caller: a tutorial page operation that no screen of this game calls.
     void DeactivateTutorialPages();
     const std::map<std::string, Ref<TutorialPage>>& GetTutorialPages() const { return _tutorialPages; }
     void AddAwaitingActionForTutorial(TutorialPage& page, const std::string& action);
     /// Ends every page that waits for exactly that action.
     void BroadcastTutorialAction(const std::string& action);
+    /// Kept without a caller: a tutorial page operation that no screen of this game calls.
     void EnableTutorialManager() { _isEnabled = true; }
+    /// Kept without a caller: a tutorial page operation that no screen of this game calls.
     void DisableTutorialManager();
     bool IsTutorialManagerEnabled() const { return _isEnabled; }
 

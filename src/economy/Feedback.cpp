@@ -1,7 +1,7 @@
 #include "economy/Feedback.h"
 
-#include "ads/RewardedVideoManger.h"
-#include "ads/Tavrion.h"
+#include "ads/formats/RewardedVideoManger.h"
+#include "ads/startup/Tavrion.h"
 #include "engine/Core.h"
 #include "engine/Ui.h"
 #include "framework/sound/SoundManager.h"

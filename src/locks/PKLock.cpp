@@ -1,7 +1,7 @@
 #include "locks/PKLock.h"
 
-#include "ads/AdEnums.h"
-#include "ads/Tavrion.h"
+#include "ads/common/AdEnums.h"
+#include "ads/startup/Tavrion.h"
 #include "economy/experience/PlayerStatsHandler.h"
 #include "engine/Core.h"
 #include "engine/animation/ClipPlayer.h"

@@ -1,6 +1,6 @@
 #include "locks/PanelHints.h"
 
-#include "ads/RewardedVideoManger.h"
+#include "ads/formats/RewardedVideoManger.h"
 #include "engine/Core.h"
 #include "engine/physics/Collider.h"
 #include "framework/events/EventHandler.h"

@@ -1,6 +1,6 @@
 #include "ads/AdsTest.h"
 
-#include "ads/PlaceholderReader.h"
+#include "ads/common/PlaceholderReader.h"
 #include "content/ads/AdObjects.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/UiInspector.h"

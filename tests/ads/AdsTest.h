@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/Tavrion.h"
+#include "ads/startup/Tavrion.h"
 #include "engine/storage/Json.h"
 #include "services/local/AdStage.h"
 #include "services/local/StandIns.h"

@@ -1,5 +1,5 @@
 #include "ads/AdsTest.h"
-#include "ads/RectangleHooks.h"
+#include "ads/hooks/RectangleHooks.h"
 
 namespace magpie {
 namespace {

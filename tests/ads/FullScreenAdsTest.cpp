@@ -1,6 +1,6 @@
 #include "ads/AdsTest.h"
-#include "ads/InterAdsManager.h"
-#include "ads/RewardedVideoManger.h"
+#include "ads/formats/InterAdsManager.h"
+#include "ads/formats/RewardedVideoManger.h"
 #include "engine/ui/UiInspector.h"
 #include "framework/events/EventHandler.h"
 #include "framework/state/DevGameConstants.h"

@@ -1,6 +1,6 @@
 #include "engine/render/Quality.h"
 #include "ads/AdsTest.h"
-#include "ads/QualityAdjuster.h"
+#include "ads/common/QualityAdjuster.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Screen.h"
 

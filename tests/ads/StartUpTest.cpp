@@ -1,8 +1,8 @@
 #include "ads/AdsTest.h"
-#include "ads/DailyNotification.h"
-#include "ads/FirebaseManager.h"
-#include "ads/PlaceholderReader.h"
-#include "ads/RectangleHooks.h"
+#include "ads/analytics/FirebaseManager.h"
+#include "ads/common/PlaceholderReader.h"
+#include "ads/hooks/RectangleHooks.h"
+#include "ads/prompts/DailyNotification.h"
 #include "content/ads/AdObjects.h"
 #include "engine/ui/UiInspector.h"
 

@@ -3,11 +3,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/Files.h"
+#include "framework/state/DevGameConstants.h"
+#include "heist/flow/GamePlayManager.h"
 #include "heist/goals/PathArrowsAnimator.h"
 #include "heist/watchers/EnemyController.h"
 #include "kits/car/CarController.h"
+#include "kits/markers/HudMarkers.h"
 #include "locks/PKContainer.h"
 #include "support/EngineTest.h"
 
@@ -101,6 +105,9 @@ TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
         {R"("gates": [{"at": [0, 5], "width": 0}])", "gates[0].width: expected a number above 0"},
         {R"("breakables": [{"prop": "piano_stool", "at": [0, 5]}])", "breakables[0].prop"},
         {R"("breakables": [{"at": [0, 5]}])", "breakables[0].prop"},
+        {R"("missions": [{"kind": "vault", "at": [0, 5]}])", "missions[0].kind: a mission prop is"},
+        {R"("missions": [{"kind": "door"}])", "missions[0].at"},
+        {R"("vanish": 1)", "vanish"},
     };
     for (const auto& [fields, expected] : cases) EXPECT_THAT(ErrorOf(fields), testing::HasSubstr(expected)) << fields;
     EXPECT_EQ(ErrorOf(R"("guards": [{"route": [0, 5]}])"), "no error");
@@ -284,6 +291,82 @@ TEST_F(HeistLevelTest, AStolenCarsDoorStaysOpenWhileItWaitsAndSwingsShutOnceItIs
     RunFor(1);
     CarController::activePlayerVehicle = {};
     EXPECT_LT(swung(), 0.5f);
+}
+
+TEST_F(HeistLevelTest, MissionPropsOpenForThePlayerAndTheChargeWaitsForHim) {
+    const HeistLevel level = ReadHeistLevel(Level(R"("missions": [{"kind": "entry", "at": [3, 3]},
+        {"kind": "boards", "at": [-3, 3]}, {"kind": "door", "at": [-3, 8]}, {"kind": "charge", "at": [3, 9]}])"),
+                                            "test.json");
+    std::vector<Objectives> sets(1);
+    BuildHeistLevel(level, sets, 0);
+    auto& flow = Object::Create("Level").Add<GamePlayManager>();
+    flow.lockPickButton = Object::Create("Unlock");
+    flow.lockPickButton->SetActive(false);
+    Object& thief = Object::Create("Thief", {0, 0, 0});
+    thief.tag = DevGameConstants::PLAYER_TAG;
+    thief.Add<BoxCollider>(Vec3{0.5f, 1.8f, 0.5f}, Vec3{0, 0.9f, 0});
+    thief.Add<RigidBody>().isKinematic = true;
+    Frames();
+    const auto leaf = [](int index, const char* kind, const char* part) {
+        return Object::Find(fmt::format("Mission {}: {}", index, kind))->FindChild(part);
+    };
+    // Angles read back in [0, 360): how far from rest, either way.
+    const auto turned = [](float angle) { return std::min(angle, 360 - angle); };
+    RunFor(1.5f);
+    EXPECT_GT(turned(leaf(1, "entry", "Door")->LocalEuler().y), 50) << "the back door swings open by itself";
+    const auto heldShut = [&] { return turned(leaf(3, "door", "Door")->LocalEuler().y) < 1; };
+    const auto prised = [&] { return turned(leaf(2, "boards", "Boards")->LocalEuler().z) > 50; };
+    EXPECT_TRUE(heldShut());
+    EXPECT_FALSE(prised());
+    Object& charge = *leaf(4, "charge", "Charge");
+    EXPECT_FALSE(charge.ActiveSelf());
+
+    const auto offered = [&] { return flow.lockPickButton->ActiveSelf(); };
+    thief.SetPosition({-3, 0, 2});
+    RunFor(1.5f);
+    EXPECT_TRUE(prised());
+    EXPECT_FALSE(offered()) << "no door is ahead of the cupboard's sensor";
+    thief.SetPosition({-3, 0, 7});
+    RunFor(1.5f);
+    EXPECT_FALSE(prised()) << "the boards fall back once he has gone";
+    EXPECT_TRUE(offered()) << "standing at the keypad offers the button";
+    EXPECT_TRUE(heldShut()) << "only the button opens it";
+    thief.SetPosition({3, 0, 3});
+    RunFor(0.5f);
+    EXPECT_FALSE(offered()) << "walking off takes the offer away";
+    const Vec3 crate = leaf(4, "charge", "Crate")->Position();
+    thief.SetPosition({3, 0, 7});
+    RunFor(1);
+    EXPECT_TRUE(charge.ActiveSelf());
+    EXPECT_GT(Length(leaf(4, "charge", "Crate")->Position() - crate), 0.3f) << "the blast throws the crates";
+}
+
+TEST_F(HeistLevelTest, OnlookersGatherAtTheFirstCashMachineAndTheAlarmLightsOverTheLast) {
+    const HeistLevel level = ReadHeistLevel(
+        Level(R"("place": "street", "spawn": {"at": [-30, 4.6]}, "objectives": [{"text": "Rob", "targets":
+                 [{"atm": [-6, 6.4], "yaw": 180}, {"atm": [6, 6.4], "yaw": 180}, {"place": [20, 0]}]}])"),
+        "test.json");
+    std::vector<Objectives> sets(1);
+    BuildHeistLevel(level, sets, 0);
+    Frames();
+    const auto shown = [](const char* name) { return Object::Find(name, Search::IncludeInactive)->ActiveSelf(); };
+    Object& first = *sets[0].targets.at(0);
+    Object& second = *sets[0].targets.at(1);
+    // As the objective chain does: each comes up in turn and is put away once done.
+    first.SetActive(true);
+    Frames();
+    EXPECT_TRUE(HudMarkers::visible);
+    EXPECT_FALSE(shown("Onlookers"));
+    first.SetActive(false);
+    EXPECT_TRUE(shown("Onlookers"));
+    EXPECT_TRUE(Object::Find("Onlookers")->FindChild("Crowd")->ActiveSelf());
+    EXPECT_FALSE(HudMarkers::visible);
+    EXPECT_FALSE(shown("Alarm beacon"));
+    second.SetActive(true);
+    EXPECT_TRUE(HudMarkers::visible);
+    second.SetActive(false);
+    EXPECT_TRUE(shown("Alarm beacon"));
+    EXPECT_TRUE(HudMarkers::visible) << "the way to the getaway keeps its marker";
 }
 
 TEST_F(HeistLevelTest, EveryContractTargetAndGetawayCanBeWalkedToFromTheSpawnPoint) {

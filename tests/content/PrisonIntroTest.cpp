@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <thread>
 
 namespace magpie {
 namespace {
@@ -66,8 +65,6 @@ TEST_F(PrisonIntroTest, TheDialogueRunsOverQuietMusicWithNoWhistle) {
     for (int frame = 0; frame < 6 * 60; ++frame) {
         Frames();
         output.Update();
-        // Long clips are made on a worker while the sound waits; virtual time would otherwise outrun it.
-        if (frame % 30 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         const std::vector<float> mixed = output.Mix(1.f / 60);
         heard.insert(heard.end(), mixed.begin(), mixed.end());
     }

@@ -1,8 +1,8 @@
 #include "Ads.h"
 
 #include "Commands.h"
-#include "ads/InterAdsManager.h"
-#include "ads/Tavrion.h"
+#include "ads/formats/InterAdsManager.h"
+#include "ads/startup/Tavrion.h"
 #include "engine/Core.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/Files.h"

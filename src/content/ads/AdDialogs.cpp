@@ -1,9 +1,9 @@
 #include "content/ads/AdDialogs.h"
 
-#include "ads/InterAdsManager.h"
-#include "ads/OrientedDialogs.h"
-#include "ads/RateUsDialogs.h"
-#include "ads/UserConsentManager.h"
+#include "ads/formats/InterAdsManager.h"
+#include "ads/prompts/OrientedDialogs.h"
+#include "ads/prompts/RateUsDialogs.h"
+#include "ads/startup/UserConsentManager.h"
 #include "content/ui/Widgets.h"
 #include "menus/languages/FixedTexts.h"
 

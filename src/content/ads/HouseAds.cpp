@@ -1,5 +1,5 @@
 #include "content/ads/HouseAds.h"
-#include "ads/SceneHooks.h"
+#include "ads/hooks/SceneHooks.h"
 
 #include "content/ui/Widgets.h"
 #include "engine/storage/Assets.h"

@@ -1,9 +1,9 @@
 #include "content/ads/SplashScene.h"
 
-#include "ads/FirebaseManager.h"
-#include "ads/QualityAdjuster.h"
-#include "ads/Tavrion.h"
-#include "ads/UserConsentManager.h"
+#include "ads/analytics/FirebaseManager.h"
+#include "ads/common/QualityAdjuster.h"
+#include "ads/startup/Tavrion.h"
+#include "ads/startup/UserConsentManager.h"
 #include "content/ads/AdDialogs.h"
 #include "content/ads/AdObjects.h"
 #include "content/framework/FrameworkObjects.h"

@@ -1,6 +1,6 @@
 #include "content/economy/ScreenParts.h"
 
-#include "ads/RewardedVideoManger.h"
+#include "ads/formats/RewardedVideoManger.h"
 #include "engine/render/Texture.h"
 
 namespace magpie::screens::parts {

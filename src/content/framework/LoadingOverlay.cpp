@@ -1,4 +1,4 @@
-#include "ads/RectangleHooks.h"
+#include "ads/hooks/RectangleHooks.h"
 #include "content/framework/Popups.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/Random.h"

@@ -7,6 +7,7 @@
 #include "content/economy/EconomyObjects.h"
 #include "content/heist/HeistLocks.h"
 #include "content/heist/HeistWatchers.h"
+#include "content/heist/MissionProps.h"
 #include "content/heist/StreetJobs.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/Theme.h"
@@ -323,6 +324,7 @@ world::Place PlanHeistPlace(const HeistLevel& level) {
     for (const LevelSwitch& light : level.switches) place.KeepClear(light.at, 0.8f);
     for (const LevelGate& gate : level.gates) place.KeepClear(gate.at, gate.width / 2);
     for (const LevelBreakable& prop : level.breakables) place.KeepClear(prop.at, 0.8f);
+    for (const LevelMissionProp& prop : level.missions) place.KeepClear(prop.at, 1.2f);
     if (level.contract) {
         const LevelTarget& finish = level.contract->finish;
         place.KeepClear(finish.at, std::max(finish.size.x, finish.size.y) / 2);
@@ -391,6 +393,8 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     for (std::size_t gate = 0; gate < level.gates.size(); ++gate) BuildGate(place, level.gates[gate], int(gate));
     for (std::size_t prop = 0; prop < level.breakables.size(); ++prop)
         BuildBreakable(place, level.breakables[prop], int(prop));
+    BuildMissionProps(place, level.missions);
+    ChainMissionPoints(built.jobs);
     for (const LevelLoot& loot : level.loot) {
         Object& item = Object::Create(CatalogueItem(loot.item).Name, place.Point(loot.at));
         item.SetEulerAngles({0, loot.yaw, 0});

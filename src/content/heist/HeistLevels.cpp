@@ -253,7 +253,8 @@ HeistLevel ReadHeistLevel(const std::string& asset) { return ReadHeistLevel(Asse
 
 HeistLevel ReadHeistLevel(const Json& description, std::string source) {
     description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards", "locks", "picks", "sleepers",
-                           "cameras", "dogs", "lasers", "switches", "gates", "breakables", "contract"});
+                           "cameras", "dogs", "lasers", "switches", "gates", "breakables", "missions", "vanish",
+                           "contract"});
     HeistLevel level;
     level.source = std::move(source);
     level.title = description["title"].Required().String();
@@ -317,6 +318,15 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
         world::ReadProp(name);
         level.breakables.push_back({name.String(), prop["at"].Required(), prop["yaw"].Float(0)});
     }
+    for (const Json& prop : description["missions"].Items()) {
+        prop.AllowOnly({"kind", "at", "yaw"});
+        const Json kind = prop["kind"].Required();
+        const std::array<std::string_view, 4> kinds{"boards", "door", "entry", "charge"};
+        if (std::ranges::find(kinds, kind.String()) == kinds.end())
+            kind.Fail("a mission prop is \"boards\", \"door\", \"entry\" or \"charge\"");
+        level.missions.push_back({kind.String(), prop["at"].Required(), prop["yaw"].Float(0)});
+    }
+    level.vanish = description["vanish"].Bool(false);
     return level;
 }
 

@@ -57,6 +57,13 @@ struct LevelBreakable {
     float yaw = 0;
 };
 
+/// A piece of the level's own story, of a `kind`: "boards", "door", "entry" or "charge".
+struct LevelMissionProp {
+    std::string kind;
+    Json at;
+    float yaw = 0;
+};
+
 /// One objective set: its targets are reached in order, under one objective text.
 struct LevelObjective {
     std::string text;
@@ -171,6 +178,8 @@ struct HeistLevel {
     std::vector<LevelSwitch> switches;
     std::vector<LevelGate> gates;
     std::vector<LevelBreakable> breakables;
+    std::vector<LevelMissionProp> missions;
+    bool vanish = false;                   ///< Offers the player the vanishing trick.
     std::optional<LevelContract> contract; ///< A contract's level has this instead of objectives.
 };
 

@@ -8,6 +8,7 @@
 #include "content/framework/FrameworkObjects.h"
 #include "content/heist/HeistBuilder.h"
 #include "content/heist/HeistHud.h"
+#include "content/heist/MissionProps.h"
 #include "content/heist/StreetJobs.h"
 #include "content/locks/Lockables.h"
 #include "economy/contracts/ContractManager.h"
@@ -143,6 +144,7 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
     const std::string& topLine = plan.objectives.empty() ? plan.title : plan.objectives.front().text;
     WireStreetJobs(manager, BuildHeistHud(manager, player, topLine, reach), built.jobs);
     BuildHintButton(manager);
+    if (plan.vanish) BuildVanishSkill(manager);
     if (!built.guards.empty()) BuildGuardHelp(manager, built.guards.front()->Owner().Position());
     manager.lockPickButton = lockables::BuildUnlockButton(*manager.controlCanvas);
     return manager;

@@ -1,7 +1,7 @@
 #include "content/locks/LockParts.h"
 
-#include "ads/AdEnums.h"
-#include "ads/Tavrion.h"
+#include "ads/common/AdEnums.h"
+#include "ads/startup/Tavrion.h"
 #include "content/ui/Theme.h"
 #include "engine/Core.h"
 #include "engine/render/Camera.h"

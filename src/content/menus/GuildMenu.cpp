@@ -2,7 +2,7 @@
 // highlighter that leads a new player through them.
 
 #include "content/menus/GuildMenu.h"
-#include "ads/RectangleHooks.h"
+#include "ads/hooks/RectangleHooks.h"
 
 #include "content/economy/EconomyScreens.h"
 #include "content/framework/Popups.h"

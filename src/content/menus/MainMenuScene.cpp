@@ -1,6 +1,6 @@
 #include "content/menus/MainMenuScene.h"
 
-#include "ads/UserConsentManager.h"
+#include "ads/startup/UserConsentManager.h"
 #include "content/ads/AdDialogs.h"
 #include "content/ads/AdObjects.h"
 #include "content/economy/EconomyObjects.h"

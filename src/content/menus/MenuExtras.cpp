@@ -1,6 +1,6 @@
 #include "content/menus/MenuExtras.h"
 
-#include "ads/AdsAnalyticsManager.h"
+#include "ads/hooks/AdsAnalyticsManager.h"
 #include "content/art/people/Person.h"
 #include "content/ui/Parts.h"
 #include "economy/wardrobe/Wardrobe.h"

@@ -1,7 +1,7 @@
 // The panel menu: the main screen, the modes, the hub of the heist modes and the pages around them.
 
 #include "content/menus/PanelMenu.h"
-#include "ads/SceneHooks.h"
+#include "ads/hooks/SceneHooks.h"
 
 #include "content/economy/EconomyScreens.h"
 #include "content/economy/ScreenParts.h"
@@ -124,8 +124,8 @@ public:
     }
 };
 
-void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
-    Object& root = main.Owner();
+/// The game's name and motto, top left, over the lit street.
+void BuildBrand(Object& root) {
     Object& brand = Group(root, "Brand", At(kTopLeft, {theme::kMargin, -theme::kMargin}, {420, 110}));
     Icon(brand, icons::kGem, At(kLeft, {0, 10}, {64, 64}), theme::kAction);
     Text& name = Title(brand, "MAGPIE", Inset(80, 0, 0, 30), Align::Left);
@@ -135,7 +135,10 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
     Text& motto = HudLabel(brand, "ALL THAT GLITTERS IS YOURS", BottomBand(0, 28, 0), Align::Left);
     motto.fontSize = theme::kSmallSize;
     motto.color = theme::kAction;
+}
 
+/// The column of ways in, with the first start's word beside Play. Answers the button analytics that the links share.
+GAListener& BuildMainColumn(PanelMenuParts& menu, Object& root, MainPanel& main) {
     Object& column = Column(root, At(kLeft, {theme::kMargin, 0}, {380, 5 * theme::kTouchSize + 4 * 12}), 12);
     // Button analytics that are switched off, kept on the buttons that they would count.
     GAListener& clicks = root.Add<GAListener>();
@@ -157,6 +160,18 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
     menu.shopButton = &BigButton(column, "OpenCharacters", "Characters", icons::kUsers);
     BigButton(column, "ChangeControls", "Controls", icons::kSettings).onClick.Add(main, &MainPanel::ChangeControls);
 
+    return clicks;
+}
+
+/// The balances, the coin gift and the language button, top right.
+struct MainPills {
+    coinmanager& wallet;
+    Button& gift;
+    Button& language;
+    Image& flag;
+};
+
+MainPills BuildPills(Object& root) {
     Object& pills =
         Row(root, At(kTopRight, {-theme::kMargin, -theme::kMargin}, {700, theme::kTouchSize}), 12, anchors::kRight);
     screens::SilverPill(pills);
@@ -168,6 +183,11 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
     Image& flag = Picture(language.Owner(), {}, At(anchors::kRight, {-10, 0}, {42, 28}));
     IconOf(language).Owner().Require<UiRect>().Place(At(anchors::kLeft, {12, 0}, {36, 36}));
 
+    return {wallet, gift, language, flag};
+}
+
+/// The links along the bottom left, and Quit at the bottom right.
+void BuildLinks(PanelMenuParts& menu, Object& root, MainPanel& main, GAListener& clicks) {
     Object& links = Row(root, At(kBottomLeft, {theme::kMargin, theme::kBannerStrip + 12}, {3 * 72 + 2 * 12, 72}), 12,
                         anchors::kLeft);
     Button& moreGames = IconButton(links, "MoreGames", icons::kPhone, Sized(72, 72));
@@ -183,8 +203,10 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
         &DangerButton(root, "BackGame", "Quit",
                       At(kBottomRight, {-theme::kMargin, theme::kBannerStrip + 12}, {200, 72}), icons::kPower);
     menu.quitButton->onClick.Add(clicks, &GAListener::Exit_BtnClick);
+}
 
-    // Dialogs of the main screen, over everything.
+/// The language picker, over everything; the top bar's button opens it and shows the chosen flag.
+void BuildLanguagePicker(Object& canvas, MainPanel& main, Button& language, Image& flag) {
     Object& picker = Dimmer(canvas, "LanguagePanel");
     const DialogParts dialog = Dialog(picker, "Dialog", "Language", {720, 500});
     LanguageSelectionScript& languages = picker.Add<LanguageSelectionScript>();
@@ -215,10 +237,19 @@ void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
     }
     CloseButton(dialog.panel, "CloseLanguages").onClick.Add(picker, &Object::SetActive, false);
     language.onClick.Add(picker, &Object::SetActive, true);
+}
 
-    Object& claim = screens::CoinGift(canvas, wallet);
+void BuildMain(PanelMenuParts& menu, Object& canvas, MainPanel& main) {
+    Object& root = main.Owner();
+    BuildBrand(root);
+    GAListener& clicks = BuildMainColumn(menu, root, main);
+    const MainPills pills = BuildPills(root);
+    BuildLinks(menu, root, main, clicks);
+    // Dialogs of the main screen, over everything.
+    BuildLanguagePicker(canvas, main, pills.language, pills.flag);
+    Object& claim = screens::CoinGift(canvas, pills.wallet);
     CloseButton(*claim.FindChild("Panel"), "CloseCoinGift").onClick.Add(claim, &Object::SetActive, false);
-    gift.onClick.Add(claim, &Object::SetActive, true);
+    pills.gift.onClick.Add(claim, &Object::SetActive, true);
 }
 
 void BuildModes(Object& canvas, ModeSelection& modes, const HeaderParts& header) {

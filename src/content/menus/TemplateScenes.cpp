@@ -1,12 +1,12 @@
 // The small checkpoint game: its menu "Manu" and its level scene "GamePlay", both on the night street.
 
 #include "content/menus/TemplateScenes.h"
-#include "ads/AdsAnalyticsManager.h"
-#include "ads/AdsPlugin.h"
-#include "ads/RectangleHooks.h"
-#include "ads/SceneHooks.h"
+#include "ads/hooks/AdsAnalyticsManager.h"
+#include "ads/hooks/AdsPlugin.h"
+#include "ads/hooks/RectangleHooks.h"
+#include "ads/hooks/SceneHooks.h"
 
-#include "ads/Tavrion.h"
+#include "ads/startup/Tavrion.h"
 #include "content/ads/AdObjects.h"
 #include "content/art/MeshBuilder.h"
 #include "content/economy/EconomyObjects.h"

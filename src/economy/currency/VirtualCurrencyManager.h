@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/RewardedVideoManger.h"
+#include "ads/formats/RewardedVideoManger.h"
 #include "framework/DevBehaviour.h"
 
 namespace magpie {

@@ -1,6 +1,6 @@
 #include "economy/currency/coinmanager.h"
 
-#include "ads/Tavrion.h"
+#include "ads/startup/Tavrion.h"
 #include "economy/Feedback.h"
 #include "economy/currency/Money.h"
 #include "engine/Core.h"

@@ -1,6 +1,6 @@
 #include "economy/wardrobe/CustomizationSelection.h"
 
-#include "ads/Tavrion.h"
+#include "ads/startup/Tavrion.h"
 #include "economy/Feedback.h"
 #include "economy/currency/coinmanager.h"
 #include "economy/wardrobe/Outfit.h"

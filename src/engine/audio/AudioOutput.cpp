@@ -14,7 +14,8 @@
 namespace magpie {
 namespace {
 
-/// Longer clips are synthesised on a worker thread, and join in once they are ready.
+/// Longer clips are synthesised on a worker thread, and join in once they are ready. A mix into memory waits for
+/// each instead, so that what it hears does not hang on how busy the machine is.
 constexpr float kLongestClipMadeInFrame = 2;
 /// A sound that is found this young still starts from its first sample.
 constexpr float kLateStartGrace = 0.4f;
@@ -38,8 +39,9 @@ void QuietenSoundLibraries() {
 /// A clip's samples on the device.
 class Buffer {
 public:
-    explicit Buffer(AudioClipPtr clip) : clip_(std::move(clip)) {
-        const auto policy = clip_->Length() > kLongestClipMadeInFrame ? std::launch::async : std::launch::deferred;
+    Buffer(AudioClipPtr clip, bool madeInFrame) : clip_(std::move(clip)) {
+        const bool onWorker = !madeInFrame && clip_->Length() > kLongestClipMadeInFrame;
+        const auto policy = onWorker ? std::launch::async : std::launch::deferred;
         samples_ = std::async(policy, &AudioClip::Render, clip_.get());
     }
     ~Buffer() { alDeleteBuffers(1, &name_); }
@@ -119,6 +121,7 @@ public:
     std::unique_ptr<ALCcontext, decltype(&ReleaseContext)> context{nullptr, ReleaseContext};
     std::map<const AudioClip*, Buffer> buffers;
     std::map<std::uint64_t, Channel> channels; ///< By the id of their sound.
+    bool toMemory = false;
 };
 
 AudioOutput::AudioOutput(Target target) : mixer_(std::make_unique<Mixer>()) {
@@ -129,7 +132,7 @@ AudioOutput::AudioOutput(Target target) : mixer_(std::make_unique<Mixer>()) {
                                         ALC_FREQUENCY,
                                         AudioClip::kSampleRate,
                                         0};
-    const bool toMemory = target == Target::Memory;
+    const bool toMemory = mixer_->toMemory = target == Target::Memory;
     if (!toMemory) QuietenSoundLibraries();
     mixer_->device.reset(toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (mixer_->device)
@@ -156,7 +159,8 @@ void AudioOutput::Update() {
     });
     std::erase_if(mixer_->buffers, [](const auto& buffer) { return buffer.second.Abandoned(); });
     for (const PlayingSound& sound : stage.sounds) {
-        const ALuint buffer = mixer_->buffers.try_emplace(sound.clip.get(), sound.clip).first->second.Name();
+        const ALuint buffer =
+            mixer_->buffers.try_emplace(sound.clip.get(), sound.clip, mixer_->toMemory).first->second.Name();
         if (!buffer || sound.time < 0 || !sound.source) continue;
         const float offset = sound.time < kLateStartGrace ? 0 : sound.time;
         mixer_->channels.try_emplace(sound.id, buffer, offset).first->second.Follow(sound, hasListener, stage.Held());

@@ -1,7 +1,7 @@
 // How a level is won, and what it pays.
 
-#include "ads/AdsAnalyticsManager.h"
-#include "ads/AppsflyerLogs.h"
+#include "ads/analytics/AppsflyerLogs.h"
+#include "ads/hooks/AdsAnalyticsManager.h"
 #include "economy/contracts/ContractManager.h"
 #include "economy/currency/VirtualCurrencyManager.h"
 #include "economy/experience/PlayerStatsHandler.h"

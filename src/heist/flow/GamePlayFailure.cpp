@@ -1,6 +1,6 @@
 // How a level is lost, and how a video wins it back.
 
-#include "ads/Tavrion.h"
+#include "ads/startup/Tavrion.h"
 #include "engine/Core.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"

@@ -2,8 +2,8 @@
 
 #include "heist/flow/GamePlayManager.h"
 
-#include "ads/InterAdsManager.h"
-#include "ads/Tavrion.h"
+#include "ads/formats/InterAdsManager.h"
+#include "ads/startup/Tavrion.h"
 #include "economy/items/InventoryItemsManager.h"
 #include "economy/items/ItemInfoHandler.h"
 #include "engine/Core.h"

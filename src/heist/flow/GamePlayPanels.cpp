@@ -1,7 +1,7 @@
 // The level flow's panels, pausing, and the ways out of the level.
 
-#include "ads/AdsAnalyticsManager.h"
-#include "ads/Tavrion.h"
+#include "ads/hooks/AdsAnalyticsManager.h"
+#include "ads/startup/Tavrion.h"
 #include "economy/backpack/StolenItemsInventory.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"

@@ -1,6 +1,6 @@
 #include "heist/flow/PanelHooks.h"
 
-#include "ads/Tavrion.h"
+#include "ads/startup/Tavrion.h"
 #include "economy/currency/coinmanager.h"
 #include "engine/Core.h"
 #include "engine/ui/Text.h"

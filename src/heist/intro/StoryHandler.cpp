@@ -1,6 +1,6 @@
 #include "heist/intro/StoryHandler.h"
 
-#include "ads/Tavrion.h"
+#include "ads/startup/Tavrion.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"

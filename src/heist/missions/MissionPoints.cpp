@@ -22,7 +22,9 @@ void EnableFinalPoint::OnDisable() {
 
 void EnableNextPoint::OnEnable() {
     Switch(civilians, true);
-    Schedule("HidePanelAlert", 2, [] { GamePlayManager::instance->HidePanelAlert(); });
+    Schedule("HidePanelAlert", 2, [] {
+        if (GamePlayManager::instance) GamePlayManager::instance->HidePanelAlert();
+    });
 }
 
 void EnableNextPoint::EnablingNextPoint() {

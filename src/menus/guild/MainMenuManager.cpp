@@ -1,6 +1,6 @@
 #include "menus/guild/MainMenuManager.h"
 
-#include "ads/AdsAnalyticsManager.h"
+#include "ads/hooks/AdsAnalyticsManager.h"
 #include "economy/Feedback.h"
 #include "economy/contracts/ContractManager.h"
 #include "engine/Core.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/RewardedVideoManger.h"
+#include "ads/formats/RewardedVideoManger.h"
 #include "economy/EconomyHooks.h"
 #include "engine/core/Scenes.h"
 #include "heist/intro/StoryTold.h"

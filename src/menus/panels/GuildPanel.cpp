@@ -1,7 +1,7 @@
 #include "menus/panels/GuildPanel.h"
 
-#include "ads/InterAdsManager.h"
-#include "ads/Tavrion.h"
+#include "ads/formats/InterAdsManager.h"
+#include "ads/startup/Tavrion.h"
 #include "engine/Core.h"
 #include "engine/Ui.h"
 #include "framework/events/EventHandler.h"

@@ -1,7 +1,7 @@
 #include "menus/panels/MainPanel.h"
 
-#include "ads/AdsAnalyticsManager.h"
-#include "ads/Tavrion.h"
+#include "ads/hooks/AdsAnalyticsManager.h"
+#include "ads/startup/Tavrion.h"
 #include "economy/currency/VirtualCurrencyManager.h"
 #include "engine/Core.h"
 #include "engine/core/Engine.h"

@@ -1,7 +1,7 @@
 #include "menus/panels/StoryPanel.h"
 
-#include "ads/InterAdsManager.h"
-#include "ads/Tavrion.h"
+#include "ads/formats/InterAdsManager.h"
+#include "ads/startup/Tavrion.h"
 #include "engine/Core.h"
 #include "engine/ui/Button.h"
 #include "framework/state/DevGameConstants.h"

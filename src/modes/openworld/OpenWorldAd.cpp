@@ -1,6 +1,6 @@
 #include "modes/openworld/OpenWorldAd.h"
 
-#include "ads/InterAdsManager.h"
+#include "ads/formats/InterAdsManager.h"
 #include "engine/Core.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/LineRenderer.h"

@@ -1,8 +1,8 @@
 #include "modes/openworld/QuestSystem.h"
 
-#include "ads/AppsflyerLogs.h"
-#include "ads/InterAdsManager.h"
-#include "ads/Tavrion.h"
+#include "ads/analytics/AppsflyerLogs.h"
+#include "ads/formats/InterAdsManager.h"
+#include "ads/startup/Tavrion.h"
 #include "economy/currency/coinmanager.h"
 #include "economy/items/InventoryItemsManager.h"
 #include "economy/items/ItemInfoHandler.h"

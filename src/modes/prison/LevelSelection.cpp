@@ -1,7 +1,7 @@
 #include "modes/prison/LevelSelection.h"
 
-#include "ads/InterAdsManager.h"
-#include "ads/Tavrion.h"
+#include "ads/formats/InterAdsManager.h"
+#include "ads/startup/Tavrion.h"
 #include "engine/Core.h"
 #include "engine/animation/Timeline.h"
 #include "engine/audio/AudioSource.h"

@@ -1,8 +1,8 @@
 #include "modes/prison/PrisonGameManager.h"
 
-#include "ads/AppsflyerLogs.h"
-#include "ads/InterAdsManager.h"
-#include "ads/Tavrion.h"
+#include "ads/analytics/AppsflyerLogs.h"
+#include "ads/formats/InterAdsManager.h"
+#include "ads/startup/Tavrion.h"
 #include "economy/currency/coinmanager.h"
 #include "engine/Core.h"
 #include "engine/Ui.h"

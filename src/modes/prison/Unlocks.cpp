@@ -1,6 +1,6 @@
 #include "modes/prison/Unlocks.h"
 
-#include "ads/Tavrion.h"
+#include "ads/startup/Tavrion.h"
 #include "engine/Core.h"
 #include "engine/Ui.h"
 #include "engine/physics/Collider.h"

@@ -1,6 +1,6 @@
 #include "modes/topdown/TopDownGameManager.h"
 
-#include "ads/AppsflyerLogs.h"
+#include "ads/analytics/AppsflyerLogs.h"
 #include "economy/wardrobe/Wardrobe.h"
 #include "engine/Core.h"
 #include "engine/animation/Animator.h"

@@ -1,6 +1,6 @@
 #include "modes/topdown/TopDownMenus.h"
 
-#include "ads/Tavrion.h"
+#include "ads/startup/Tavrion.h"
 #include "economy/wardrobe/Wardrobe.h"
 #include "engine/Core.h"
 #include "engine/render/MeshRenderer.h"

@@ -62,6 +62,8 @@ TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
         {R"("objectives": [{"text": "a", "targets": []}])", "objectives[0].targets: an objective needs"},
         {R"("objectives": [])", "objectives: a level needs at least one objective"},
         {R"("guards": [{"route": [[0, 5]], "speed": 0}])", "guards[0].speed: expected a number above 0"},
+        {R"("floodlights": [{"at": [0, 5], "range": 0}])", "floodlights[0].range: expected a number above 0"},
+        {R"("floodlights": [{"at": [0, 5], "rooms": ["hall"]}])", "floodlights[0].rooms: is not a known field"},
         {R"("guards": [{"route": [[0, 5]], "view": {"angle": 400}}])", "guards[0].view.angle: expected at most 360"},
         {R"("guards": [{"rout": [[0, 5]]}])", "guards[0]"},
         {R"("cameras": [{"at": [0, 5], "view": {"angle": 200}}])", "cameras[0].view.angle: expected at most 180"},

@@ -24,6 +24,7 @@
 #include "heist/missions/StepTutorials.h"
 #include "heist/player/PlayerSpawner.h"
 #include "heist/watchers/EnemyController.h"
+#include "heist/watchers/Laser.h"
 #include "heist/watchers/PlayerDetectionCheck.h"
 #include "heist/watchers/ViewCone.h"
 #include "services/AttributionService.h"
@@ -359,6 +360,25 @@ TEST_F(LevelFlowTest, ImpatientTutorialTapsNeverSkipOrPassAStep) {
         for (int tap = 0; tap < 5; ++tap) tutorial.NextStepStart(0);
         RunFor(2.1f);
         EXPECT_EQ(tutorial.NextStep, expected);
+    }
+}
+
+TEST_F(LevelFlowTest, EachBurnOfALaserTakesItsShareOfHealthAndTheLastLosesTheLevel) {
+    // A level without a health bar has lasers that burn nothing: that is no fault.
+    for (const bool withBar : {false, true}) {
+        Load(0);
+        if (withBar) Level().healthbar = Object::Create("Health").Add<Image>();
+        Object& beam = Object::Create("Beam", {-10, 0, 0});
+        beam.Add<BoxCollider>(Vec3{2}).isTrigger = true;
+        beam.Add<Laser>().damagee = 0.25f;
+        for (int burn = 1; burn <= 4; ++burn) {
+            StandAt({-10, 0, 0}, 0.1f);
+            StandAt({}, 0.1f);
+            if (withBar) {
+                EXPECT_FLOAT_EQ(Level().healthbar->fillAmount, 1 - 0.25f * float(burn)) << burn;
+            }
+            EXPECT_EQ(Level().levelFailPanel->ActiveSelf(), withBar && burn == 4) << burn;
+        }
     }
 }
 

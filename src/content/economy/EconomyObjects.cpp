@@ -2,6 +2,7 @@
 
 #include "content/art/items/ItemModels.h"
 #include "content/economy/Tuning.h"
+#include "content/ui/Theme.h"
 #include "economy/backpack/StolenItemsInventory.h"
 #include "economy/contracts/ContractHandler.h"
 #include "economy/contracts/ContractManager.h"
@@ -18,6 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/storage/Assets.h"
+#include "heist/reticle/RayCastHit.h"
 
 namespace magpie {
 namespace {
@@ -141,9 +143,17 @@ ItemInfoHandler& MakeStealable(Object& object, int itemID, std::string tag) {
     const Vec3 size = art::ItemSize(itemID);
     const Vec3 target = glm::max(size, Vec3{kLeastTargetSize});
     object.tag = std::move(tag);
-    object.Add<MeshRenderer>(art::ItemMesh(itemID), art::ItemMaterial());
+    const MaterialPtr normal = art::ItemMaterial();
+    object.Add<MeshRenderer>(art::ItemMesh(itemID), normal);
     object.Add<BoxCollider>(target, Vec3{0, target.y / 2, 0});
     AddGlint(object, size);
+    // Under the reticle it stands out from the clutter around it with a warm outline and rim.
+    auto& highlight = object.Add<RayCastHit>();
+    highlight.normalMaterial = normal;
+    highlight.raycastedMaterial = std::make_shared<Material>(*normal);
+    highlight.raycastedMaterial->outlineColor = theme::kAction;
+    highlight.raycastedMaterial->outlineWidth = 5;
+    highlight.raycastedMaterial->rimColor = theme::kAction.WithAlpha(0.6f);
     return AddItemInfo(object, itemID);
 }
 

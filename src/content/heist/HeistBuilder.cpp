@@ -19,6 +19,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Effect.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -155,6 +156,52 @@ void BuildLightSwitch(const world::Place& place, const LevelSwitch& plan, int in
     }
 }
 
+/// A lamp over a wall that a motion sensor puts on while the player is in front of it, and out again once he has gone:
+/// a thief sees where he stands in plain view.
+void BuildFloodlight(const world::Place& place, const LevelFloodlight& plan, int index) {
+    static const MeshPtr lamp = MeshBuilder::Deferred([](MeshBuilder& b) {
+        b.Paint(0x2E3338, Finish::Metal).Box({0, 0, 0.05f}, {0.2f, 0.14f, 0.1f}, 0.01f);
+        b.Paint(0x2E3338, Finish::Metal).Box({0, -0.03f, 0.18f}, {0.42f, 0.24f, 0.16f}, 0.02f);
+        b.Paint(0xE5484D).Box({0.14f, 0.1f, 0.05f}, {0.04f, 0.04f, 0.04f});
+    });
+    static const MeshPtr lens = MeshBuilder::Deferred([](MeshBuilder& b) {
+        b.Glow(0xFFF1C9, 1).Box({0, -0.03f, 0.265f}, {0.36f, 0.18f, 0.01f});
+    });
+    constexpr float kHeight = 2.6f;
+    const Vec3 at = Flat(place.Point(plan.at));
+    Object& root = place.Root().AddChild(fmt::format("Floodlight {}", index + 1), at + kUp * kHeight);
+    root.SetLocalEuler({0, plan.yaw, 0});
+    ShowMesh(root, lamp);
+    Object& lit = root.AddChild("Lit");
+    ShowMesh(lit, lens);
+    Object& beam = lit.AddChild("Beam", {0, 0, 0.3f});
+    beam.SetLocalEuler({55, 0, 0});
+    auto& light = beam.Add<Light>(Color::Hex(0xFFF1C9), plan.range * 2.5f, 2.5f);
+    light.type = LightType::Spot;
+    light.spotAngle = 95;
+    light.baked = false;
+    light.halo = 0.5f;
+    lit.SetActive(false);
+
+    Object& sensor = root.AddChild("Sensor");
+    sensor.SetLayer(layers::kIgnoreRaycast);
+    sensor
+        .Add<BoxCollider>(Vec3{plan.range * 2, kTriggerHeight, plan.range},
+                          Vec3{0, kTriggerHeight / 2 - kHeight, plan.range / 2})
+        .isTrigger = true;
+    auto& sees = sensor.Add<OnTriggerAction>();
+    sees.Tag = "Player";
+    const Ref<Object> shown = lit;
+    sees.Action.Add([shown] { Switch(shown, true); });
+    sees.OnTriggerExitEvent.Add([shown] { Switch(shown, false); });
+    auto& click = sensor.Add<AudioSource>();
+    click.clip = ClipOf(Sound::LockClick);
+    click.positional = true;
+    click.playOnEnable = false;
+    const Ref<AudioSource> heard = click;
+    sees.Action.Add([heard] { heard->Play(); });
+}
+
 /// Tells the way out, in the level's alert and its objective line, as soon as the finish shows.
 class EscapeAlert final : public Component {
 public:
@@ -213,6 +260,7 @@ Ref<Object> BuildContractGoals(const world::Place& place, const LevelContract& p
     Object& finish = BuildTarget(place, plan.finish, 0);
     finish.name = "Getaway";
     finish.Add<OnTriggerEnterAction>();
+    finish.Add<FinishPoint>().gameLevel = {0};
     finish.Add<EscapeAlert>().text = plan.escape;
     Object::Create("Goals").Add<StolableItemsList>().items = {finish};
     Object::Create("Finish points").Add<FinishPointActivator>();
@@ -422,6 +470,8 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
         BuildLaser(place, level.lasers[laser], int(laser));
     for (std::size_t index = 0; index < level.switches.size(); ++index)
         BuildLightSwitch(place, level.switches[index], int(index));
+    for (std::size_t index = 0; index < level.floodlights.size(); ++index)
+        BuildFloodlight(place, level.floodlights[index], int(index));
     std::vector<Ref<Object>> contractReach;
     if (level.contract) built.finish = BuildContractGoals(place, *level.contract, contractReach);
 

@@ -1,8 +1,10 @@
 #include "content/heist/HeistHud.h"
 
 #include "content/economy/EconomyScreens.h"
+#include "content/sound/Sounds.h"
 #include "economy/backpack/InventoryUIManager.h"
 #include "economy/items/ItemInfoHandler.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 
 #include "content/ui/HudControls.h"
@@ -17,6 +19,7 @@
 #include "heist/goals/Countdowns.h"
 #include "heist/missions/StepTutorials.h"
 #include "heist/reticle/CrossHairController.h"
+#include "heist/watchers/Laser.h"
 #include "heist/watchers/PlayerDetectionCheck.h"
 #include "kits/tween/TweenAnimation.h"
 #include "kits/tween/Tweens.h"
@@ -154,6 +157,23 @@ void BuildAlertBar(Object& hud, Object& player) {
     Image& fill = parts::Shape(track.Owner(), "Fill", Fill(3), theme::kSuccess);
     fill.fillMode = FillMode::LeftToRight;
     player.Require<PlayerDetectionCheck>().AlertbarFiller = fill;
+}
+
+/// The thief's health under the pause button, in a level whose lasers burn: full and red, it shrinks with each burn.
+void BuildHealthBar(GamePlayManager& level, Object& hud) {
+    if (Object::FindComponents<Laser>(Search::IncludeInactive).empty()) return;
+    // Narrow, and at the right edge, so that the news in the middle of the top clears it even on a 4:3 screen.
+    Object& plate = Plate(hud, "HealthBar",
+                          At(kTopRight, {-theme::kMargin, -theme::kMargin - kTopBar - 8}, {176, kTopBar - 16}), kGlass);
+    Icon(plate, icons::kHeart, At(kLeft, {14, 0}, {32, 32}), theme::kDanger);
+    Image& track = parts::Shape(plate, "Track", Inset(56, 20, 16, 20), theme::kNight);
+    Image& fill = parts::Shape(track.Owner(), "Fill", Fill(3), theme::kDanger);
+    fill.fillMode = FillMode::LeftToRight;
+    level.healthbar = fill;
+    auto& burn = plate.Add<AudioSource>();
+    burn.clip = ClipOf(Sound::LaserZap);
+    burn.playOnEnable = false;
+    level.hitsound = burn;
 }
 
 /// The countdown beside the pause button: a dial, and the time left as text, which turns red and ticks in the last ten
@@ -405,6 +425,7 @@ CrossHairController& BuildHeistHud(GamePlayManager& level, Object& player, std::
     objective.text = std::move(firstLine);
     BuildAlert(level, hud);
     BuildAlertBar(hud, player);
+    BuildHealthBar(level, hud);
     BuildCountdown(hud);
     CrossHairController& reticle = BuildReticle(level, hud, controls);
     reticle.rayCastRange = reach;

@@ -253,8 +253,8 @@ HeistLevel ReadHeistLevel(const std::string& asset) { return ReadHeistLevel(Asse
 
 HeistLevel ReadHeistLevel(const Json& description, std::string source) {
     description.AllowOnly({"title", "place", "spawn", "objectives", "loot", "guards", "locks", "picks", "sleepers",
-                           "cameras", "dogs", "lasers", "switches", "gates", "breakables", "missions", "vanish",
-                           "contract"});
+                           "cameras", "dogs", "lasers", "switches", "floodlights", "gates", "breakables", "missions",
+                           "vanish", "contract"});
     HeistLevel level;
     level.source = std::move(source);
     level.title = description["title"].Required().String();
@@ -307,6 +307,10 @@ HeistLevel ReadHeistLevel(const Json& description, std::string source) {
         read.size = entry["size"].ToVec2(read.size);
         if (read.size.x <= 0 || read.size.y <= 0) entry["size"].Fail("expected a width and a depth above 0");
         level.switches.push_back(std::move(read));
+    }
+    for (const Json& lamp : description["floodlights"].Items()) {
+        lamp.AllowOnly({"at", "yaw", "range"});
+        level.floodlights.push_back({lamp["at"].Required(), lamp["yaw"].Float(0), Positive(lamp["range"], 4)});
     }
     for (const Json& gate : description["gates"].Items()) {
         gate.AllowOnly({"at", "yaw", "width"});

@@ -149,6 +149,14 @@ struct LevelSwitch {
     Vec2 size{1.6f, 1.6f}; ///< Of the ground in front of it that trips it.
 };
 
+/// A security lamp high on a wall, facing `yaw` away from it, that lights the ground in front while the player is
+/// within `range` metres of the wall there.
+struct LevelFloodlight {
+    Json at;
+    float yaw = 0;
+    float range = 4;
+};
+
 /// The job of a contract location: which of its targets the contract asks for is known only when it is played.
 struct LevelContract {
     int location = 0;               ///< A `ContractLocation`.
@@ -176,6 +184,7 @@ struct HeistLevel {
     std::vector<LevelDog> dogs;
     std::vector<LevelLaser> lasers;
     std::vector<LevelSwitch> switches;
+    std::vector<LevelFloodlight> floodlights;
     std::vector<LevelGate> gates;
     std::vector<LevelBreakable> breakables;
     std::vector<LevelMissionProp> missions;

@@ -216,6 +216,13 @@ void BuildContractHeist() {
     const BuiltLevel built = BuildHeistLevel(*plan, manager.gameObjectives, 0);
     spawner.playerObject.assign(std::size_t(people::kThiefCount), player);
     spawner.playerPositions = {{contract->locationID, built.spawn}};
+    if (contract->locationID == ContractLocation::kBank) spawner.playerBankPosition = built.spawn;
+    // The guards of the job's place wait off until the spawner switches on those of the contract's house.
+    auto& guards = Object::Create("Guard spawner").Add<GuardSpawner>();
+    for (const Ref<EnemyController>& guard : built.guards) {
+        guard->Owner().SetActive(false);
+        guards.guardsList.push_back({contract->locationID, guard->Owner()});
+    }
     manager.playerTransform = player;
     const std::string item = CatalogueItem(contract->itemToStole).Name;
     BuildHeistHud(manager, player, fmt::format("{}: steal the {}", plan->title, item), kFirstPersonReach);

@@ -15,6 +15,7 @@
 #include "engine/render/Effect.h"
 #include "heist/watchers/Animal_AI.h"
 #include "heist/watchers/EnemyController.h"
+#include "heist/watchers/Laser.h"
 #include "heist/watchers/ViewCone.h"
 
 namespace magpie::content {
@@ -202,6 +203,8 @@ Object& BuildLaser(const world::Place& place, const LevelLaser& plan, int index)
     trigger.isTrigger = true;
     auto& beam = laser.Add<LaserBeam>();
     beam.length = length;
+    // Besides raising the alarm, each touch burns a quarter of the thief's health: the fourth loses the level.
+    laser.Add<Laser>().damagee = 0.25f;
 
     for (const float end : {-1.f, 1.f}) {
         Object& emitter = laser.AddChild(end < 0 ? "Emitter" : "Receiver", {0, 0, end * length / 2});

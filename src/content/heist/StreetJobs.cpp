@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/goals/FinishPointActivator.h"
+#include "heist/goals/GoalTriggers.h"
 #include "heist/goals/PathArrowsAnimator.h"
 #include "heist/missions/Doors.h"
 #include "heist/missions/Explosives.h"
@@ -110,6 +111,30 @@ public:
         if (!door || !door->Enabled()) return;
         Switch(seat, true);
         SetEnabled(false);
+    }
+};
+
+/// Beside the car-steal cut-scene: while the shot of the car is on, it is the view and the engine turns over; as the
+/// cut-scene gives the thief back, the reticle puts him at the wheel, in the same frame, so that he never stands in
+/// the road meanwhile.
+class DrivesAfterShot final : public Component {
+public:
+    Ref<CrossHairController> reticle;
+    Ref<Object> followCamera;
+    Ref<AudioSource> engine;
+    float time = 0; ///< As the cut-scene's.
+
+    void OnEnable() override {
+        Switch(reticle->stealCarButton, false);
+        Switch(reticle->FpsControls, false);
+        Switch(followCamera, false);
+        if (engine) engine->Play();
+    }
+    void OnStart() override {
+        Schedule("Drive", time, [this] {
+            Owner().Require<Camera>().SetEnabled(false);
+            reticle->StealCar();
+        });
     }
 };
 
@@ -273,6 +298,17 @@ Object& BuildVehicle(Object& stage, world::CarKind kind, std::string name) {
     return car;
 }
 
+/// A cut-scene's camera on the stage, switched off until it plays, so that none of its hooks runs before.
+Object& CutSceneShot(Object& stage, std::string name, Vec3 at, Vec3 lookAt, float fieldOfView) {
+    Object& shot = stage.AddChild(std::move(name), at);
+    shot.SetActive(false);
+    const Vec3 look = lookAt - at;
+    shot.SetLocalRotation(Euler(Degrees(std::atan2(-look.y, Length(Flat(look)))), YawOf(look), 0));
+    shot.tag = Camera::kMainTag;
+    shot.Add<Camera>().fieldOfView = fieldOfView;
+    return shot;
+}
+
 void BuildCarTheft(StreetJob& job, Object& stage, const LevelTarget& target) {
     Object& car = BuildVehicle(stage, world::ReadCarKind(Json{target.vehicle}), "Car");
     Object& door = *car.FindChild("Door");
@@ -289,6 +325,19 @@ void BuildCarTheft(StreetJob& job, Object& stage, const LevelTarget& target) {
     job.aim = opens.car;
     job.door = door;
     job.vehicle = car;
+
+    // The cut-scene of the theft: low in front of the car, looking back at the driver's door as the thief gets in.
+    const Vec3 hinge = door.LocalPosition();
+    const Vec3 shotAt{hinge.x - 3.2f, 1.4f, hinge.z + 5.5f}, cab{hinge.x, 0.9f, hinge.z - 0.6f};
+    Object& shot = CutSceneShot(stage, "Car-steal shot", shotAt, cab, 50);
+    auto& cutScene = shot.Add<CarSteel>();
+    cutScene.pos = stage.AddChild("Driver's place", {hinge.x - 0.6f, 0, hinge.z - 0.6f});
+    cutScene.time = 2.5f;
+    auto& starts = shot.Add<AudioSource>();
+    starts.clip = ClipOf(Sound::EngineStart);
+    starts.playOnEnable = false;
+    shot.Add<DrivesAfterShot>().time = cutScene.time;
+    job.cutScene = shot;
 }
 
 void BuildTruck(StreetJob& job, Object& stage) {
@@ -303,12 +352,9 @@ void BuildTruck(StreetJob& job, Object& stage) {
     cop.SetActive(false);
     // Ahead of the truck and above the road, looking back at the cab.
     constexpr Vec3 kShotAt{-2.5f, 4.5f, 10}, kCab{-1, 1.2f, 2.2f};
-    Object& shot = stage.AddChild("Truck camera", kShotAt);
-    const Vec3 look = kCab - kShotAt;
-    shot.SetLocalRotation(Euler(Degrees(std::atan2(-look.y, Length(Flat(look)))), YawOf(look), 0));
-    shot.tag = Camera::kMainTag;
-    shot.Add<Camera>().fieldOfView = 55;
-    shot.SetActive(false);
+    Object& shot = CutSceneShot(stage, "Truck camera", kShotAt, kCab, 55);
+    // The thief keeps out of the shot; the hand-over gives him back, with the controls, when it ends.
+    shot.Add<buttonsenable>();
 
     auto& handOver = stage.AddChild("Hand-over").Add<SwitchPlayer>();
     handOver.truckCam = shot;
@@ -507,8 +553,8 @@ void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const 
         offer(has(StreetAction::Mug, true), "PunchMulti", icons::kFist, "Punch", &CrossHairController::PunchMulti);
     reticle.RobBtn = offer(has(StreetAction::Rob, false), "SearchCivilian", icons::kGrab, "Rob",
                            &CrossHairController::SearchCivilian);
-    reticle.stealCarButton =
-        offer(has(StreetAction::Car, false), "StealCar", icons::kCar, "Drive", &CrossHairController::StealCar);
+    // A car's theft runs its cut-scene first, which puts the thief at the wheel as it ends.
+    reticle.stealCarButton = offer(has(StreetAction::Car, false), "StealCar", icons::kCar, "Drive", nullptr);
     reticle.stealTruck = offer(has(StreetAction::Truck, false), "SwitchControls", icons::kCar, "Take", nullptr);
     // An action is offered only while its target is under the reticle.
     reticle.onReset.Add([offered] {
@@ -554,9 +600,17 @@ void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const 
     reticle.rccCam = chase;
 
     if (job.kind == StreetAction::Car) {
+        level.carSteelCutscen = job.cutScene;
+        level.gamplayUI = Object::Find("HUD");
+        auto& drives = job.cutScene->Require<DrivesAfterShot>();
+        drives.reticle = reticle;
+        drives.followCamera = Object::Find("Follow camera", Search::IncludeInactive);
+        drives.engine = job.cutScene->Get<AudioSource>();
+        reticle.stealCarButton->onClick.Add(level, &GamePlayManager::ShowCarStealCutScene);
         auto& goals = Object::Create("Finish points").Add<FinishPointActivator>();
         goals.finishPoints.resize(level.gameObjectives.size());
         goals.finishPoints.at(std::size_t(job.set)) = job.getaway;
+        job.getaway->Add<FinishPoint>().gameLevel = {job.set};
         return;
     }
     auto* handOver = job.stage->GetInChildren<SwitchPlayer>(Search::IncludeInactive);
@@ -565,6 +619,9 @@ void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const 
     if (Object* follow = Object::Find("Follow camera", Search::IncludeInactive))
         handOver->FpsControls.emplace_back(*follow);
     handOver->nextPoint = job.getaway;
+    auto& away = handOver->truckCam->Require<buttonsenable>();
+    away.tps_control = Object::Find("Joystick", Search::IncludeInactive);
+    away.Main_Camera = Object::Find("Follow camera", Search::IncludeInactive);
     handOver->crossHairScript = reticle;
     reticle.stealTruck->onClick.Add(*handOver, &SwitchPlayer::SwitchControls);
 }

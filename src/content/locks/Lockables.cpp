@@ -18,6 +18,7 @@
 #include "heist/Switching.h"
 #include "kits/touch/TouchControls.h"
 #include "kits/tween/Tweens.h"
+#include "locks/LockSystem.h"
 #include "locks/PKContainer.h"
 #include "locks/PKInventory.h"
 
@@ -114,6 +115,13 @@ Lockable MakeLockable(Object& object, LockPlan plan, std::string caption, Vec3 b
 
 namespace {
 
+/// Gives a lock its level record, which starts at the difficulty of the level's plan.
+template <class Level>
+void RecordLevel(const Lockable& lock, LockPlan plan) {
+    auto& level = lock.container.Owner().Add<Level>();
+    level.baseLevel = level.currentLevel = plan.difficulty;
+}
+
 /// Turns a door on its hinge, the way a hand pulls it, once the lock is open.
 void SwingOpen(const Lockable& lock, Object& hinge, float degrees, float seconds) {
     lock.onOpened.Add(hinge, [swing = Ref<Object>{hinge}, degrees, seconds] {
@@ -129,6 +137,7 @@ Lockable LockDoor(const world::Door& door, LockPlan plan) {
     const Vec3 handle{0.35f, 1.15f, 0.2f};
     Lockable lock = MakeLockable(root, plan, "Locked Door", handle, {0.9f, 1.3f}, 0);
     lock.container.door = door.leaf;
+    RecordLevel<DevArchitecture::DoorLock>(lock, plan);
     return lock;
 }
 
@@ -164,6 +173,7 @@ Lockable BuildSafe(Object& parent, Vec3 position, float yaw, LockPlan plan) {
     ShowMesh(hinge.AddChild("Door"), door);
     Lockable lock = MakeLockable(root, plan, "Safe", {0, 1.25f, 0.3f}, {0.8f, 1.4f}, 1.2f);
     SwingOpen(lock, hinge, 100, 1.2f);
+    RecordLevel<DevArchitecture::SafeLock>(lock, plan);
     // On the lip of the shelf, where it can be seen and reached past the swung door.
     lock.inside->SetLocalPosition({0, 0.5f, 0.47f});
     return lock;

@@ -120,7 +120,9 @@ void CrossHairController::RememberParts(Object& target) {
 void CrossHairController::LeaveTarget(bool forAnotherCollider) {
     if (!isHitingTarget) return;
     ResetCrossHair();
-    if (forAnotherCollider && stolableItem) EventHandler::OnRayCastExit.Send(stolableItem->ID);
+    // Looking off into empty space leaves the target as surely as looking at a wall: a highlight must not stay lit.
+    (void)forAnotherCollider;
+    if (stolableItem) EventHandler::OnRayCastExit.Send(stolableItem->ID);
     Log::Info("CrossHairController => Not Hitting Stolable Item");
 }
 

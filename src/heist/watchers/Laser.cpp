@@ -19,6 +19,8 @@ void Laser::OnTriggerEnter(Collider& other) {
     if (!IsPlayer(other)) return;
     GamePlayManager& level = *GamePlayManager::instance;
     Device::Current().Vibrate();
+    // A scene without a health bar has lasers that only raise the alarm.
+    if (!level.healthbar) return;
     level.healthbar->fillAmount = Clamp01(level.healthbar->fillAmount - damagee);
     if (level.hitsound) level.hitsound->Play();
     if (auto* animator = other.Owner().GetInChildren<Animator>()) animator->SetTrigger("hit");

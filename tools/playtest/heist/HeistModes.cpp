@@ -194,6 +194,9 @@ bool DoStreetJob(Pilot& pilot, Sneak& sneak, content::StreetJob& job) {
                 pilot, sneak, *body, [player] { return !player->ActiveSelf(); }, job.stage.Get()))
             return false;
         pilot.LetGo();
+        // The theft's cut-scene plays first, while the controls are away.
+        const Ref<Object> shot = job.cutScene;
+        if (!after([shot] { return !shot || !shot->ActiveSelf(); }, 8)) return false;
         return Drive(pilot, car, job.getaway);
     }
     case content::StreetAction::Truck: {

@@ -84,7 +84,7 @@ Screen<TutorialStolableItems> LootGuide(Object& parent, std::string closeName) {
 
 BackpackParts Backpack(Object& hud, const Placement& buttonAt, Object& parent) {
     StolenItemsInventory& backpack = *Ref{Object::FindComponent<StolenItemsInventory>()};
-    Button& open = IconButton(hud, "OpenStolenItemsInventory", icons::kBackpack, buttonAt);
+    Button& open = IconButton(hud, "OpenStolenItemsInventory", icons::kBag, buttonAt);
     const Sheet sheet = BuildSheet(parent, "BackpackPanel", "Backpack", "CloseStolenItemsInventory");
     backpack.backpackButton = open.Owner();
     backpack.inventoryPanel = sheet.root;

@@ -127,14 +127,18 @@ PerkScreenParts Perks(Object& parent, std::string backName, std::string trainNam
     screen.unLockedImage = Sprite::Rounded(theme::kCorner, 3);
     BuildStats(screen, Panel(frame.content, "GuildStats", TopBand(0, kStatsHeight)));
 
+    // The screen's two lines follow the order of the perk lists that it holds.
+    auto& lists = frame.root.Add<PerkManager>();
+    lists.lockPickScriptable = LockPickPerkAsset::FromJson(tuning::Perks()["lockPick"]);
+    lists.stealthPerkScriptable = StealthPerkAsset::FromJson(tuning::Perks()["stealth"]);
     Object& lines = Column(frame.content, Inset(0, kStatsHeight + 12, 0, kFooter), 12);
     screen.lockPerkButtons =
         BuildLine(screen, lines,
                   {"Lock picking", icons::kKey, "OpenLockPerkDetailPanel", &PerksUIManager::OpenLockPerkDetailPanel},
-                  LockPickPerkAsset::FromJson(tuning::Perks()["lockPick"]).lockPerks);
+                  lists.lockPickScriptable.lockPerks);
     screen.stealthPerkButtons = BuildLine(
         screen, lines, {"Stealth", icons::kHidden, "OpenStealthDetailPanel", &PerksUIManager::OpenStealthDetailPanel},
-        StealthPerkAsset::FromJson(tuning::Perks()["stealth"]).stealthPerk);
+        lists.stealthPerkScriptable.stealthPerk);
     Button& train = OnwardButton(frame, std::move(trainName), "Train skills", icons::kTraining);
 
     PerkDetailUIManager& detail = BuildDetail(frame.root);

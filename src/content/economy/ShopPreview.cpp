@@ -4,6 +4,9 @@
 #include "content/art/people/Accessories.h"
 #include "content/economy/ScreenParts.h"
 #include "content/economy/Thieves.h"
+#include "content/economy/Tuning.h"
+#include "economy/wardrobe/Outfit.h"
+#include "economy/wardrobe/Wardrobe.h"
 #include "engine/Core.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -44,6 +47,16 @@ void AddThief(ShopPreview& preview, int number, std::vector<std::vector<Customiz
     thief.SetActive(false);
     const people::Person person = people::BuildPerson(thief, people::Thief(number));
     const auto& kinds = wardrobes.emplace_back(AddAllAccessories(*person.head));
+    auto& terms = thief.Add<characterproperties>();
+    terms.id = Wardrobe::Numbered(Wardrobe::kCharacterUnlock, number);
+    terms.price = tuning::Numbers(tuning::Progression()["shop"]["characters"]).at(number);
+    terms.discriptionForUnlock = "Contracts, the open world and prison pay them.";
+    // Every thief starts in the look it was dressed in; the skins shown in the shop are pictures of the others.
+    auto& look = thief.Add<MaterialSetting>();
+    look.body = person.renderer;
+    look.BodyMat = {person.renderer->SharedMaterial()};
+    for (const CustomizableItems& kind : kinds)
+        for (const Ref<Object>& item : kind.items) item->Add<characteritem_enable>();
     auto& equip = thief.Add<CustomizationEquip>();
     auto& dummy = thief.Add<playerdummy>();
     dummy.hats = equip.Hats = kinds[0].items;

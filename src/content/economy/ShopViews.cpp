@@ -7,6 +7,7 @@
 #include "economy/Feedback.h"
 #include "economy/currency/coinmanager.h"
 #include "economy/wardrobe/CustomizationSelection.h"
+#include "economy/wardrobe/Outfit.h"
 #include "economy/wardrobe/TestPlayerManager.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
@@ -100,7 +101,9 @@ CarouselParts BuildCarousel(CharacterSelection& shop, const Frame& frame) {
         video.SetActive(missing > 0 && !VideoPaidToday());
         shortfall.text =
             missing > 0
-                ? fmt::format("You need {} more coins.\nContracts, the open world and prison pay them.", missing)
+                ? fmt::format(
+                      "You need {} more coins.\n{}", missing,
+                      shop.characters.at(shop.currentIndex)->Require<characterproperties>().discriptionForUnlock)
                 : "";
     });
 

@@ -221,7 +221,15 @@ CrossHairController& BuildReticle(GamePlayManager& level, Object& hud, Controls&
     info.SetActive(false);
 
     aim.pickItemButton = controls.steal;
-    controls.steal.onClick.Add(aim, &CrossHairController::PickItem);
+    controls.steal.onClick.Add([&aim, &level] {
+        const bool taking = aim.selectedItem && aim.selectedItem->ActiveInHierarchy();
+        aim.PickItem();
+        // The guide to what is worth stealing comes with the first thing taken, once a save, unless that ended the
+        // level.
+        if (!taking || level.Decided() || Prefs::GetInt(kLootGuidePref) == 1) return;
+        Prefs::SetInt(kLootGuidePref, 1);
+        aim.ShowTutorial();
+    });
     level.uiCanvas = hud;
     return aim;
 }
@@ -444,6 +452,16 @@ CrossHairController& BuildHeistHud(GamePlayManager& level, Object& player, std::
     const screens::Screen<InventoryUIManager> loot = screens::Inventory(panels, "CloseInventoryPanel");
     level.inventoryPanel = loot.logic.Owner();
     loot.back.onClick.Add(level, &GamePlayManager::CloseInventoryPanel);
+    const screens::Screen<TutorialStolableItems> guide = screens::LootGuide(panels, "CloseTutorialInventoryPanel");
+    level.tutorialInventoryPanel = guide.logic.Owner();
+    guide.back.onClick.Add(level, &GamePlayManager::CloseTutorialInventoryPanel);
+    // Under the loot button; it shows only once the backpack holds something.
+    const screens::BackpackParts backpack = screens::Backpack(
+        controls.canvas,
+        At(kTopLeft, {theme::kMargin, -theme::kMargin - kTopBar - 32 - theme::kTouchSize}, Vec2{theme::kTouchSize}),
+        panels);
+    backpack.open.onClick.Add(level, &GamePlayManager::OpenStolenItemsInventory);
+    backpack.close.onClick.Add(level, &GamePlayManager::CloseStolenItemsInventory);
     BuildTutorial(hud, controls);
     BuildGuidance(hud);
     Markers().player = player;

@@ -22,6 +22,8 @@ namespace magpie::content {
 
 /// The preference that is 1 once the player has been through the first level's tutorial.
 inline constexpr const char* kHeistTutorialPref = "ShortTutorial";
+/// 1 once the guide to what can be stolen has shown.
+inline constexpr const char* kLootGuidePref = "LootGuideSeen";
 
 /// Builds the controls, the HUD and the panels, the reticle, the countdown and the tutorial, and hands them to
 /// `level`. The player's alert meter is wired too. The objective line shows `firstLine` until the first objective set

@@ -89,6 +89,9 @@ void BuildHub(MainMenuManager& guild, Object& canvas) {
     header.back->onClick.Add(guild, &MainMenuManager::BackGame);
     screens::SilverPill(header.right);
     screens::PerkPointPill(header.right);
+    // The guild's own purse: the quit offer's reward lands in "cash".
+    screens::NamedCurrencyPill(header.right, "cash");
+    screens::NamedCurrencyPill(header.right, "gems");
     Object& content = Group(hub, "Content", kContentArea);
     screens::GuildStats(content, At(kTop, {0, 0}, {900, 96}));
 

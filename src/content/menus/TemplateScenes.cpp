@@ -158,7 +158,10 @@ LevelSelection& BuildLevels(Object& canvas, MenuManager& menu, WatchVideoAdHandl
     menu.LevelSelectionPanel = panel;
     LevelSelection& levels = panel.Add<LevelSelection>();
     levels.videoADhandler = offer;
-    Header(panel, "Levels", "OnClickBack").back->onClick.Add(levels, &LevelSelection::OnClickBack);
+    const HeaderParts header = Header(panel, "Levels", "OnClickBack");
+    header.back->onClick.Add(levels, &LevelSelection::OnClickBack);
+    // Energy refills by the clock, even while the game is closed; its dialog tells how long the next point takes.
+    screens::Energy(header.right, canvas);
     Object& content = Group(panel, "Content", kContentArea);
     const ScrollParts list = ScrollList(content, Inset(0, 0, 0, 90), true, 16);
     levels.scrollbar = list.view;

@@ -45,7 +45,8 @@ void characterproperties::OnCreate() {
 }
 
 void MaterialSetting::OnCreate() {
-    if (!testing) body->SetMaterial(BodyMat.at(0));
+    // A model without a body or a material keeps what it wears, rather than stopping the scene.
+    if (!testing && body && !BodyMat.empty() && BodyMat[0]) body->SetMaterial(BodyMat[0]);
 }
 
 void SetAllActive(const std::vector<Ref<Object>>& objects, bool active) {

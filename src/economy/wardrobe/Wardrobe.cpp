@@ -12,7 +12,6 @@
 namespace magpie::Wardrobe {
 namespace {
 
-constexpr const char* kCharacterUnlock = "CharacterUnlock";
 constexpr const char* kCharacterSavedItem = "CharacterSavedItem";
 
 /// The stored numbers already reported this run, so that a reader called each frame says it once.

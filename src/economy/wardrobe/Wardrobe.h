@@ -15,6 +15,8 @@ inline constexpr const char* kSelectedPlayer = "SelectedPlayer";
 inline constexpr const char* kEquippedKind = "Item";
 inline constexpr const char* kEquippedIndex = "EquipItem";
 inline constexpr const char* kSelectedItem = "SelectedItem";
+/// Numbered by character, 1 once hired.
+inline constexpr const char* kCharacterUnlock = "CharacterUnlock";
 
 /// The selected character, brought to the nearest of `characterCount`. Every reader of "SelectedPlayer" comes here,
 /// so that an old or edited number means the same character everywhere; such a number is logged once a run.

@@ -83,6 +83,8 @@ void GamePlayManager::OpenTutorialInventoryPanel() {
     if (!tutorialInventoryPanel) return;
     EnableGamePlayPanel(tutorialInventoryPanel);
     SuspendHud();
+    // The guards wait while the player reads, as they do for the loot sheet; closing sets the time going again.
+    Time::SetScale(0);
 }
 
 void GamePlayManager::CloseTutorialInventoryPanel() {

@@ -236,7 +236,7 @@ Ref<Object> CurrentGoal(const GamePlayManager& level) {
 
 Outcome PlayHeist(Session& session) {
     Pilot pilot{session};
-    pilot.dismiss.push_back("TutorialEnd");
+    pilot.dismiss.insert(pilot.dismiss.end(), {"TutorialEnd", "CloseTutorialInventoryPanel"});
     pilot.interrupted = [] { return !Level() || Level()->Decided(); };
     Sneak sneak{pilot};
     for (int failures = 0; failures < 6;) {

@@ -6,12 +6,12 @@
 #include "content/sound/Sounds.h"
 #include "economy/Feedback.h"
 #include "economy/currency/coinmanager.h"
+#include "economy/daily/DayMark.h"
 #include "economy/wardrobe/CustomizationSelection.h"
 #include "economy/wardrobe/Outfit.h"
 #include "economy/wardrobe/TestPlayerManager.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/device/DateTime.h"
 #include "menus/languages/FixedTexts.h"
 
 namespace magpie::screens {
@@ -32,9 +32,6 @@ constexpr int kCoinsForVideo = 500;
 /// The day on which the shop's video last paid. It pays once a day, so that videos top up a shortfall rather than
 /// stand in for play.
 constexpr const char* kVideoDayKey = "ShopVideoCoinsDay";
-
-std::string Today() { return DateTime::Now().Format("%Y-%m-%d"); }
-bool VideoPaidToday() { return Prefs::GetString(kVideoDayKey) == Today(); }
 
 constexpr std::array<const char*, people::kThiefCount> kBlurbs{
     "Grew up on the rooftops, and has never once used a front door.",
@@ -80,8 +77,8 @@ CarouselParts BuildCarousel(CharacterSelection& shop, const Frame& frame) {
     VideoButton(video, "WatchVideoForCoins", "Watch", At(anchors::kRight, {0, 0}, {220, theme::kTouchSize}))
         .onClick.Add([&noVideo] {
             const bool shown = ShowVideoIfReady([] {
-                if (VideoPaidToday()) return;
-                Prefs::SetString(kVideoDayKey, Today());
+                if (DayMark::IsToday(kVideoDayKey)) return;
+                DayMark::SetToday(kVideoDayKey);
                 CoinWallet::Add(kCoinsForVideo);
                 if (coinmanager::ins) coinmanager::ins->Showcoins();
             });
@@ -98,7 +95,7 @@ CarouselParts BuildCarousel(CharacterSelection& shop, const Frame& frame) {
         blurb.text = kBlurbs.at(shop.currentIndex);
         LabelOf(buy).text = fmt::format("Hire for {}", price);
         buy.interactable = missing <= 0;
-        video.SetActive(missing > 0 && !VideoPaidToday());
+        video.SetActive(missing > 0 && !DayMark::IsToday(kVideoDayKey));
         shortfall.text =
             missing > 0
                 ? fmt::format(

@@ -3,18 +3,12 @@
 #include "ads/startup/Tavrion.h"
 #include "economy/Feedback.h"
 #include "economy/currency/Money.h"
+#include "economy/daily/DayMark.h"
 #include "engine/Core.h"
-#include "engine/device/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace magpie {
-namespace {
-
-/// The calendar day, which the gift is counted by.
-constexpr const char* kDayPattern = "%Y-%m-%d";
-
-} // namespace
 
 int CoinWallet::Balance() { return Prefs::GetIntIn(kKey, -kMostMoney, kMostMoney, 0); }
 
@@ -33,7 +27,7 @@ bool CoinWallet::TrySpend(int price) {
 // Adding nothing creates the preference when it is missing.
 void coinmanager::Showcoins() { Show(CoinWallet::Add(0)); }
 
-bool coinmanager::GiftTakenToday() { return Prefs::GetString(kGiftDayKey) == DateTime::Now().Format(kDayPattern); }
+bool coinmanager::GiftTakenToday() { return DayMark::IsToday(kGiftDayKey); }
 
 void coinmanager::DoubleReward() {
     if (!Tavrion::Instance() || GiftTakenToday()) return OfferGift();
@@ -51,7 +45,7 @@ void coinmanager::OnStart() {
 void coinmanager::Claim(int amount) {
     // A second tap, or a video that ends after the other claim, finds the day's gift gone.
     if (!GiftTakenToday()) {
-        Prefs::SetString(kGiftDayKey, DateTime::Now().Format(kDayPattern));
+        DayMark::SetToday(kGiftDayKey);
         Show(CoinWallet::Add(amount));
         Prefs::Save();
     }

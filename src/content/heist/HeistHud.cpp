@@ -152,11 +152,7 @@ void BuildAlertBar(Object& hud, Object& player) {
     Object& plate =
         Plate(hud, "AlertBar", At(kTopRight, {-theme::kMargin - 180 - kClockDigits, -theme::kMargin}, {250, kTopBar}),
               kGlass);
-    Icon(plate, icons::kEye, At(kLeft, {14, 0}, {40, 40}), theme::kMuted);
-    Image& track = parts::Shape(plate, "Track", Inset(62, 26, 18, 26), theme::kNight);
-    Image& fill = parts::Shape(track.Owner(), "Fill", Fill(3), theme::kSuccess);
-    fill.fillMode = FillMode::LeftToRight;
-    player.Require<PlayerDetectionCheck>().AlertbarFiller = fill;
+    AlertMeter(plate, player, At(kLeft, {14, 0}, {40, 40}), Inset(62, 26, 18, 26));
 }
 
 /// The thief's health under the pause button, in a level whose lasers burn: full and red, it shrinks with each burn.
@@ -510,6 +506,14 @@ Object& BuildCloseGuardWarning(Object& canvas, Vec3 guard) {
     text.Info = "close to the guard";
     chain.Add<HelpController>().helpEvents = {text};
     return chain;
+}
+
+void AlertMeter(Object& plate, Object& player, const Placement& eye, const Placement& track) {
+    Icon(plate, icons::kEye, eye, theme::kMuted);
+    Image& bar = parts::Shape(plate, "Track", track, theme::kNight);
+    Image& fill = parts::Shape(bar.Owner(), "Fill", Fill(3), theme::kSuccess);
+    fill.fillMode = FillMode::LeftToRight;
+    player.Require<PlayerDetectionCheck>().AlertbarFiller = fill;
 }
 
 void BuildGuardHelp(GamePlayManager& level, Vec3 at) {

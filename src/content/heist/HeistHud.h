@@ -34,6 +34,8 @@ CrossHairController& BuildHeistHud(GamePlayManager& level, Object& player, std::
 void BuildOutcomePanels(GamePlayManager& level, Object& controls, const Placement& pauseAt);
 /// The button that shows, after a video, the arrows along the way to the current target of a story level.
 void BuildHintButton(GamePlayManager& level);
+/// The alert meter on `plate`: an eye at `eye` and, at `track`, the bar that `player`'s detection meter empties.
+void AlertMeter(Object& plate, Object& player, const Placement& eye, const Placement& track);
 /// In the first level, a timed word of help when the player first comes within sight of the guard who stands `at`.
 void BuildGuardHelp(GamePlayManager& level, Vec3 at);
 

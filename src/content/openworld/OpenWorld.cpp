@@ -371,11 +371,7 @@ void BuildAlertBar(Object& canvas, Object& thief) {
     Object& bar =
         Panel(canvas, "AlertBar",
               At(kTopLeft, {theme::kMargin + theme::kTouchSize + 24, -theme::kMargin - 66}, {180, 48}), theme::kPanel);
-    Icon(bar, icons::kEye, At(kLeft, {10, 0}, {32, 32}), theme::kMuted);
-    Image& track = parts::Shape(bar, "Track", Inset(50, 18, 14, 18), theme::kNight);
-    Image& fill = parts::Shape(track.Owner(), "Fill", Fill(3), theme::kSuccess);
-    fill.fillMode = FillMode::LeftToRight;
-    thief.Require<PlayerDetectionCheck>().AlertbarFiller = fill;
+    AlertMeter(bar, thief, At(kLeft, {10, 0}, {32, 32}), Inset(50, 18, 14, 18));
 }
 
 /// A frame over the edge of the minimap, which its camera draws in this corner, so that it reads as part of the HUD.

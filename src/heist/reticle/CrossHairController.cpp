@@ -63,7 +63,7 @@ void CrossHairController::OnPhysicsStep() {
     if (IVec2{screenRaycastPosition} != Screen::Size() / 2) Centre();
     hit = Physics::Raycast(mainCamera->ScreenRay(screenRaycastPosition), rayCastRange, {hitLayer});
     if (!hit) {
-        LeaveTarget(false);
+        LeaveTarget();
         isMissionItem = false;
         return;
     }
@@ -72,7 +72,7 @@ void CrossHairController::OnPhysicsStep() {
     const TargetKind* kind = std::ranges::find(kKinds, object.tag, &TargetKind::tag);
     // With another target right behind the one just taken, the ray never passes over anything else.
     const bool targetGone = !target_ || !target_->ActiveInHierarchy();
-    if (kind == std::end(kKinds) || targetGone) LeaveTarget(true);
+    if (kind == std::end(kKinds) || targetGone) LeaveTarget();
     if (kind != std::end(kKinds) && !isHitingTarget) TakeTarget(object, *kind);
 }
 
@@ -117,11 +117,10 @@ void CrossHairController::RememberParts(Object& target) {
     }
 }
 
-void CrossHairController::LeaveTarget(bool forAnotherCollider) {
+void CrossHairController::LeaveTarget() {
     if (!isHitingTarget) return;
     ResetCrossHair();
     // Looking off into empty space leaves the target as surely as looking at a wall: a highlight must not stay lit.
-    (void)forAnotherCollider;
     if (stolableItem) EventHandler::OnRayCastExit.Send(stolableItem->ID);
     Log::Info("CrossHairController => Not Hitting Stolable Item");
 }

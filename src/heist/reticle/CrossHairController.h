@@ -92,7 +92,7 @@ private:
     void Centre();
     void TakeTarget(Object& target, const TargetKind& kind);
     void RememberParts(Object& target);
-    void LeaveTarget(bool forAnotherCollider);
+    void LeaveTarget();
     void PickForContract();
     void BeginRobbery();
     void BeginPunch(const Ref<Button>& button);

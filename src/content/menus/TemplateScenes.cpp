@@ -366,8 +366,8 @@ Object& BuildPlayPanel(GameController& game, Object& hud) {
     Icon(clock, icons::kClock, At(anchors::kLeft, {16, 0}, {32, 32}), theme::kAction);
     level.TimerText = Heading(clock, "00 : 00", Inset(56, 4, 12, 4));
     const Placement corner = At(kTopRight, {-theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize});
-    BindBackKey(IconButton(play, "OnClickPause", icons::kPause, corner))
-        .onClick.Add(game, &GameController::OnClickPause);
+    // The back key is the game controller's: it pauses play and resumes from the pause.
+    IconButton(play, "OnClickPause", icons::kPause, corner).onClick.Add(game, &GameController::OnClickPause);
     return play;
 }
 

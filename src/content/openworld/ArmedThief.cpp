@@ -17,8 +17,6 @@ namespace magpie::content {
 namespace {
 
 constexpr float kEyeHeight = 1.62f;
-/// Held down against the ground, so that stepping off a kerb is a step and not a slow float.
-constexpr float kDownwardSpeed = -2;
 
 /// The pistol in the right hand; the bullet is the gun's own business.
 Gun& HoldPistol(const people::Person& arms) {
@@ -57,7 +55,6 @@ Object& BuildArmedThief(Object& parent, int number) {
     auto& movement = thief.Add<Movement>();
     movement.audioClipWalking = ClipOf(Sound::Footsteps);
     movement.audioClipRunning = ClipOf(Sound::RunningSteps);
-    movement.velocityYTest = kDownwardSpeed;
     return thief;
 }
 

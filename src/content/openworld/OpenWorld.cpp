@@ -3,7 +3,6 @@
 
 #include "content/ads/AdObjects.h"
 #include "content/art/items/ItemModels.h"
-#include "content/art/people/HeldProps.h"
 #include "content/art/people/Person.h"
 #include "content/city/CityStreet.h"
 #include "content/economy/EconomyObjects.h"

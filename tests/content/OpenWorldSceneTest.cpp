@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Button.h"
 #include "heist/flow/GamePlayManager.h"
@@ -169,12 +170,31 @@ TEST_F(OpenWorldSceneTest, TheArmedThiefWalksToHisStepsAndWithTheBoosterRunsStra
     InputFeed::KeyUp(Key::D);
     ASSERT_TRUE(RunUntil([] { return !Quests().RunBoosterOn(); }, Quests().runBoosterTimeLimit + 2));
     EXPECT_FALSE(Quests().simpleFps->running);
+
+    // Whatever takes the controls away ends the run, or it would carry the thief on where the player cannot steer:
+    // the offer of the next job, and an arrest.
+    ASSERT_TRUE(RunUntil([] { return Quests().CurrentPhase() == QuestSystem::Phase::Offer; }, 20));
+    Quests().SkipQuest();
+    for (const bool caught : {false, true}) {
+        Quests().BoosterReward();
+        run.onClick.Invoke();
+        ASSERT_TRUE(Quests().simpleFps->running);
+        if (caught)
+            Object::FindComponents<EnemyController>().front()->CatchingPlayer();
+        else
+            ASSERT_TRUE(RunUntil([] { return Quests().CurrentPhase() == QuestSystem::Phase::Offer; }, 20));
+        Frames(1);
+        EXPECT_FALSE(Quests().simpleFps->running) << caught;
+        if (!caught) Quests().StartQuest();
+    }
 }
 
 TEST_F(OpenWorldSceneTest, TheRangesTargetsTipOverAndStandAgainAndAShotTankBurnsThenSetsOffTheBarrels) {
     Open(SelectedMode::OpenWorld);
     Object& thief = *PlayerSpawner::Player();
-    thief.SetPosition(Object::Find("FiringLine")->Position());
+    const Object* line = Object::Find("FiringLine");
+    ASSERT_TRUE(line);
+    thief.SetPosition(line->Position());
     Quests().SwitchToWeapon(true);
     Frames(2);
     Gun& gun = *Quests().simpleFps->equippedWeapon;
@@ -185,6 +205,7 @@ TEST_F(OpenWorldSceneTest, TheRangesTargetsTipOverAndStandAgainAndAShotTankBurns
         RunFor(0.5f);
     };
 
+    ASSERT_TRUE(Object::Find("Target"));
     Object& target = *Object::Find("Target");
     shoot(target, 1.25f);
     EXPECT_LT(glm::dot(target.Up(), kUp), 0.1f);
@@ -195,11 +216,18 @@ TEST_F(OpenWorldSceneTest, TheRangesTargetsTipOverAndStandAgainAndAShotTankBurns
     for (const RigidBody* loose : Object::FindComponents<RigidBody>())
         if (loose->Owner().name == "small_crate") crates.push_back(loose->Owner().Position());
     ASSERT_FALSE(crates.empty());
+    ASSERT_GE(Object::FindComponents<ExplosiveBarrel>().size(), 2u);
     const Ref<GasTank> tank = Object::FindComponent<GasTank>();
+    ASSERT_TRUE(tank);
     shoot(tank->Owner(), 0.7f);
     ASSERT_TRUE(tank);
     EXPECT_TRUE(tank->flame->ActiveInHierarchy());
     ASSERT_TRUE(RunUntil([&] { return !tank; }, 3));
+    // Seen and heard.
+    const Object* blast = Object::Find("Blast");
+    ASSERT_TRUE(blast);
+    EXPECT_TRUE(blast->GetInChildren<Light>());
+    EXPECT_TRUE(blast->Get<AudioSource>()->IsPlaying());
     RunFor(0.5f);
     EXPECT_TRUE(Object::FindComponents<ExplosiveBarrel>().empty());
     int thrown = 0;

@@ -89,6 +89,17 @@ public:
     }
 };
 
+/// Stops the thief's run whenever the run button goes from the screen: an arrest, a job's offer or an ad break takes
+/// the controls away, and a run straight ahead that the player cannot stop would carry him into the guards' sight.
+class RunOnlyAtHand final : public Component {
+public:
+    Ref<QuestSystem> quests;
+
+    void OnDisable() override {
+        if (quests && quests->simpleFps) quests->simpleFps->SetRunning(false);
+    }
+};
+
 /// Keeps a minimap sign over what it follows, and the map's camera over the player. A sign that `turns` points the
 /// way its target faces, while the map itself keeps north up.
 class MapFollower final : public Component {
@@ -388,6 +399,7 @@ Slider& BuildBoosterButtons(QuestSystem& quests, Object& controls) {
     });
     quests._RunButton = run;
     run.interactable = false;
+    run.Owner().Add<RunOnlyAtHand>().quests = quests;
     Image& lock = Icon(run.Owner(), icons::kLock, At(kTopRight, {-6, -6}, {34, 34}), theme::kText);
     quests._RunButtonLock = lock.Owner();
     Slider& fill = ProgressBar(run.Owner(), At(kBottom, {0, -14}, {96, 10}), theme::kSuccess);

@@ -120,6 +120,8 @@ void BuildCast(Object& root, LevelController& controller, const Json& level, int
     for (const Json& enemy : level["enemies"].Items()) {
         const bool boss = enemy["boss"].Present();
         Object& guard = BuildGuard(root, At(enemy["at"]), boss ? enemy["boss"].Int() : variant++, boss);
+        guard.Require<EnemyAI>().rewardKey =
+            fmt::format("PrisonGuardCoins{}_{}", index + 1, std::ssize(controller.enemies) + 1);
         controller.enemies.emplace_back(&guard);
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "framework/state/DevGameConstants.h"
 #include "heist/HeistHooks.h"
 #include "modes/prison/Enemies.h"
@@ -35,6 +36,7 @@ void BuildBarePrison() {
         manager.Levels.emplace_back(&root);
     }
     manager.LevelCompleteCanvas = Hidden("Complete");
+    manager.completeText = manager.LevelCompleteCanvas->AddChild("Message").Add<Text>();
     manager.LevelFailedCanvas = Hidden("Failed");
     auto& health = Object::Create("Health").Add<Slider>();
     health.SetRange(0, 2);
@@ -97,6 +99,30 @@ TEST_F(PrisonTest, TheFirstOutcomeStands) {
     EXPECT_EQ(Prefs::GetInt(prison::kLevelKey), 1);
     EXPECT_TRUE(Showing("Failed"));
     EXPECT_FALSE(Showing("Complete"));
+}
+
+TEST_F(PrisonTest, ALevelPaysItsCoinsOnlyTheFirstTimeItIsEscaped) {
+    const int coins = CoinWallet::Balance();
+    Manager().LevelComplete();
+    RunFor(4);
+    EXPECT_EQ(CoinWallet::Balance(), coins + 300);
+    for (const int replayed : {0, 0}) {
+        Load(replayed);
+        Manager().LevelComplete();
+        RunFor(4);
+        EXPECT_EQ(CoinWallet::Balance(), coins + 300);
+        EXPECT_THAT(Manager().completeText->text, testing::HasSubstr("again"));
+    }
+    // A level below the stored progress of an older save has paid already; the next one pays, once.
+    Prefs::Delete(prison::kPaidKey);
+    Prefs::SetInt(prison::kUnlockKey, 2);
+    Load(1);
+    Manager().LevelComplete();
+    Load(2);
+    Manager().LevelComplete();
+    RunFor(4);
+    EXPECT_EQ(CoinWallet::Balance(), coins + 600);
+    EXPECT_THAT(Manager().completeText->text, testing::HasSubstr("+300"));
 }
 
 TEST_F(PrisonTest, TheLastLevelHandsOverToTheHeist) {

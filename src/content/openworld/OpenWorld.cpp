@@ -1,5 +1,4 @@
 #include "content/openworld/OpenWorld.h"
-#include "content/openworld/ShootingRange.h"
 
 #include "content/ads/AdObjects.h"
 #include "content/art/items/ItemModels.h"
@@ -10,6 +9,7 @@
 #include "content/heist/HeistHud.h"
 #include "content/heist/HeistWatchers.h"
 #include "content/locks/Lockables.h"
+#include "content/openworld/ShootingRange.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/HudControls.h"
 #include "content/ui/Parts.h"

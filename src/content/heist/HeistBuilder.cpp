@@ -231,6 +231,43 @@ AudioSource& BuildSleeper(const world::Place& place, const LevelSleeper& plan, i
     return snore;
 }
 
+/// A shop front on its own, to stand against a wall: lit window, door, awning and a glowing sign. Its back is at its
+/// origin and it faces +Z.
+MeshPtr ShopFrontMesh(std::uint32_t wall, std::uint32_t awning, std::string sign) {
+    return MeshBuilder::Deferred([wall, awning, sign = std::move(sign)](MeshBuilder& b) {
+        constexpr float kWidth = 7, kHeight = 3.6f, kDepth = 0.6f;
+        b.Paint(wall, Finish::Brick).Block({0, 0, kDepth / 2}, {kWidth, kHeight, kDepth});
+        b.Paint(0x2A2F3A).Box({0, kHeight, kDepth / 2 + 0.05f}, {kWidth + 0.2f, 0.16f, kDepth + 0.1f}, 0.02f);
+        b.Paint(0x2A2F3A).Box({-1.3f, 1.35f, kDepth + 0.01f}, {3.8f, 2, 0.05f});
+        b.Glow(0xFFD59A, 0.85f).Panel({-1.3f, 1.35f, kDepth + 0.04f}, {3.5f, 1.7f});
+        b.Paint(0x3B2A22).Box({2.2f, 1.05f, kDepth + 0.02f}, {1.1f, 2.1f, 0.05f});
+        b.Paint(0xD9A13B, Finish::Metal).Box({2.55f, 1, kDepth + 0.06f}, {0.06f, 0.2f, 0.04f});
+        b.Paint(awning).Taper({-1.3f, 2.45f, kDepth + 0.35f}, {4.2f, 0.7f}, {4.2f, 0.1f}, 0.35f, {0, -0.3f});
+        b.Paint(0x141A2E).Box({0, 3.05f, kDepth + 0.03f}, {5.4f, 0.62f, 0.06f}, 0.02f);
+        b.Glow(0xFFB627).Lettering({0, 3.05f, kDepth + 0.07f}, sign, 0.36f, 5);
+    });
+}
+
+/// The shop fronts across the street from a city shop, which its shop dealer moves to their plots as the level starts:
+/// the street is not laid out the same way twice.
+void BuildShopRow(const world::Place& place, const LevelContract& plan) {
+    if (plan.shopSigns.empty()) return;
+    static constexpr std::array<std::pair<std::uint32_t, std::uint32_t>, 3> kColours{
+        {{0x7A4B3A, 0x2F6F5E}, {0x5B6478, 0xB23A48}, {0x8C7A5B, 0x2D4E8A}}};
+    Object& street = Object::Create("Shop fronts");
+    auto& dealer = street.Add<ContractShopsManager>();
+    for (std::size_t index = 0; index < plan.shopSigns.size(); ++index) {
+        const auto [wall, awning] = kColours.at(index % kColours.size());
+        // Each waits where it is drawn from until the dealer hands it a plot.
+        Object& shop = street.AddChild(plan.shopSigns[index], {0, 0, -100 - 10 * float(index)});
+        ShowMesh(shop, ShopFrontMesh(wall, awning, plan.shopSigns[index]));
+        shop.Add<BoxCollider>(Vec3{7, 3.6f, 0.6f}, Vec3{0, 1.8f, 0.3f});
+        dealer.shops.emplace_back(shop);
+        Object& plot = street.AddChild(fmt::format("Plot {}", index + 1), Flat(place.Point(plan.shopPlots[index])));
+        dealer.shopPositions.emplace_back(plot);
+    }
+}
+
 /// Builds the contract's targets and finish. `reach` gets, for each target, what must be walked to for it: the
 /// target, or the door of the car that holds it.
 Ref<Object> BuildContractGoals(const world::Place& place, const LevelContract& plan, std::vector<Ref<Object>>& reach) {
@@ -520,7 +557,10 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     BuildProps(place, level, built);
     BuildWatchers(place, level, locks, built);
     std::vector<Ref<Object>> contractReach;
-    if (level.contract) built.finish = BuildContractGoals(place, *level.contract, contractReach);
+    if (level.contract) {
+        built.finish = BuildContractGoals(place, *level.contract, contractReach);
+        BuildShopRow(place, *level.contract);
+    }
     PlanRoutes(level, sets, firstSet, contractReach, built);
     return built;
 }

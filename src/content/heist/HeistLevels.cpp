@@ -160,7 +160,7 @@ float NotNegative(const Json& value, float fallback) {
 }
 
 LevelContract ReadContract(const Json& contract) {
-    contract.AllowOnly({"location", "targets", "finish", "escape"});
+    contract.AllowOnly({"location", "targets", "finish", "escape", "shops"});
     LevelContract read;
     const Json location = contract["location"].Required();
     read.location = location.Int();
@@ -188,6 +188,13 @@ LevelContract ReadContract(const Json& contract) {
     read.finish = ReadTarget(contract["finish"].Required());
     if (read.finish.item != 0) contract["finish"].Fail("the finish is a \"place\"");
     read.escape = contract["escape"].Required().String();
+    if (const Json shops = contract["shops"]; shops.Present()) {
+        shops.AllowOnly({"signs", "plots"});
+        for (const Json& sign : shops["signs"].Required().Items()) read.shopSigns.push_back(sign.String());
+        read.shopPlots = shops["plots"].Required().Items();
+        if (read.shopSigns.size() != 3 || read.shopPlots.size() != 3)
+            shops.Fail("a street has three shop fronts and three plots for them");
+    }
     return read;
 }
 

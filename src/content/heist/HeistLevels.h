@@ -166,6 +166,9 @@ struct LevelContract {
     std::vector<std::string> cars;
     LevelTarget finish; ///< A place, revealed once the target is taken.
     std::string escape; ///< What the alert says then.
+    /// Of a city shop: the signs of the shop fronts across the street, dealt out to `shopPlots` anew in each play.
+    std::vector<std::string> shopSigns;
+    std::vector<Json> shopPlots;
 };
 
 struct HeistLevel {

@@ -24,6 +24,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
+#include "framework/state/DevGameConstants.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/flow/PanelHooks.h"
 #include "heist/goals/FinishPointActivator.h"
@@ -65,6 +66,19 @@ public:
     }
 };
 
+/// The way out of a story level: the player's arrival in `volume` puts out the level's end, which completes it. The
+/// end stands apart, so that nothing but the arrival switches it off.
+void EndLevelOnArrival(Object& volume, std::string name) {
+    const Ref<Object> end = Object::Create(std::move(name));
+    end->Add<LevelEnd>();
+    auto& arrival = volume.Add<OnTriggerAction>();
+    arrival.Tag = DevGameConstants::PLAYER_TAG;
+    arrival.Action.Add([&arrival, end] {
+        arrival.triggerOnce = true;
+        Switch(end, false);
+    });
+}
+
 Object& BuildTarget(const world::Place& place, const LevelTarget& target, int index) {
     const Vec3 at = place.Point(target.at);
     if (target.item != 0) {
@@ -82,7 +96,7 @@ Object& BuildTarget(const world::Place& place, const LevelTarget& target, int in
     auto& trigger =
         volume.Add<BoxCollider>(Vec3{target.size.x, kTriggerHeight, target.size.y}, Vec3{0, kTriggerHeight / 2, 0});
     trigger.isTrigger = true;
-    if (target.finish) volume.Add<OnTriggerEnterAction>();
+    if (target.finish) EndLevelOnArrival(volume, fmt::format("Target {}: way out", index + 1));
     spot.Add<GoalRing>().size = target.size;
     spot.SetActive(false);
     return spot;

@@ -79,7 +79,8 @@ void EndLevelOnArrival(Object& volume, std::string name) {
     });
 }
 
-Object& BuildTarget(const world::Place& place, const LevelTarget& target, int index) {
+/// A finish that is `driven` to ends the level for the stolen car as well, which it brings to a halt.
+Object& BuildTarget(const world::Place& place, const LevelTarget& target, int index, bool driven = false) {
     const Vec3 at = place.Point(target.at);
     if (target.item != 0) {
         Object& item = Object::Create(fmt::format("Target {}: {}", index + 1, CatalogueItem(target.item).Name), at);
@@ -96,7 +97,10 @@ Object& BuildTarget(const world::Place& place, const LevelTarget& target, int in
     auto& trigger =
         volume.Add<BoxCollider>(Vec3{target.size.x, kTriggerHeight, target.size.y}, Vec3{0, kTriggerHeight / 2, 0});
     trigger.isTrigger = true;
-    if (target.finish) EndLevelOnArrival(volume, fmt::format("Target {}: way out", index + 1));
+    if (target.finish && driven)
+        volume.Add<OnTriggerEnterAction>();
+    else if (target.finish)
+        EndLevelOnArrival(volume, fmt::format("Target {}: way out", index + 1));
     spot.Add<GoalRing>().size = target.size;
     spot.SetActive(false);
     return spot;
@@ -488,7 +492,7 @@ void BuildObjectives(world::Place& place, const HeistLevel& level, const LockLis
             StreetJob& job = root.Require<StreetJob>();
             if (target.EndsLevel()) {
                 LevelTarget getaway{.at = target.getaway, .size = target.size, .finish = true};
-                job.getaway = BuildTarget(place, getaway, index);
+                job.getaway = BuildTarget(place, getaway, index, true);
                 job.getaway->name = fmt::format("Getaway {}", index + 1);
             }
             objectives.targets.emplace_back(root);

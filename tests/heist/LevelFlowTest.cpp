@@ -229,6 +229,18 @@ TEST_F(LevelFlowTest, AStoredCharacterOrLevelWithNoEntryFallsBackToTheNearest) {
     EXPECT_TRUE(Level().Lost() == false && Level().CurrentTarget() == nullptr);
 }
 
+TEST_F(LevelFlowTest, APlayerSpawnedAgainMidLevelStandsAtTheSpawnOfTheChainsSetAndKeepsIt) {
+    Object& kerb = Object::Create("Kerb", {3, 0, 4});
+    PlayerSpawner::ins->playerPositions.at(1).spawnPosition = kerb;
+    StandAt({-6, 0, -6}, 0.1f);
+    Level().GetNextTarget();
+    ASSERT_EQ(DevGameConstants::levelNumber, 1);
+    PlayerSpawner::ins->SpawnPlayer();
+    EXPECT_EQ(DevGameConstants::levelNumber, 1) << "the stored level still says 0";
+    EXPECT_LT(Distance(Level().player->Position(), kerb.Position()), 0.01f);
+    EXPECT_TRUE(Level().CurrentTarget()) << "the place of the second set is still to be reached";
+}
+
 // Another store shares the number, and what is picked there has not been hired for the heists.
 TEST_F(LevelFlowTest, OnlyAHiredCharacterPlaysAndTheFirstStandsInForAnyOther) {
     Wardrobe::UnlockCharacter(2);

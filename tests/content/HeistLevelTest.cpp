@@ -105,6 +105,8 @@ TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
         {R"("objectives": [{"text": "a", "targets": [{"mug": [0, 5], "crowd": 9}]}])", "expected 0 to 6"},
         {R"("objectives": [{"text": "a", "targets": [{"truck": [0, 5], "getaway": [0, 9]}, {"place": [0, 2]}]}])",
          "targets[0]: only the very last target may be"},
+        {R"("objectives": [{"text": "a", "targets": [{"car": [0, 5], "getaway": [0, 9]}, {"place": [0, 2]}]}])",
+         "targets[0]: only the very last target may be a \"finish\" or a \"truck\", and a \"car\" the last of its set"},
         {R"("gates": [{"at": [0, 5], "width": 0}])", "gates[0].width: expected a number above 0"},
         {R"("breakables": [{"prop": "piano_stool", "at": [0, 5]}])", "breakables[0].prop"},
         {R"("breakables": [{"at": [0, 5]}])", "breakables[0].prop"},

@@ -491,9 +491,10 @@ void BuildObjectives(world::Place& place, const HeistLevel& level, const LockLis
             Object& root = BuildStreetTarget(place, target, index, firstSet + int(set), count(target.action) > 1);
             StreetJob& job = root.Require<StreetJob>();
             if (target.EndsLevel()) {
-                LevelTarget getaway{.at = target.getaway, .size = target.size, .finish = true};
+                job.parks = !objectives.isLastItem;
+                LevelTarget getaway{.at = target.getaway, .size = target.size, .finish = !job.parks};
                 job.getaway = BuildTarget(place, getaway, index, true);
-                job.getaway->name = fmt::format("Getaway {}", index + 1);
+                job.getaway->name = fmt::format("{} {}", job.parks ? "Parking" : "Getaway", index + 1);
             }
             objectives.targets.emplace_back(root);
             built.jobs.emplace_back(job);

@@ -39,7 +39,7 @@ struct LevelTarget {
     Json getaway;                  ///< Where a stolen car or truck is driven.
     int crowd = 2;                 ///< The friends who flee a mugging.
 
-    /// Reaching it ends the level, so it must come last.
+    /// Reaching it ends the level, so it must come last; a car may be parked before the end instead.
     bool EndsLevel() const { return finish || action == StreetAction::Car || action == StreetAction::Truck; }
 };
 

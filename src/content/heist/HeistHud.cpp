@@ -418,8 +418,8 @@ void BuildTutorial(Object& canvas, Controls& controls, bool firstPerson) {
             Switch(steal, false);
             if (lesson) lesson->TutorialEnd();
         });
-        // Its steps move on at once: only the look step is for the look pad, or a look round while the last step is
-        // up would take that step, and its button, away.
+        // Only the look step is for the look pad: a look round while the last step is up would take that step, and
+        // its button, away, and the job would never start.
         pad.onDrag.Add([lesson = Ref{*lesson}] {
             if (lesson && lesson->NextStep == 1) lesson->NextStepStart(true);
         });
@@ -429,7 +429,9 @@ void BuildTutorial(Object& canvas, Controls& controls, bool firstPerson) {
             Switch(steal, false);
             heist.TutorialEnd();
         });
-        pad.onDrag.Add([&heist] { heist.NextStepStart(1); });
+        pad.onDrag.Add([&heist] {
+            if (heist.NextStep == 1) heist.NextStepStart(1);
+        });
     }
     if (Prefs::GetInt(firstPerson ? FPSTutorial::kPreference : kHeistTutorialPref) != 1)
         controls.lookPad.SetActive(false);

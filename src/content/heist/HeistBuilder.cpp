@@ -258,6 +258,15 @@ MeshPtr ShopFrontMesh(std::uint32_t wall, std::uint32_t awning, std::string sign
         b.Paint(0x2A2F3A).Box({0, kHeight, kDepth / 2 + 0.05f}, {kWidth + 0.2f, 0.16f, kDepth + 0.1f}, 0.02f);
         b.Paint(0x2A2F3A).Box({-1.3f, 1.35f, kDepth + 0.01f}, {3.8f, 2, 0.05f});
         b.Glow(0xFFD59A, 0.85f).Panel({-1.3f, 1.35f, kDepth + 0.04f}, {3.5f, 1.7f});
+        // Goods on two shelves behind the glass, so that the window reads as a shop's.
+        static constexpr std::array<std::uint32_t, 4> kGoods{0xB23A48, 0x2D4E8A, 0x3DA35D, 0xE0A030};
+        for (int shelf = 0; shelf < 2; ++shelf) {
+            const float y = 0.75f + 0.7f * float(shelf);
+            b.Paint(0x4A3A2E).Box({-1.3f, y, kDepth + 0.06f}, {3.4f, 0.05f, 0.04f});
+            for (int item = 0; item < 6; ++item)
+                b.Paint(kGoods.at(std::size_t(item + shelf) % kGoods.size()))
+                    .Box({-2.75f + 0.58f * float(item), y + 0.16f, kDepth + 0.06f}, {0.3f, 0.28f, 0.03f});
+        }
         b.Paint(0x3B2A22).Box({2.2f, 1.05f, kDepth + 0.02f}, {1.1f, 2.1f, 0.05f});
         b.Paint(0xD9A13B, Finish::Metal).Box({2.55f, 1, kDepth + 0.06f}, {0.06f, 0.2f, 0.04f});
         b.Paint(awning).Taper({-1.3f, 2.45f, kDepth + 0.35f}, {4.2f, 0.7f}, {4.2f, 0.1f}, 0.35f, {0, -0.3f});

@@ -183,9 +183,15 @@ TEST_F(PopupTest, GoingBackSwapsTheLastTwoPanels) {
     EXPECT_EQ(handler.currentPanel->Name(), "B");
 }
 
-TEST_F(PopupTest, TheLogButtonsOpenAndEmptyTheEventLog) {
+TEST_F(PopupTest, TheLogButtonsShowOnlyOnADevelopersMachineAndOpenAndEmptyTheEventLog) {
     const std::string log = Application::DataPath("EventLog.txt");
     ZN_Logger::Logger::Log(ZN_Logger::LogSettings::Instance(), "A line");
+    RunFor(0.5f);
+    EXPECT_FALSE(UiInspector::FindButton("Delete")) << "a player's copy offers to empty the log";
+    EXPECT_NE(Files::Read(log), "");
+    device.editor = true;
+    Scenes::Load("Room");
+    Frames(2);
     Tap("export logfile");
     Tap("Delete");
     Frames();

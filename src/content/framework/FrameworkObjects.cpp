@@ -4,8 +4,10 @@
 #include "content/ui/Widgets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Template.h"
+#include "engine/device/Device.h"
 #include "framework/panels/PopupManager.h"
 #include "framework/save/DataPersistSystem.h"
+#include "framework/save/Logger.h"
 #include "framework/sound/SoundManager.h"
 
 namespace magpie {
@@ -40,6 +42,8 @@ void EnsureClickSound() {
 
 void EnsureFramework() {
     DataPersistSystem::Instance();
+    // Its buttons open and empty the event log, which is a developer's business: a player's copy never shows them.
+    ZN_Logger::LogSettings::Instance()._cheatActivated = Device::Current().IsEditor();
     if (!SoundHandler::Instance()) SoundHandler::Provide(SoundAsset());
     if (!PopupManager::Instance()) popups::Manager().Instantiate();
     EnsureClickSound();

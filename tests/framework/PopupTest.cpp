@@ -10,6 +10,7 @@
 #include "framework/AdHooks.h"
 #include "framework/events/EventHandler.h"
 #include "framework/messages/KavMessagingSystem.h"
+#include "framework/panels/Loader.h"
 #include "framework/panels/PopupManager.h"
 #include "framework/save/Logger.h"
 #include "framework/scenes/SceneLoader.h"
@@ -162,6 +163,17 @@ TEST_F(PopupTest, TheOverlayCoversEachLoadAndLiftsEvenFromAPausedScene) {
     }
     EXPECT_THAT(witness.seen, ElementsAre("hide banner", "click", "hide banner", "click"));
     EXPECT_EQ(Object::FindComponents<PopupManager>().size(), 1u);
+}
+
+TEST_F(PopupTest, TheOverlaysBarRunsToItsEndOnceTheSceneIsIn) {
+    const auto load = SceneLoader::LoadSceneAsync("Room");
+    const Slider& bar = *Object::Find("Loading")->Require<Loader>().loadingBar;
+    ASSERT_TRUE(RunUntil([&] { return load->IsDone(); }));
+    EXPECT_LT(bar.Value(), 0.5f);
+    RunFor(0.6f);
+    EXPECT_FLOAT_EQ(bar.Value(), 1) << "the bar crept on after the scene had come";
+    RunFor(1);
+    EXPECT_FLOAT_EQ(bar.Value(), 1);
 }
 
 TEST_F(PopupTest, GoingBackSwapsTheLastTwoPanels) {

@@ -123,7 +123,6 @@ TEST_F(OpenWorldSceneTest, AShotPasserByFallsAndGoesWhileThoseNearRun) {
     const Vec3 chest = victim.Owner().Position() + Vec3{0, 1.2f, 0};
     gun.Fire({from, Normalized(chest - from)}, thief);
     RunFor(0.3f);
-    EXPECT_TRUE(victim.Dead());
     EXPECT_EQ(victim.Owner().tag, "Untagged");
     RunFor(3);
     EXPECT_FALSE(victim.Owner().ActiveSelf());

@@ -33,7 +33,7 @@ double ToneProminence(const std::vector<float>& samples, double hertz) {
 }
 
 struct PrisonIntroTest : EngineTest {
-    PrisonIntroTest() : EngineTest({{"Cut_Scene1", prison::BuildIntroScene}}) {
+    PrisonIntroTest() : EngineTest({{"Cut_Scene1", prison::BuildIntroScene}, {"prisonLevels", [] {}}}) {
         Scenes::Load("Cut_Scene1");
         Frames(2);
     }
@@ -71,6 +71,53 @@ TEST_F(PrisonIntroTest, TheDialogueRunsOverQuietMusicWithNoWhistle) {
     ASSERT_GT(std::ranges::max(heard), 0.02f);
     // The music's notes stand out a few times over; a whistle does a thousand times.
     for (double hertz = 1000; hertz <= 5000; hertz += 100) EXPECT_LT(ToneProminence(heard, hertz), 50) << hertz;
+}
+
+TEST_F(PrisonIntroTest, ThePrisonerIsTheCharacterThatThePlayerPlays) {
+    struct Case {
+        int selected;
+        bool hired;
+        const char* shown;
+    };
+    for (const Case& c : {Case{0, false, "Prisoner1"}, Case{2, true, "Prisoner3"}, Case{3, false, "Prisoner1"}}) {
+        SCOPED_TRACE(c.selected);
+        Prefs::SetInt("SelectedPlayer", c.selected);
+        Prefs::SetInt("CharacterUnlock" + std::to_string(c.selected), c.hired);
+        Scenes::Load("Cut_Scene1");
+        Frames(2);
+        for (const char* figure : {"Prisoner1", "Prisoner2", "Prisoner3", "Prisoner4"})
+            EXPECT_EQ(Object::Find(figure) != nullptr, std::string_view{figure} == c.shown) << figure;
+    }
+}
+
+TEST_F(PrisonIntroTest, TheLastShotTurnsFromTheGuardToTheThiefAndGoesOnToThePrisonByItself) {
+    const auto looksAt = [](Vec3 point) {
+        const Object& shot = *Object::Find("OrbitShot");
+        return glm::dot(shot.Forward(), Normalized(point - shot.Position()));
+    };
+    const Vec3 thief = Object::Find("Face")->Position();
+    RunFor(9.2f);
+    EXPECT_EQ(Object::Find("OrbitShot"), nullptr);
+    EXPECT_EQ(Object::Find("LoadGamePlay"), nullptr);
+
+    RunFor(0.5f);
+    ASSERT_NE(Object::Find("OrbitShot"), nullptr);
+    EXPECT_NE(Object::Find("LoadGamePlay"), nullptr) << "the Play button comes with the last shot";
+    const Vec3 from = Object::Find("OrbitShot")->Position();
+    EXPECT_GT(looksAt(Object::Find("Guard")->Position() + Vec3{0, 1.5f, 0}), 0.97f);
+    EXPECT_LT(looksAt(thief), 0.9f);
+
+    RunFor(1);
+    EXPECT_GT(looksAt(thief), 0.99f);
+    EXPECT_GT(Distance(Object::Find("OrbitShot")->Position(), from), 0.3f) << "it circles the cell";
+    EXPECT_NEAR(Distance(Object::Find("OrbitShot")->Position(), Object::Find("Orbit")->Position()),
+                Distance(from, Object::Find("Orbit")->Position()), 0.01f);
+
+    RunFor(1.6f);
+    EXPECT_EQ(Scenes::ActiveName(), "Cut_Scene1");
+    RunFor(0.4f);
+    EXPECT_EQ(Scenes::ActiveName(), "prisonLevels");
+    EXPECT_EQ(Prefs::GetInt("PrisonCutScn"), 1);
 }
 
 } // namespace

@@ -22,6 +22,16 @@ protected:
         Tap({"Open:Guild", "Back"});
         return *The<ContractUIManager>().contract;
     }
+    /// Every item that a contract can ask for at that location, hidden on `spot` and listed with the handler.
+    static void AddContractTargets(ContractHandler& handler, int locationID, Object& spot) {
+        for (const HouseContracts& target : ContractTargets()) {
+            if (target.houseID != locationID) continue;
+            Object& item = spot.AddChild(CatalogueItem(target.itemID).Name);
+            item.SetActive(false);
+            MakeStealable(item, target.itemID);
+            handler.contractItems.push_back({locationID, target.itemID, item});
+        }
+    }
     /// A scene with every location, for the current contract.
     ContractHandler& BuildLevel() {
         Object& level = Object::Create("Level");

@@ -86,19 +86,21 @@ TEST_F(AnimationTest, TriggerIsTakenOnceAndTheStateFadesInAndBackToRest) {
     animator.SetTrigger("hit");
     RunFor(0.25f);
     EXPECT_NEAR(X(), 5, 0.6f);
-    EXPECT_FALSE(animator.GetBool("hit"));
+    EXPECT_EQ(animator.GetFloat("hit"), 0);
     RunFor(1.25f);
-    EXPECT_EQ(animator.CurrentState(), "Rest");
     EXPECT_EQ(X(), 0);
 
     animator.Play("Hit");
     animator.SetBool("unread", true);
     animator.SetEnabled(false);
     animator.SetEnabled(true);
-    EXPECT_EQ(animator.CurrentState(), "Hit");
-    EXPECT_TRUE(animator.GetBool("unread"));
+    Frames();
+    EXPECT_EQ(X(), 10);
+    EXPECT_EQ(animator.GetFloat("unread"), 1);
     root.SetActive(false);
-    EXPECT_EQ(animator.CurrentState(), "Rest");
+    root.SetActive(true);
+    Frames();
+    EXPECT_EQ(X(), 0);
 }
 
 TEST_F(AnimationTest, BlendsFollowTheirParameterAndLayersKeepToTheirMask) {
@@ -128,7 +130,7 @@ TEST_F(AnimationTest, SkippingATimelineStillMakesEveryCallInOrder) {
     RunFor(1);
     EXPECT_TRUE(leg.ActiveSelf());
     EXPECT_NEAR(X(), 5, 0.2f);
-    timeline.SkipTo(timeline.Duration());
+    timeline.SkipTo(9);
     Frames(3);
     EXPECT_FALSE(leg.ActiveSelf());
     EXPECT_EQ(X(), 10);

@@ -25,8 +25,10 @@ TEST_F(AudioTest, AClipTakesItsRealTimeWithoutADevice) {
     source.Pause();
     RunFor(1);
     source.Play();
-    EXPECT_NEAR(source.PlaybackTime(), 0.8f, 0.01f);
-    RunFor(0.15f);
+    // 0.8 s of the one-second clip went by before the pause, none during it.
+    RunFor(0.08f);
+    EXPECT_TRUE(source.IsPlaying());
+    RunFor(0.04f);
     EXPECT_FALSE(source.IsPlaying());
 }
 

@@ -1,3 +1,4 @@
+#include "support/Cube.h"
 #include "support/EngineTest.h"
 
 #include "engine/Ui.h"
@@ -31,7 +32,7 @@ protected:
     static MeshRenderer& AddBox(Vec3 center, Vec3 size, MaterialPtr material = {}) {
         Object& object = Object::Create("Box", center);
         object.SetLocalScale(size);
-        auto& box = object.Add<MeshRenderer>(Mesh::Cube(), std::move(material));
+        auto& box = object.Add<MeshRenderer>(UnitCube(), std::move(material));
         box.isStatic = true;
         return box;
     }
@@ -111,7 +112,7 @@ TEST_F(RendererTest, EachDrawShowsItsOwnColoursAndEditsShowInTheNextFrame) {
     // Two moving boxes of one shader, drawn one after the other, each with its own colour.
     const MaterialPtr left = Red(), right = MakeMaterial({.shader = Shader::Unlit, .color = colors::kBlue});
     for (const auto& [x, material] : {std::pair{-2.f, left}, std::pair{2.f, right}})
-        Object::Create("Box", {x, 0.5f, 0}).Add<MeshRenderer>(Mesh::Cube(), material);
+        Object::Create("Box", {x, 0.5f, 0}).Add<MeshRenderer>(UnitCube(), material);
     for (const Color color : {colors::kGreen, colors::kRed, colors::kGreen}) {
         left->color = color;
         EXPECT_EQ(PixelOver({-2, 1, 0}), Pixel::From(color));
@@ -147,7 +148,7 @@ TEST_F(RendererTest, LayersAreCulledByMaskAndByDistance) {
 }
 
 TEST_F(RendererTest, VerticesFollowTheirJointAndVanishWithIt) {
-    MeshData data = Mesh::Cube()->Data();
+    MeshData data = UnitCube()->Data();
     for (Vertex& vertex : data.vertices) vertex.joint = 1;
     Object& figure = Object::Create("Figure", {0, 1, 0});
     Object& hand = figure.AddChild("Hand", {3, 0, 0});
@@ -160,7 +161,7 @@ TEST_F(RendererTest, VerticesFollowTheirJointAndVanishWithIt) {
 }
 
 TEST_F(RendererTest, TheOverlayShowsPicturesTargetsAndEditedTextures) {
-    const TexturePtr picture = Texture::Picture({64, 64}, [](Stage& stage) { stage.Add(Mesh::Cube(), {Red()}); });
+    const TexturePtr picture = Texture::Picture({64, 64}, [](Stage& stage) { stage.Add(UnitCube(), {Red()}); });
     const TexturePtr atlas = Texture::Create({2, 2}, {}, kFlatSampling);
     Camera& map = Object::Create("Map").Add<Camera>();
     map.target = Texture::RenderTarget({16, 16});
@@ -183,9 +184,8 @@ TEST_F(RendererTest, TheOverlayShowsPicturesTargetsAndEditedTextures) {
 
 TEST_F(RendererTest, PatientPicturesAreRenderedOneAFrameAndTheOthersAllAtOnce) {
     const auto cube = [](Color color) {
-        return [color](Stage& stage) {
-            stage.Add(Mesh::Cube(), {MakeMaterial({.shader = Shader::Unlit, .color = color})});
-        };
+        return
+            [color](Stage& stage) { stage.Add(UnitCube(), {MakeMaterial({.shader = Shader::Unlit, .color = color})}); };
     };
     const std::array pictures{
         Texture::Picture({32, 32}, cube(colors::kRed), true), Texture::Picture({32, 32}, cube(colors::kGreen), true),

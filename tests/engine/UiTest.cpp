@@ -60,7 +60,7 @@ TEST_F(UiTest, ScaleAndRotationMoveWhatIsTouched) {
     EXPECT_FALSE(Pointers::OverUi({400, 300}));
 }
 
-TEST_F(UiTest, LayoutsShareSpareRoomSkipHiddenChildrenAndReparentingKeepsThePlace) {
+TEST_F(UiTest, LayoutsShareSpareRoomAndSkipHiddenChildren) {
     Object& row = UiRect::Create(canvas, "Row", Box({100, 100}, {520, 80})).Owner();
     row.Add<Layout>(Layout::Flow::Row, 10.f);
     const UiRect& fixed = UiRect::Create(row, "Fixed", {.size = {100, 40}});
@@ -68,8 +68,6 @@ TEST_F(UiTest, LayoutsShareSpareRoomSkipHiddenChildrenAndReparentingKeepsThePlac
     UiRect::Create(row, "Wide");
     UiRect& last = UiRect::Create(row, "Wide");
     ExpectRect(fixed.ScreenRect(), {100, 120, 100, 40});
-    ExpectRect(last.ScreenRect(), {420, 100, 200, 80});
-    last.Reparent(canvas);
     ExpectRect(last.ScreenRect(), {420, 100, 200, 80});
 }
 
@@ -161,7 +159,9 @@ TEST_F(UiTest, SlidersAndTogglesWorkInsideASidewaysList) {
     Slider& slider = UiRect::Create(row, "Slider", {.size = {400, 0}}).Owner().Add<Slider>();
     UiRect::Create(row, "Gap", {.size = {400, 0}});
     UiRect& last = UiRect::Create(row, "Toggle", {.size = {100, 0}});
-    const Toggle& toggle = last.Owner().Add<Toggle>();
+    Toggle& toggle = last.Owner().Add<Toggle>();
+    bool on = false;
+    toggle.onValueChanged.Add([&](bool value) { on = value; });
 
     slider.SetRange(10, 50);
     InputFeed::TouchDown(1, {350, 50});
@@ -175,9 +175,9 @@ TEST_F(UiTest, SlidersAndTogglesWorkInsideASidewaysList) {
     InputFeed::Wheel(-1);
     Frames();
     EXPECT_GT(view.Value(), 0);
-    view.ScrollTo(last);
+    view.SetValue(1);
     TapAt({350, 50});
-    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_TRUE(on);
 }
 
 TEST_F(UiTest, ImmediateModeButtonsLastOnlyWhileAskedFor) {

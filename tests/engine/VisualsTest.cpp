@@ -1,3 +1,4 @@
+#include "support/Cube.h"
 #include "support/EngineTest.h"
 
 #include "engine/render/Camera.h"
@@ -31,7 +32,7 @@ TEST_F(VisualsTest, ScreenPointsRaysAndTheProjectionAgree) {
         EXPECT_GT(onScreen.x, 960);
         EXPECT_GT(onScreen.y, 360);
         EXPECT_NEAR(onScreen.z, 7, 1e-4);
-        EXPECT_LT(Distance(camera.ScreenToWorld(onScreen), point), 1e-3);
+        EXPECT_LT(Distance(camera.ViewportToWorld({camera.ScreenToViewport(Vec2{onScreen}), onScreen.z}), point), 1e-3);
         const Ray ray = camera.ScreenRay(Vec2{onScreen});
         EXPECT_LT(Distance(ray.At(Distance(ray.origin, point)), point), 1e-3);
         const Vec4 clip = camera.ProjectionMatrix() * camera.ViewMatrix() * Vec4{point, 1};
@@ -53,7 +54,7 @@ TEST_F(VisualsTest, TheMainCameraIsAnEnabledOneWithTheTag) {
 
 TEST_F(VisualsTest, AnOwnMaterialIsCopiedOnceAndLeavesTheSharedOneAlone) {
     const MaterialPtr shared = MakeMaterial({.rimColor = colors::kYellow});
-    auto& renderer = Object::Create("Loot").Add<MeshRenderer>(Mesh::Cube(), shared);
+    auto& renderer = Object::Create("Loot").Add<MeshRenderer>(UnitCube(), shared);
     const MaterialPtr own = renderer.OwnMaterial();
     own->SetFloat("_FresnelExponent", 1.5f);
     EXPECT_EQ(renderer.OwnMaterial(), own);
@@ -214,7 +215,7 @@ protected:
     SceneryWatcherTest() { first = watcher.Collect(); }
 
     static MeshRenderer& AddBox(Object& parent) {
-        auto& box = parent.AddChild("Box", {1, 0, 0}).Add<MeshRenderer>(Mesh::Cube(), MakeMaterial());
+        auto& box = parent.AddChild("Box", {1, 0, 0}).Add<MeshRenderer>(UnitCube(), MakeMaterial());
         box.isStatic = true;
         return box;
     }

@@ -155,7 +155,7 @@ TEST_F(PopupTest, TheOverlayCoversEachLoadAndLiftsEvenFromAPausedScene) {
         Popups().DialogueBox("Left open");
         const auto load = SceneLoader::LoadSceneAsync("Room");
         EXPECT_FALSE(ShowsText("Left open"));
-        ASSERT_TRUE(RunUntil([&] { return load->IsDone(); }));
+        ASSERT_TRUE(RunUntil([&] { return load->Progress() >= 1; }));
         RunFor(4.4f);
         EXPECT_TRUE(ShowsText("Loading"));
         RunFor(0.2f);

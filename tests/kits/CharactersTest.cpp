@@ -148,7 +148,7 @@ TEST_F(CharactersTest, TheTorchShowsLateAndEndsOffAfterADoublePress) {
 
     character.Torch();
     RunFor(0.4f);
-    EXPECT_TRUE(character.animator->GetBool("torch"));
+    EXPECT_EQ(character.animator->GetFloat("torch"), 1);
     EXPECT_FALSE(character.torchobj->ActiveSelf());
     RunFor(0.2f);
     EXPECT_TRUE(character.torchobj->ActiveSelf());

@@ -36,7 +36,6 @@ protected:
 TEST_F(TopDownKitTest, AnEnemyInSightRunsAtTheCharacterAndStrikesUntilItIsDead) {
     SimpleEnemy& enemy = Enemy({0, 0, 4});
     RunFor(3);
-    EXPECT_TRUE(enemy.Chasing());
     EXPECT_LT(Distance(enemy.Owner().Position(), player.Position()), enemy.reach + 0.1f);
     const float hurt = PlayerHealth().currentHealth;
     EXPECT_LT(hurt, 1);
@@ -55,8 +54,8 @@ TEST_F(TopDownKitTest, AWallOrDistanceKeepsAnEnemyAtHome) {
     const SimpleEnemy& behindWall = Enemy({0, 0, 4});
     const SimpleEnemy& farAway = Enemy({12, 0, 0});
     RunFor(3);
-    EXPECT_FALSE(behindWall.Chasing());
-    EXPECT_FALSE(farAway.Chasing());
+    EXPECT_LT(Distance(behindWall.Owner().Position(), {0, 0, 4}), 0.01f);
+    EXPECT_LT(Distance(farAway.Owner().Position(), {12, 0, 0}), 0.01f);
     EXPECT_EQ(PlayerHealth().currentHealth, 1);
 }
 

@@ -52,8 +52,7 @@ TEST_F(TweenTest, SequenceRunsInOrderAndCanEndInALongYoyo) {
         .Append(Slide(4, 0.3f))
         .Join(Tweens::Scale(box, Vec3{3}, 0.1f))
         .AppendCall([&] { seen.push_back(X()); })
-        .AppendInterval(0.2f)
-        .Append(Slide(8, 1).SetLoops(10000, LoopType::Yoyo));
+        .Insert(0.5f, Slide(8, 1).SetLoops(10000, LoopType::Yoyo));
     RunFor(0.2f);
     EXPECT_EQ(box.LocalScale(), Vec3{3});
     RunFor(1.05f);

@@ -53,6 +53,13 @@ TEST_F(LevelStartTest, StartingALevelPointsTheSceneAtItsFirstSet) {
 class StoryIntroTest : public EngineTest {
 protected:
     StoryIntroTest() : EngineTest({{DevGameConstants::STORY_SCENE, [] {}}}) {}
+
+    /// As on a first start.
+    static void ForgetTheStory() {
+        for (const SelectedMode mode : {SelectedMode::Stealth, SelectedMode::CrazyTheft, SelectedMode::OutdoorTheft})
+            Prefs::Delete(StoryToldKey(mode));
+        Prefs::Delete(kStoryPlayedKey);
+    }
 };
 
 TEST_F(StoryIntroTest, OnlyAStoryModesFirstLevelIsToldTheStoryAndOnlyOnceInAllModes) {
@@ -69,7 +76,7 @@ TEST_F(StoryIntroTest, OnlyAStoryModesFirstLevelIsToldTheStoryAndOnlyOnceInAllMo
     }
     // Whichever story mode comes first tells it; the others, and a second start, go straight to the level.
     for (const SelectedMode first : {SelectedMode::Stealth, SelectedMode::CrazyTheft, SelectedMode::OutdoorTheft}) {
-        Prefs::DeleteAll();
+        ForgetTheStory();
         EXPECT_FALSE(StoryWasTold());
         EXPECT_EQ(ThroughStoryIntro(first, 0, level), DevGameConstants::STORY_SCENE) << int(first);
         EXPECT_TRUE(StoryWasTold());
@@ -79,7 +86,7 @@ TEST_F(StoryIntroTest, OnlyAStoryModesFirstLevelIsToldTheStoryAndOnlyOnceInAllMo
         EXPECT_EQ(Prefs::GetInt(kStoryPlayedKey), 0);
     }
     // Told by the top-down menu first, it is not told again before a story mode's first level.
-    Prefs::DeleteAll();
+    ForgetTheStory();
     Prefs::SetInt(kStoryPlayedKey, 1);
     EXPECT_TRUE(StoryWasTold());
     EXPECT_EQ(ThroughStoryIntro(SelectedMode::OutdoorTheft, 0, level), level);

@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "framework/state/DevGameConstants.h"
 #include "heist/HeistHooks.h"
 #include "modes/prison/Enemies.h"
@@ -35,6 +36,7 @@ void BuildBarePrison() {
         manager.Levels.emplace_back(&root);
     }
     manager.LevelCompleteCanvas = Hidden("Complete");
+    manager.completeText = manager.LevelCompleteCanvas->AddChild("Message").Add<Text>();
     manager.LevelFailedCanvas = Hidden("Failed");
     auto& health = Object::Create("Health").Add<Slider>();
     health.SetRange(0, 2);
@@ -97,6 +99,30 @@ TEST_F(PrisonTest, TheFirstOutcomeStands) {
     EXPECT_EQ(Prefs::GetInt(prison::kLevelKey), 1);
     EXPECT_TRUE(Showing("Failed"));
     EXPECT_FALSE(Showing("Complete"));
+}
+
+TEST_F(PrisonTest, ALevelPaysItsCoinsOnlyTheFirstTimeItIsEscaped) {
+    const int coins = CoinWallet::Balance();
+    Manager().LevelComplete();
+    RunFor(4);
+    EXPECT_EQ(CoinWallet::Balance(), coins + 300);
+    for (const int replayed : {0, 0}) {
+        Load(replayed);
+        Manager().LevelComplete();
+        RunFor(4);
+        EXPECT_EQ(CoinWallet::Balance(), coins + 300);
+        EXPECT_THAT(Manager().completeText->text, testing::HasSubstr("again"));
+    }
+    // A level below the stored progress of an older save has paid already; the next one pays, once.
+    Prefs::Delete(prison::kPaidKey);
+    Prefs::SetInt(prison::kUnlockKey, 2);
+    Load(1);
+    Manager().LevelComplete();
+    Load(2);
+    Manager().LevelComplete();
+    RunFor(4);
+    EXPECT_EQ(CoinWallet::Balance(), coins + 600);
+    EXPECT_THAT(Manager().completeText->text, testing::HasSubstr("+300"));
 }
 
 TEST_F(PrisonTest, TheLastLevelHandsOverToTheHeist) {
@@ -189,6 +215,65 @@ TEST_F(PrisonTest, APickedPointPaysFiveCoinsAndFliesTenToTheCounter) {
     level.NextCheckPoint(true);
     EXPECT_EQ(CoinWallet::Balance(), before + 5);
     EXPECT_EQ(flight.flown, std::vector<int>{10});
+}
+
+/// A pickup as the levels drop them: `coins` or else one health, taken by walking into it.
+Template TestPickup(int coins) {
+    return Template{coins > 0 ? "Coins" : "Heart", [coins](Object& root) {
+                        root.Add<SphereCollider>(0.6f, Vec3{0, 0.5f, 0}).isTrigger = true;
+                        auto& reward = root.Add<EnemyReward>();
+                        reward.coins = coins;
+                        reward.health = coins > 0 ? 0 : 1;
+                    }};
+}
+
+TEST_F(PrisonTest, AGuardThatAPowerKillsLeavesItsRewardAndItsCoinsPayOnceForGood) {
+    const auto& flight = Object::Create("CoinsEffect").Add<FlightLog>();
+    Object& player = *Object::FindWithTag("Player");
+    // Each guard would drop coins; the second has the first one's key, as a guard met again on a replay has.
+    const auto guard = [](std::string name, Vec3 at) -> EnemyAI& {
+        Object& guard = Object::Create(std::move(name), at);
+        guard.tag = "Enemy";
+        guard.Add<CapsuleCollider>(0.4f, 1.8f, Vec3{0, 0.9f, 0});
+        auto& ai = guard.Add<EnemyAI>();
+        ai.ChasingDistance = 0;
+        ai.HealthReward = ai.CashReward = TestPickup(25);
+        ai.rewardKey = "PrisonGuardCoins1_1";
+        return ai;
+    };
+    guard("First", {0, 0, 3}).KillEnemy();
+    RunFor(2.9f);
+    EXPECT_FALSE(Showing("Coins")) << "the reward comes as the body goes";
+    RunFor(0.3f);
+    ASSERT_TRUE(Showing("Coins"));
+    EXPECT_FALSE(Showing("First"));
+
+    const int before = CoinWallet::Balance();
+    player.SetPosition({0, 0, 3});
+    RunFor(0.2f);
+    EXPECT_FALSE(Showing("Coins"));
+    EXPECT_EQ(CoinWallet::Balance(), before + 25);
+    EXPECT_EQ(flight.flown, std::vector<int>{10});
+    EXPECT_EQ(Prefs::GetInt("PrisonGuardCoins1_1"), 1);
+
+    // The same guard again drops health in place of the coins that it has paid.
+    EnemyAI& again = guard("Again", {0, 0, 6});
+    again.HealthReward = TestPickup(0);
+    again.KillEnemy();
+    RunFor(3.2f);
+    EXPECT_FALSE(Showing("Coins"));
+    ASSERT_TRUE(Showing("Heart"));
+    player.SetPosition({0, 0, 6});
+    RunFor(0.2f);
+    EXPECT_EQ(CoinWallet::Balance(), before + 25);
+    EXPECT_FALSE(Showing("Heart"));
+
+    // A boss's fall ends the level and leaves nothing.
+    EnemyAI& boss = Object::Find("Boss")->Require<EnemyAI>();
+    boss.CashReward = boss.HealthReward = TestPickup(25);
+    boss.KillEnemy();
+    RunFor(3.2f);
+    EXPECT_FALSE(Showing("Coins"));
 }
 
 TEST_F(PrisonTest, AStoredLevelOutOfRangeFallsBackToTheNearest) {

@@ -167,14 +167,4 @@ ItemInfoHandler& AddItemInfo(Object& object, int itemID) {
     return info;
 }
 
-void AddContractTargets(ContractHandler& handler, int locationID, Object& spot) {
-    for (const HouseContracts& target : ContractTargets()) {
-        if (target.houseID != locationID) continue;
-        Object& item = spot.AddChild(CatalogueItem(target.itemID).Name);
-        item.SetActive(false);
-        MakeStealable(item, target.itemID);
-        handler.contractItems.push_back({locationID, target.itemID, item});
-    }
-}
-
 } // namespace magpie

@@ -36,8 +36,5 @@ ContractPtr BoardContract(int locationID);
 ItemInfoHandler& MakeStealable(Object& object, int itemID, std::string tag = "Stolable");
 /// Only the information, for something with a model and a collider of its own: a car, a cash machine.
 ItemInfoHandler& AddItemInfo(Object& object, int itemID);
-/// Puts every item that a contract can ask for at that location on `spot`, hidden, and lists it with the handler.
-/// Kept without a caller in the game: the tests stock a whole location with it.
-void AddContractTargets(ContractHandler& handler, int locationID, Object& spot);
 
 } // namespace magpie

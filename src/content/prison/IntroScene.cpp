@@ -3,6 +3,7 @@
 #include "content/ads/AdObjects.h"
 #include "content/art/people/Person.h"
 #include "content/framework/FrameworkObjects.h"
+#include "content/prison/PrisonParts.h"
 #include "content/prison/PrisonScene.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/Widgets.h"
@@ -13,6 +14,9 @@
 #include "engine/audio/Speech.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Assets.h"
+#include "engine/ui/Button.h"
+#include "heist/Switching.h"
+#include "heist/intro/CutScene.h"
 #include "modes/prison/LevelSelection.h"
 
 namespace magpie::prison {
@@ -45,6 +49,43 @@ std::string Subtitle(const Line& line) {
 /// The guard has the deep voice; the thief, who also tells the player what comes next, the bright one.
 SpeechVoice VoiceOf(Speaker speaker) { return speaker == Speaker::Guard ? SpeechVoice::Deep : SpeechVoice::Bright; }
 
+/// When the last shot opens, and when in it the camera turns from the leaving guard to the thief.
+constexpr float kFinaleFrom = 9.5f, kTurnAt = 10.5f;
+
+/// The last shot: a camera slowly circling the thief's cell, which opens on the guard who leaves and turns to the
+/// thief as the way out is told. The Play button comes with it; three seconds after the shot opens, the intro goes on
+/// to the prison by itself, as if it had been pressed.
+void BuildFinale(Timeline& timeline, Object& canvas, PrisonCutScene& cutScene, Object& thief, Object& guardHead) {
+    Object& orbit = Object::Create("Orbit", thief.Position());
+    Object& shot = orbit.AddChild("OrbitShot", {-3.4f, 2.4f, -5.2f});
+    shot.SetActive(false);
+    shot.tag = Camera::kMainTag;
+    auto& lens = shot.Add<Camera>();
+    lens.depth = 1;
+    lens.fieldOfView = 52;
+    Object& face = thief.AddChild("Face", {0, 1.5f, 0});
+    auto& opening = shot.Add<RotateToFinalPoint>();
+    opening.player = thief;
+    opening.camera = shot;
+    opening.target = guardHead;
+    shot.Add<RotateAroundParent>().rotateSpeed = -8;
+    Object& turn = shot.AddChild("TurnToThief");
+    auto& turning = turn.Add<RotateCharacter>();
+    turning.player = thief;
+    turning.camera = shot;
+    turning.target = face;
+    timeline.Call(kFinaleFrom, [shot = Ref{shot}] { Switch(shot, true); }).Activate(turn, kFinaleFrom, kTurnAt);
+
+    Button& play = PrimaryButton(canvas, "LoadGamePlay", "Play",
+                                 At(kBottomRight, {-24, theme::kBannerStrip + 140}, {200, 72}), icons::kPlay);
+    play.onClick.Add(cutScene, &PrisonCutScene::LoadGamePlay);
+    play.Owner().SetActive(false);
+    shot.Add<StartLevelOne>().next = play;
+    auto& events = shot.Add<OnEnableOnDisable>();
+    events.onEnable.Add([button = Ref{play.Owner()}] { Switch(button, true); });
+    events.onDisable.Add([button = Ref{play.Owner()}] { Switch(button, false); });
+}
+
 } // namespace
 
 void BuildIntroScene() {
@@ -60,11 +101,9 @@ void BuildIntroScene() {
     camera.tag = Camera::kMainTag;
     camera.Add<Camera>();
 
-    Object& thief = Object::Create("Thief", {0.5f, 0, 6.2f});
-    people::BuildPerson(thief, people::JailedThief(0)).Always("Talk");
-    thief.SetLocalEuler({0, 180, 0});
+    Object& thief = BuildCutScenePrisoner(Object::Create("Cast"), {0.5f, 0, 6.2f}, 180);
     Object& guard = Object::Create("Guard", {-4, 0, 2.5f});
-    people::BuildPerson(guard, people::PrisonGuard(0));
+    const people::Person warder = people::BuildPerson(guard, people::PrisonGuard(0));
 
     Object& canvas = ScreenCanvas("IntroCanvas");
     Object& band =
@@ -78,9 +117,9 @@ void BuildIntroScene() {
     music.loop = true;
     auto& timeline = director.Add<Timeline>();
     timeline.Shot(camera, 0, 4, {{-6, 3.2f, -3}, {0, 1.2f, 5}}, {{-2, 2.6f, 1.5f}, {0.5f, 1.5f, 6}})
-        .Shot(camera, 4, 8, {{1.9f, 1.8f, 4.4f}, {0.5f, 1.5f, 6.2f}}, {{1.2f, 1.7f, 4.6f}, {0.5f, 1.5f, 6.2f}})
-        .Shot(camera, 8, 12, {{4, 4, -4}, {-2, 1, 2}}, {{-8, 5, -6}, {0, 1, 2}})
-        .Travel(guard, 0.5f, 9, {-4, 0, 2.5f}, {8, 0, -2});
+        .Shot(camera, 4, kFinaleFrom, {{1.9f, 1.8f, 4.4f}, {0.5f, 1.5f, 6.2f}},
+              {{1.2f, 1.7f, 4.6f}, {0.5f, 1.5f, 6.2f}})
+        .Travel(guard, 0.5f, 9, {-4, 0, 2.5f}, {6, 0, -2});
     for (std::size_t i = 0; i < kLines.size(); ++i) {
         const Line& line = kLines[i];
         Object& speech = director.AddChild(fmt::format("Line{}", i + 1));
@@ -97,7 +136,7 @@ void BuildIntroScene() {
     }
 
     auto& cutScene = director.Add<PrisonCutScene>();
-    timeline.onFinished.Add(cutScene, &PrisonCutScene::LoadGamePlay);
+    BuildFinale(timeline, canvas, cutScene, thief, *warder.head);
     auto& controls = director.Add<CutSceneControls>();
     controls.source = music;
     controls.director = timeline;

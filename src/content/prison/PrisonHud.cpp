@@ -378,6 +378,7 @@ void BuildLevelEnds(PrisonGameManager& manager) {
     SecondaryButton(complete.buttons, "HomeScene", "Home", kDialogButton, icons::kHome)
         .onClick.Add(manager, &PrisonGameManager::HomeScene);
     manager.LevelCompleteCanvas = complete.root;
+    manager.completeText = complete.message;
     const LevelDialogParts failed =
         LevelDialog(dialogs, "LevelFailed", LevelNews::Failed, "Caught", "The guards got the better of you.");
     PrimaryButton(failed.buttons, "ReloadScene", "Retry", kDialogButton, icons::kRestart)

@@ -4,6 +4,7 @@
 #include "content/art/people/HeldProps.h"
 #include "content/art/people/Person.h"
 #include "content/sound/Sounds.h"
+#include "economy/wardrobe/Wardrobe.h"
 #include "engine/Core.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
+#include "heist/intro/CutScene.h"
 #include "kits/characters/ThirdPersonCharacter.h"
 #include "kits/weapons/WeaponLauncher.h"
 #include "modes/prison/Enemies.h"
@@ -383,6 +385,18 @@ Object& BuildDanceCamera(Object& prisoner) {
     eye.Add<Camera>().depth = 2;
     eye.SetActive(false);
     return eye;
+}
+
+Object& BuildCutScenePrisoner(Object& parent, Vec3 at, float yaw) {
+    Object& cast = parent.AddChild("Prisoner", at);
+    cast.SetLocalEuler({0, yaw, 0});
+    auto& choice = cast.Add<SelectCutSceneCharacter>();
+    for (int number = 0; number < Wardrobe::kCharacterCount; ++number) {
+        Object& figure = cast.AddChild("Prisoner" + std::to_string(number + 1));
+        people::BuildPerson(figure, people::JailedThief(number)).Always("Talk");
+        choice.character.emplace_back(figure);
+    }
+    return cast;
 }
 
 Object& BuildGuard(Object& parent, Vec3 at, int variant, bool boss) {

@@ -24,6 +24,10 @@ Object& BuildPrisoner(Object& parent, int number, bool armed = false);
 /// The celebration camera in front of a prisoner, inactive.
 Object& BuildDanceCamera(Object& prisoner);
 
+/// The prisoner of a cut-scene: a figure of each character, facing `yaw`, of whom only the one that the player
+/// plays shows.
+Object& BuildCutScenePrisoner(Object& parent, Vec3 at, float yaw);
+
 /// A guard, inactive until the level wakes it. A boss takes three blows of the fist, foot or axe and fires homing
 /// shots while it fights.
 Object& BuildGuard(Object& parent, Vec3 at, int variant, bool boss);

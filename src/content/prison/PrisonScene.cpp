@@ -20,6 +20,7 @@
 #include "kits/characters/FollowCamera.h"
 #include "modes/prison/Enemies.h"
 #include "modes/prison/LevelController.h"
+#include "modes/prison/LevelSelection.h"
 #include "modes/prison/Powers.h"
 #include "modes/prison/PrisonGameManager.h"
 #include "modes/prison/Spots.h"
@@ -120,6 +121,8 @@ void BuildCast(Object& root, LevelController& controller, const Json& level, int
     for (const Json& enemy : level["enemies"].Items()) {
         const bool boss = enemy["boss"].Present();
         Object& guard = BuildGuard(root, At(enemy["at"]), boss ? enemy["boss"].Int() : variant++, boss);
+        guard.Require<EnemyAI>().rewardKey =
+            fmt::format("PrisonGuardCoins{}_{}", index + 1, std::ssize(controller.enemies) + 1);
         controller.enemies.emplace_back(&guard);
     }
 }
@@ -277,11 +280,8 @@ void BuildCutScene(Object& parent, Object& camera, const Json& level, int index,
     Object& root = parent.AddChild("CutScene" + std::to_string(index + 1));
     root.SetActive(false);
     const Vec3 spawn = At(level["spawn"]);
-    Object& figure = root.AddChild("Prisoner", spawn);
-    const people::Person person = people::BuildPerson(figure, people::JailedThief(0));
-    person.Always("Talk");
     const float yaw = level["yaw"].Float(0);
-    figure.SetLocalEuler({0, yaw, 0});
+    BuildCutScenePrisoner(root, spawn, yaw);
     root.Add<CutSceneCleanup>();
 
     // Who waits in the level, standing where the fight will find them: the boss when there is one.
@@ -368,6 +368,12 @@ void BuildPrisonScene() {
             manager.CutscnLevels.emplace_back();
         }
     }
+    // The chooser of the cut-scene to continue from, by level number from 1. It acts only for a game mode that this
+    // game never stores, and so leaves the level's own cut-scene to the manager.
+    auto& cutScenes = Object::Create("CutSceneManager").Add<CutSceneManager>();
+    for (int index = 0; index < std::ssize(manager.CutscnLevels); ++index)
+        if (const Ref<Object>& cutScene = manager.CutscnLevels[std::size_t(index)])
+            cutScenes.scenes.push_back({index + 1, cutScene});
 }
 
 } // namespace magpie::prison

@@ -8,6 +8,9 @@
 #include "engine/storage/Json.h"
 #include "heist/scenery/Lighting.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <map>
 
@@ -82,7 +85,8 @@ const Prop& PropNamed(std::string_view name, const PropLook& look) {
 }
 
 const Prop& ReadProp(const Json& name, const PropLook& look) {
-    if (!Recipes().contains(name.String())) name.Fail("unknown prop \"" + name.String() + "\"");
+    if (!Recipes().contains(name.String()))
+        name.Fail(fmt::format("unknown prop \"{}\"; the props are {}", name.String(), fmt::join(PropNames(), ", ")));
     return PropNamed(name.String(), look);
 }
 

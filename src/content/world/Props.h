@@ -47,7 +47,7 @@ struct PropLook {
     int variant = 0;
 };
 
-/// Kept without a caller in the game: the tests go through every prop with it.
+/// In alphabetical order.
 std::vector<std::string> PropNames();
 /// Lives for the process. Throws when there is no such prop.
 const Prop& PropNamed(std::string_view name, const PropLook& look = {});

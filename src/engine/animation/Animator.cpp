@@ -221,12 +221,6 @@ bool Animator::PlayFrom(std::string_view state, float progress) {
     return layer;
 }
 
-std::string_view Animator::CurrentState(int layer) const {
-    const LayerPlayback* found = playback_->LayerAt(layer);
-    if (!found || found->voices.empty()) return {};
-    return found->definition->states[std::size_t(found->voices.back().state)].name;
-}
-
 float Animator::LayerWeight(int layer) const {
     const LayerPlayback* found = playback_->LayerAt(layer);
     return found ? found->weight : 0;

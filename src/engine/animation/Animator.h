@@ -28,8 +28,6 @@ public:
     void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
     /// Stays set until a transition takes it.
     void SetTrigger(std::string_view name) { SetBool(name, true); }
-    /// Kept without a caller in the game: the tests read the parameters back through it.
-    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
     int GetInt(std::string_view name) const { return int(GetFloat(name)); }
     float GetFloat(std::string_view name) const;
 
@@ -40,10 +38,7 @@ public:
     /// Jumps to a point of a state: 0 is its start and 1 its end.
     bool PlayFrom(std::string_view state, float progress);
 
-    /// The state that is playing or being faded to.
-    /// Kept without a caller in the game: the tests follow the state machine through it.
-    std::string_view CurrentState(int layer = 0) const;
-    /// Kept without a caller in the game: the tests check the fading of layers through it.
+    /// Kept without a caller in the game, which only sets the torch arm's weight: the tests read it back.
     float LayerWeight(int layer) const;
     /// A layer that the graph lacks is ignored.
     void SetLayerWeight(int layer, float weight);

@@ -44,11 +44,9 @@ public:
     void Pause() { playing_ = false; }
     /// Rewinds without raising `onFinished`.
     void Stop();
-    /// Jumps ahead: the next frame makes every call on the way. Use `SkipTo(Duration())` to skip the cut-scene.
+    /// Jumps ahead, no further than the end: the next frame makes every call on the way.
     void SkipTo(float seconds);
     bool IsPlaying() const { return playing_; }
-    /// Kept without a caller in the game: the tests skip a whole cut-scene with it.
-    float Duration() const { return duration_; }
 
     void OnEnable() override;
 

@@ -66,11 +66,6 @@ bool AudioSource::IsPlaying() const {
     });
 }
 
-float AudioSource::PlaybackTime() const {
-    const PlayingSound* sound = Stage().MainSoundOf(*this);
-    return sound ? std::max(sound->time, 0.f) : 0;
-}
-
 void AudioSource::PlayAt(AudioClipPtr oneShot, Vec3 position, float volume) {
     if (!oneShot) return;
     Object& object = Object::Create("One-shot sound", position);

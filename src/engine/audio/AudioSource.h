@@ -31,9 +31,6 @@ public:
     void PlayOneShot(AudioClipPtr oneShot, float volumeScale = 1);
     /// Whether `clip` or any one-shot is playing.
     bool IsPlaying() const;
-    /// Seconds into `clip`.
-    /// Kept without a caller in the game: the tests check how far a clip has played through it.
-    float PlaybackTime() const;
 
     /// Plays a clip once at a point, on an object that then destroys itself.
     static void PlayAt(AudioClipPtr oneShot, Vec3 position, float volume = 1);

@@ -13,7 +13,7 @@ using Sink = std::function<void(Level, std::string_view)>;
 
 void Write(Level level, std::string_view line);
 /// Replaces the writer and returns the previous one. An empty sink means standard error.
-/// Kept without a caller in the game: the tests catch the log lines through it.
+/// Kept without a caller in the game, which always logs to standard error: it is how a test hears what was logged.
 Sink SetSink(Sink sink);
 
 template <class... Args>

@@ -25,8 +25,6 @@ public:
     EventList<> completed;
 
     float Progress() const { return progress_; }
-    /// Kept without a caller in the game: the tests wait for a load through it.
-    bool IsDone() const { return progress_ >= 1; }
 
 private:
     friend class SceneDirector;

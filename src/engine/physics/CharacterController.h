@@ -19,7 +19,6 @@ public:
     /// Moves at once by as much of `motion` as the solid colliders allow. Does nothing while disabled.
     void Move(Vec3 motion);
     /// Walks at `velocity` for this frame, falling when there is no ground.
-    /// Kept without a caller in the game: the tests walk characters with it.
     void SimpleMove(Vec3 velocity);
 
     // What the last move came to.

@@ -76,8 +76,6 @@ Vec2 Camera::ScreenToViewport(Vec2 point) const {
     return (point - pixels.Min()) / glm::max(pixels.Size(), 1.f);
 }
 
-Vec3 Camera::ScreenToWorld(Vec3 point) const { return ViewportToWorld({ScreenToViewport(Vec2{point}), point.z}); }
-
 Ray Camera::ViewportRay(Vec2 point) const {
     const Vec2 slope = orthographic ? Vec2{} : (point * 2.f - 1.f) * HalfExtent(*this, 1);
     return {ViewportToWorld({point, nearClip}), Owner().Rotation() * Normalized(Vec3{slope, 1})};

@@ -55,8 +55,6 @@ public:
 
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 WorldToViewport(Vec3 point) const;
-    /// Kept without a caller in the game: the tests check the projection against it.
-    Vec3 ScreenToWorld(Vec3 point) const;
     Vec3 ViewportToWorld(Vec3 point) const;
     Vec2 ScreenToViewport(Vec2 point) const;
     /// Starts on the near plane.

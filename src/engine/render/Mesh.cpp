@@ -39,16 +39,6 @@ MeshPtr Mesh::Quad() {
     return quad;
 }
 
-MeshPtr Mesh::Cube() {
-    static const MeshPtr cube = Deferred([] {
-        MeshData mesh{.occluders = {Occluder{}}};
-        for (const Vec3& normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward})
-            AddSquare(mesh, normal / 2.f, normal, normal.y == 0 ? kUp : kForward);
-        return mesh;
-    });
-    return cube;
-}
-
 const MeshData& Mesh::Data() const {
     if (generate_) {
         MeshData data = std::exchange(generate_, nullptr)();

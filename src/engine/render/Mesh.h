@@ -57,9 +57,6 @@ public:
     static MeshPtr Deferred(Generator generate);
     /// A square of side 1 about the origin in the XY plane, seen from -Z.
     static MeshPtr Quad();
-    /// A cube of side 1 about the origin, which is its own occluder.
-    /// Kept without a caller in the game: the tests build their scenes from it.
-    static MeshPtr Cube();
 
     explicit Mesh(Generator generate) : generate_(std::move(generate)) {}
 

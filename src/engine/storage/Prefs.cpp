@@ -147,7 +147,6 @@ void Prefs::SetInt(std::string_view key, int value) { Store().Set(key, value); }
 void Prefs::SetFloat(std::string_view key, float value) { Store().Set(key, value); }
 void Prefs::SetString(std::string_view key, std::string_view value) { Store().Set(key, std::string{value}); }
 void Prefs::Delete(std::string_view key) { Store().Erase(key); }
-void Prefs::DeleteAll() { Store().Clear(); }
 void Prefs::Save() { Store().RequestWrite(); }
 
 } // namespace magpie

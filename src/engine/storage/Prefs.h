@@ -24,8 +24,6 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
-/// Kept without a caller in the game: the tests start again from empty preferences with it.
-void DeleteAll();
 
 /// Writes all changes, as one, at the end of this frame: whatever else the frame changes is saved with them.
 /// A failed write is logged and tried again.

@@ -40,8 +40,6 @@ public:
     Ref<Object> offLook; ///< Active while off.
     EventList<bool> onValueChanged;
 
-    /// Kept without a caller in the game: the tests read a toggle through it.
-    bool IsOn() const { return on_; }
     void SetOn(bool on);
     void SetOnWithoutNotify(bool on);
 

@@ -38,13 +38,6 @@ std::pair<float, float> ScrollView::Window() const {
     return {hidden * value_, 1 - hidden * (1 - value_)};
 }
 
-void ScrollView::ScrollTo(const UiRect& item) {
-    const UiBox view = UiBox::Of(Owner());
-    const Vec2 away = view.ToLocal(item.ScreenRect().Center()) - view.size / 2.f;
-    speed_ = 0;
-    ScrollBy(horizontal ? away.x : -away.y);
-}
-
 void ScrollView::OnPointerDown(const PointerEvent&) {
     held_ = true;
     speed_ = 0;

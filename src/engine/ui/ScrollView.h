@@ -18,9 +18,6 @@ public:
     float Value() const { return value_; }
     /// Clamped. May be set before the content is filled.
     void SetValue(float value);
-    /// Brings a descendant of the content as near to the middle as it can come.
-    /// Kept without a caller in the game: the tests scroll a list with it.
-    void ScrollTo(const UiRect& item);
     /// How far the content can move, in canvas units.
     float Range() const;
 

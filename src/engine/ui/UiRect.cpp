@@ -42,13 +42,4 @@ Vec2 UiRect::OffsetFor(Vec2 pixels) const {
     return Offset() + parentBox.ToLocal(pixels) - parentBox.ToLocal(ScreenPosition());
 }
 
-void UiRect::Reparent(Object& parent) {
-    const Vec2 position = ScreenPosition();
-    size = ResolvedSize();
-    anchorMin = anchorMax = anchors::kCenter;
-    Owner().SetParent(&parent, false);
-    Owner().SetSiblingIndex(parent.ChildCount());
-    SetScreenPosition(position);
-}
-
 } // namespace magpie

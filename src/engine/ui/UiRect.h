@@ -52,9 +52,6 @@ public:
     void SetScreenPosition(Vec2 pixels);
     /// The offset that would put the pivot at `pixels`: the end value for a tween to a place on the screen.
     Vec2 OffsetFor(Vec2 pixels) const;
-    /// Becomes the last child of `parent`, with the same place and size on the screen.
-    /// Kept without a caller in the game: the tests move panels with it.
-    void Reparent(Object& parent);
 };
 
 } // namespace magpie

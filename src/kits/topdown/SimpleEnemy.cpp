@@ -11,8 +11,6 @@
 namespace magpie {
 namespace {
 
-constexpr float kGravity = 20;
-
 bool InSight(const Object& from, const Object& target) {
     const Vec3 eye = from.Position() + kUp * 1.2f, aim = target.Position() + kUp * 1.2f;
     return !Physics::Linecast(eye, aim, Physics::kScenery).has_value();
@@ -43,9 +41,8 @@ void SimpleEnemy::OnUpdate() {
     if (!chasing_) return;
 
     if (distance > 0.01f) Owner().SetEulerAngles({0, YawOf(way), 0});
-    fallSpeed_ = controller_ && controller_->IsGrounded() ? 0 : fallSpeed_ + kGravity * Time::Delta();
     const Vec3 step = distance > reach * 0.8f ? Normalized(way) * speed : Vec3{};
-    if (controller_) controller_->Move((step + kUp * -fallSpeed_) * Time::Delta());
+    if (controller_) controller_->SimpleMove(step);
     if (distance <= reach && cooldown_ <= 0) Strike(*target);
 }
 

@@ -25,9 +25,6 @@ public:
     AudioClipPtr blowSound;
     AudioClipPtr fallSound;
 
-    /// Kept without a caller in the game: the tests read whether an enemy has seen the player through it.
-    bool Chasing() const { return chasing_; }
-
     void OnCreate() override;
     void OnUpdate() override;
 
@@ -39,7 +36,6 @@ private:
     Ref<Health> health_;
     Vec3 home_;
     float cooldown_ = 0;
-    float fallSpeed_ = 0;
     bool chasing_ = false;
     bool fallen_ = false;
 };

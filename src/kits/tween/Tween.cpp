@@ -91,11 +91,6 @@ TweenSequence TweenSequence::Insert(float time, const Tween& tween) const {
     return *this;
 }
 
-TweenSequence TweenSequence::AppendInterval(float seconds) const {
-    IfAlive(state_, [&](TweenState& sequence) { sequence.duration += seconds; });
-    return *this;
-}
-
 TweenSequence TweenSequence::AppendCall(Action action) const {
     IfAlive(state_, [&](TweenState& sequence) { Append(Tweens::DelayedCall(*sequence.target, 0, std::move(action))); });
     return *this;

@@ -80,8 +80,6 @@ public:
     /// Together with the last one appended.
     TweenSequence Join(const Tween& tween) const;
     TweenSequence Insert(float time, const Tween& tween) const;
-    /// Kept without a caller in the game: the tests put pauses in their sequences with it.
-    TweenSequence AppendInterval(float seconds) const;
     TweenSequence AppendCall(Action action) const;
 };
 

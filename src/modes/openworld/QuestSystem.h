@@ -110,8 +110,6 @@ public:
 
     static constexpr float kFleeSpeedUp = 2.6f;
 
-    /// Kept without a caller in the game: the tests see a passer-by fall through it.
-    bool Dead() const { return dead_; }
     void Die() override;
     /// Hurries on along its way for a while, as a passer-by does who hears a shot.
     void Flee(float seconds);

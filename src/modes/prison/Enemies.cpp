@@ -1,6 +1,5 @@
 #include "modes/prison/Enemies.h"
 
-#include "economy/currency/coinmanager.h"
 #include "engine/Core.h"
 #include "engine/Ui.h"
 #include "engine/animation/Animator.h"
@@ -159,6 +158,8 @@ void EnemyAI::KillEnemy() {
     const bool boss = isBoss;
     Schedule("Killed", 3, [this, boss] {
         if (boss && Manager()) Manager()->LevelComplete();
+        // A boss's fall ends the level, which leaves no time to pick anything up.
+        if (!boss) DropReward();
         Owner().Destroy();
     });
 }
@@ -207,8 +208,12 @@ void EnemyAI::BreakApart() {
 }
 
 void EnemyAI::DropReward() {
-    const Template& reward = Random().Range(0, 100) < 50 ? HealthReward : CashReward;
-    if (reward) reward.Instantiate(Flat(Owner().Position()) + Vec3{0, 0.05f, 0});
+    const bool coinsTaken = !rewardKey.empty() && Prefs::GetInt(rewardKey) == 1;
+    const bool health = Random().Range(0, 100) < 50 || coinsTaken;
+    const Template& reward = health ? HealthReward : CashReward;
+    if (!reward) return;
+    Object& drop = reward.Instantiate(Flat(Owner().Position()) + Vec3{0, 0.05f, 0});
+    if (auto* pickup = drop.Get<EnemyReward>()) pickup->paidKey = rewardKey;
 }
 
 // The hazards
@@ -268,13 +273,14 @@ void AddForce::OnTriggerEnter(Collider& other) {
 void EnemyReward::OnUpdate() { Owner().Rotate({0, 120 * Time::Delta(), 0}); }
 
 void EnemyReward::OnTriggerEnter(Collider& other) {
-    if (!IsPlayerObject(other.Owner())) return;
+    if (!IsPlayerObject(other.Owner()) || std::exchange(taken_, true)) return;
     PrisonGameManager* manager = Manager();
     if (manager && manager->playerHealth && health > 0 && !manager->OutcomeDecided())
         manager->playerHealth->SetValue(manager->playerHealth->Value() + health);
-    if (coins > 0) {
-        CoinWallet::Add(coins);
-        if (manager) manager->ShowCoins(true, coins);
+    const bool paidBefore = !paidKey.empty() && Prefs::GetInt(paidKey) == 1;
+    if (coins > 0 && !paidBefore) {
+        if (!paidKey.empty()) Prefs::SetInt(paidKey, 1);
+        prison::PayCoins(coins);
     }
     Owner().Destroy();
 }

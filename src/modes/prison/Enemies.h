@@ -6,6 +6,7 @@
 #include "engine/core/Template.h"
 #include "engine/render/Material.h"
 
+#include <string>
 #include <vector>
 
 namespace magpie {
@@ -52,11 +53,15 @@ public:
     Ref<Object> FlameThrower;
     Ref<Object> IceCrystal;
     Template HealthReward, CashReward;
+    /// The preference that marks this guard's coins as taken. Each guard pays them once for good, so that playing a
+    /// level again, or leaving it halfway, is no endless source of coins; it drops health instead from then on.
+    std::string rewardKey;
     int PointsReward = 0, DestoryDistance = 0;
     bool isBoss = false;
     bool isHit = false;
 
-    /// Dies at once, whatever its health: the jump, the clap, bullets and launched shots.
+    /// Dies at once, whatever its health: the jump, the clap, bullets and launched shots. A guard leaves its reward
+    /// where it lay.
     void KillEnemy();
     /// Costs health; at none it breaks apart.
     void Destroy(int damage);
@@ -115,9 +120,14 @@ class EnemyReward : public Component {
 public:
     float health = 0; ///< Given back to the health bar.
     int coins = 0;
+    /// The dropping guard's `rewardKey`: the coins are paid only while it is not yet set.
+    std::string paidKey;
 
     void OnTriggerEnter(Collider& other) override;
     void OnUpdate() override;
+
+private:
+    bool taken_ = false;
 };
 
 } // namespace magpie

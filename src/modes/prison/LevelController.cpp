@@ -67,11 +67,14 @@ void LevelController::SpawnPlayer() {
 }
 
 void LevelController::CurrencyReward() {
-    PrisonGameManager* manager = PrisonGameManager::ins.Get();
-    if (manager) Switch(manager->CoinsAnimation, true);
-    CoinWallet::Add(kMarkerReward);
+    if (PrisonGameManager* manager = PrisonGameManager::ins.Get()) Switch(manager->CoinsAnimation, true);
+    prison::PayCoins(kMarkerReward);
+}
+
+void prison::PayCoins(int coins) {
+    CoinWallet::Add(coins);
     if (auto* flight = Object::FindComponent<ICoinFlight>()) flight->AnimateCoins(kFlownCoins);
-    if (manager) manager->ShowCoins(true, kMarkerReward);
+    if (PrisonGameManager* manager = PrisonGameManager::ins.Get()) manager->ShowCoins(true, coins);
 }
 
 } // namespace magpie

@@ -45,4 +45,11 @@ public:
     void OnEnable() override;
 };
 
+namespace prison {
+
+/// Adds `coins` to the wallet, with a shower of coins flying to the counter and the counter counting up.
+void PayCoins(int coins);
+
+} // namespace prison
+
 } // namespace magpie

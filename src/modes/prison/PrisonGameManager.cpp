@@ -163,6 +163,9 @@ void PrisonGameManager::LevelComplete() {
 
     const int count = int(Levels.size());
     const int unlocked = Prefs::GetInt(prison::kUnlockKey);
+    // A level pays its coins the first time it is escaped, so that replaying an easy one is no coin farm.
+    const bool pays = level_ >= Prefs::GetInt(prison::kPaidKey, unlocked);
+    if (pays) Prefs::SetInt(prison::kPaidKey, level_ + 1);
     if (unlocked < count - 1 && level_ == unlocked) Prefs::SetInt(prison::kUnlockKey, unlocked + 1);
     if (level_ < count - 1) {
         Prefs::SetInt(prison::kLevelKey, level_ + 1);
@@ -172,7 +175,10 @@ void PrisonGameManager::LevelComplete() {
     }
 
     Switch(gameplayUI, false);
-    CoinWallet::Add(kLevelReward);
+    if (pays) CoinWallet::Add(kLevelReward);
+    if (completeText)
+        completeText->text = pays ? fmt::format("You broke through. +{} coins", kLevelReward)
+                                  : "You broke through again. This level's coins were paid the first time.";
     ShowCoins(false, 0);
     Schedule("ShowComplete", 3.5f, [this] { Switch(LevelCompleteCanvas, true); });
 }

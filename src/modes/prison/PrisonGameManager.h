@@ -19,6 +19,8 @@ namespace prison {
 inline constexpr const char* kLevelKey = "PrisonLevels";
 inline constexpr const char* kUnlockKey = "PrisonLevelsUnlock";
 inline constexpr const char* kFinishedKey = "FirstTimePrisonModes";
+/// How many levels, from the first, have paid their completion coins; missing, the levels below the unlocked one.
+inline constexpr const char* kPaidKey = "PrisonLevelsPaid";
 inline constexpr const char* kJoystickTutorialKey = "JoystickCamTutorial";
 inline constexpr const char* kSwipeTutorialKey = "SwipeCamTutorial";
 inline constexpr const char* kIntroSeenKey = "PrisonCutScn";
@@ -57,6 +59,7 @@ public:
     Ref<Object> pickKeyButton;
     Ref<Canvas> uiCanvas;
     Ref<Object> LevelCompleteCanvas, LevelFailedCanvas, LevelPausedCanvas;
+    Ref<Text> completeText; ///< Says whether this completion paid.
     Ref<Object> FinalTrigger;
     Ref<Object> PlantBombButton, pickBombButton, disableLaserButton;
     std::vector<Ref<Object>> controls; ///< Element 0 is the joystick.

@@ -168,7 +168,7 @@ TEST_F(PopupTest, TheOverlayCoversEachLoadAndLiftsEvenFromAPausedScene) {
 TEST_F(PopupTest, TheOverlaysBarRunsToItsEndOnceTheSceneIsIn) {
     const auto load = SceneLoader::LoadSceneAsync("Room");
     const Slider& bar = *Object::Find("Loading")->Require<Loader>().loadingBar;
-    ASSERT_TRUE(RunUntil([&] { return load->IsDone(); }));
+    ASSERT_TRUE(RunUntil([&] { return load->Progress() >= 1; }));
     EXPECT_LT(bar.Value(), 0.5f);
     RunFor(0.6f);
     EXPECT_FLOAT_EQ(bar.Value(), 1) << "the bar crept on after the scene had come";

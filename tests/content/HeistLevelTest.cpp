@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace magpie::content {
 namespace {
@@ -104,6 +105,8 @@ TEST_F(HeistLevelTest, MistakesAreNamedWithTheirFileAndField) {
         {R"("objectives": [{"text": "a", "targets": [{"mug": [0, 5], "crowd": 9}]}])", "expected 0 to 6"},
         {R"("objectives": [{"text": "a", "targets": [{"truck": [0, 5], "getaway": [0, 9]}, {"place": [0, 2]}]}])",
          "targets[0]: only the very last target may be"},
+        {R"("objectives": [{"text": "a", "targets": [{"car": [0, 5], "getaway": [0, 9]}, {"place": [0, 2]}]}])",
+         "targets[0]: only the very last target may be a \"finish\" or a \"truck\", and a \"car\" the last of its set"},
         {R"("gates": [{"at": [0, 5], "width": 0}])", "gates[0].width: expected a number above 0"},
         {R"("breakables": [{"prop": "piano_stool", "at": [0, 5]}])", "breakables[0].prop"},
         {R"("breakables": [{"at": [0, 5]}])", "breakables[0].prop"},
@@ -393,6 +396,39 @@ TEST_F(HeistLevelTest, EveryContractTargetAndGetawayCanBeWalkedToFromTheSpawnPoi
         }
     }
     EXPECT_EQ(levels, ContractLocation::kLast);
+}
+
+TEST_F(HeistLevelTest, TheShopFrontsOfACityShopStandOnTheirPlotsInAnotherOrderFromOnePlayToTheNext) {
+    int streets = 0;
+    for (int location = ContractLocation::kFirstHouse; location <= ContractLocation::kLast; ++location) {
+        const std::optional<HeistLevel> level = ContractLevel(location);
+        if (!level || level->contract->shopSigns.empty()) continue;
+        SCOPED_TRACE(level->source);
+        ++streets;
+        std::set<std::vector<int>> orders;
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            settings.seed = seed;
+            Restart();
+            std::vector<Objectives> sets(1);
+            BuildHeistLevel(*level, sets, 0);
+            Frames();
+            const Object& street = *Object::Find("Shop fronts");
+            // The plot that each shop stands on, by the order of the signs.
+            std::vector<int> order;
+            for (const std::string& sign : level->contract->shopSigns) {
+                const Vec3 at = street.FindChild(sign)->Position();
+                for (int plot = 1; plot <= 3; ++plot)
+                    if (Distance(at, street.FindChild(fmt::format("Plot {}", plot))->Position()) < 0.01f)
+                        order.push_back(plot);
+            }
+            std::vector<int> plots = order;
+            std::ranges::sort(plots);
+            EXPECT_EQ(plots, (std::vector<int>{1, 2, 3})) << "each shop on a plot of its own, seed " << seed;
+            orders.insert(order);
+        }
+        EXPECT_GE(orders.size(), 2u);
+    }
+    EXPECT_EQ(streets, 3) << "the bank, the jeweller and the watch shop";
 }
 
 void HeistLevelTest::CheckWalks(const LevelBook& book, int index) {

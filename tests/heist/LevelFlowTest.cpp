@@ -46,8 +46,8 @@ Object& Hidden(std::string name) {
 }
 
 /// Four levels with no scenery. The one being played has two sets: an item, then a place. A guard at (0, 0, 20)
-/// looks back towards the spawn point.
-void BuildBareLevel() {
+/// looks back towards the spawn point. The first-person scenes teach with a lesson of their own.
+void BuildLevelTaught(bool firstPerson) {
     EnsureFramework();
     EnsureEconomy();
     Object::Create("Stats").Add<PlayerStatsHandler>();
@@ -81,7 +81,10 @@ void BuildBareLevel() {
     snore.loop = true;
     level.snoreSoundSource = snore;
     level.playerTransform = player;
-    Object::Create("Tutorial").Add<ShortTutorial>().tutorialpref = "taught";
+    if (firstPerson)
+        Object::Create("Tutorial").Add<FPSTutorial>();
+    else
+        Object::Create("Tutorial").Add<ShortTutorial>().tutorialpref = "taught";
 
     Object& guard = Object::Create("Guard", {0, 0, 20});
     guard.SetEulerAngles({0, 180, 0});
@@ -93,9 +96,11 @@ void BuildBareLevel() {
     dial.filBar = dial.pin->Add<Image>();
     Object::Create("End").Add<LevelEnd>();
 }
+void BuildBareLevel() { BuildLevelTaught(false); }
+void BuildFirstPersonLevel() { BuildLevelTaught(true); }
 
 struct LevelFlowTest : EngineTest {
-    LevelFlowTest() : EngineTest({{"Level", BuildBareLevel}}) {
+    LevelFlowTest() : EngineTest({{"Level", BuildBareLevel}, {"First-person level", BuildFirstPersonLevel}}) {
         DevGameConstants::gamePlayMode = GamePlayMode::StoryMode;
         Prefs::SetInt("taught", 1);
         Load(0);
@@ -136,6 +141,22 @@ TEST_F(LevelFlowTest, TheChainKeepsEarlierLootAndPaysOnceHoweverOftenItCompletes
     EXPECT_EQ(Stashed(kLooseItem), stashed + 1);
     EXPECT_EQ(Prefs::GetInt(StoryLevels::kCurrentKey), 2);
     EXPECT_EQ(Unlocked(), 2);
+}
+
+TEST_F(LevelFlowTest, TheFirstPersonLessonStartsTheObjectivesAsItEndsAndLeavesThemToTheLevelOnceLearnt) {
+    for (const bool learnt : {false, true}) {
+        Prefs::SetInt(FPSTutorial::kPreference, learnt ? 1 : 0);
+        Scenes::Load("First-person level");
+        Frames(2);
+        EXPECT_EQ(Level().alertMessage->text, learnt ? "Steal it" : "") << learnt;
+        if (learnt) continue;
+        FPSTutorial::instance->TutorialEnd();
+        RunFor(1.9f);
+        EXPECT_EQ(Level().alertMessage->text, "");
+        RunFor(0.2f);
+        EXPECT_EQ(Level().alertMessage->text, "Steal it");
+        EXPECT_EQ(Prefs::GetInt(FPSTutorial::kPreference), 1);
+    }
 }
 
 TEST_F(LevelFlowTest, EachAlertTellsTheObjectiveOfItsOwnSetFromTheFirstOn) {
@@ -206,6 +227,18 @@ TEST_F(LevelFlowTest, AStoredCharacterOrLevelWithNoEntryFallsBackToTheNearest) {
     Load(99);
     EXPECT_EQ(DevGameConstants::levelNumber, 4);
     EXPECT_TRUE(Level().Lost() == false && Level().CurrentTarget() == nullptr);
+}
+
+TEST_F(LevelFlowTest, APlayerSpawnedAgainMidLevelStandsAtTheSpawnOfTheChainsSetAndKeepsIt) {
+    Object& kerb = Object::Create("Kerb", {3, 0, 4});
+    PlayerSpawner::ins->playerPositions.at(1).spawnPosition = kerb;
+    StandAt({-6, 0, -6}, 0.1f);
+    Level().GetNextTarget();
+    ASSERT_EQ(DevGameConstants::levelNumber, 1);
+    PlayerSpawner::ins->SpawnPlayer();
+    EXPECT_EQ(DevGameConstants::levelNumber, 1) << "the stored level still says 0";
+    EXPECT_LT(Distance(Level().player->Position(), kerb.Position()), 0.01f);
+    EXPECT_TRUE(Level().CurrentTarget()) << "the place of the second set is still to be reached";
 }
 
 // Another store shares the number, and what is picked there has not been hired for the heists.

@@ -24,6 +24,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
+#include "framework/state/DevGameConstants.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/flow/PanelHooks.h"
 #include "heist/goals/FinishPointActivator.h"
@@ -65,7 +66,21 @@ public:
     }
 };
 
-Object& BuildTarget(const world::Place& place, const LevelTarget& target, int index) {
+/// The way out of a story level: the player's arrival in `volume` puts out the level's end, which completes it. The
+/// end stands apart, so that nothing but the arrival switches it off.
+void EndLevelOnArrival(Object& volume, std::string name) {
+    const Ref<Object> end = Object::Create(std::move(name));
+    end->Add<LevelEnd>();
+    auto& arrival = volume.Add<OnTriggerAction>();
+    arrival.Tag = DevGameConstants::PLAYER_TAG;
+    arrival.Action.Add([&arrival, end] {
+        arrival.triggerOnce = true;
+        Switch(end, false);
+    });
+}
+
+/// A finish that is `driven` to ends the level for the stolen car as well, which it brings to a halt.
+Object& BuildTarget(const world::Place& place, const LevelTarget& target, int index, bool driven = false) {
     const Vec3 at = place.Point(target.at);
     if (target.item != 0) {
         Object& item = Object::Create(fmt::format("Target {}: {}", index + 1, CatalogueItem(target.item).Name), at);
@@ -82,7 +97,10 @@ Object& BuildTarget(const world::Place& place, const LevelTarget& target, int in
     auto& trigger =
         volume.Add<BoxCollider>(Vec3{target.size.x, kTriggerHeight, target.size.y}, Vec3{0, kTriggerHeight / 2, 0});
     trigger.isTrigger = true;
-    if (target.finish) volume.Add<OnTriggerEnterAction>();
+    if (target.finish && driven)
+        volume.Add<OnTriggerEnterAction>();
+    else if (target.finish)
+        EndLevelOnArrival(volume, fmt::format("Target {}: way out", index + 1));
     spot.Add<GoalRing>().size = target.size;
     spot.SetActive(false);
     return spot;
@@ -229,6 +247,52 @@ AudioSource& BuildSleeper(const world::Place& place, const LevelSleeper& plan, i
     snore.positional = true;
     snore.maxDistance = 8;
     return snore;
+}
+
+/// A shop front on its own, to stand against a wall: lit window, door, awning and a glowing sign. Its back is at its
+/// origin and it faces +Z.
+MeshPtr ShopFrontMesh(std::uint32_t wall, std::uint32_t awning, std::string sign) {
+    return MeshBuilder::Deferred([wall, awning, sign = std::move(sign)](MeshBuilder& b) {
+        constexpr float kWidth = 7, kHeight = 3.6f, kDepth = 0.6f;
+        b.Paint(wall, Finish::Brick).Block({0, 0, kDepth / 2}, {kWidth, kHeight, kDepth});
+        b.Paint(0x2A2F3A).Box({0, kHeight, kDepth / 2 + 0.05f}, {kWidth + 0.2f, 0.16f, kDepth + 0.1f}, 0.02f);
+        b.Paint(0x2A2F3A).Box({-1.3f, 1.35f, kDepth + 0.01f}, {3.8f, 2, 0.05f});
+        b.Glow(0xFFD59A, 0.85f).Panel({-1.3f, 1.35f, kDepth + 0.04f}, {3.5f, 1.7f});
+        // Goods on two shelves behind the glass, so that the window reads as a shop's.
+        static constexpr std::array<std::uint32_t, 4> kGoods{0xB23A48, 0x2D4E8A, 0x3DA35D, 0xE0A030};
+        for (int shelf = 0; shelf < 2; ++shelf) {
+            const float y = 0.75f + 0.7f * float(shelf);
+            b.Paint(0x4A3A2E).Box({-1.3f, y, kDepth + 0.06f}, {3.4f, 0.05f, 0.04f});
+            for (int item = 0; item < 6; ++item)
+                b.Paint(kGoods.at(std::size_t(item + shelf) % kGoods.size()))
+                    .Box({-2.75f + 0.58f * float(item), y + 0.16f, kDepth + 0.06f}, {0.3f, 0.28f, 0.03f});
+        }
+        b.Paint(0x3B2A22).Box({2.2f, 1.05f, kDepth + 0.02f}, {1.1f, 2.1f, 0.05f});
+        b.Paint(0xD9A13B, Finish::Metal).Box({2.55f, 1, kDepth + 0.06f}, {0.06f, 0.2f, 0.04f});
+        b.Paint(awning).Taper({-1.3f, 2.45f, kDepth + 0.35f}, {4.2f, 0.7f}, {4.2f, 0.1f}, 0.35f, {0, -0.3f});
+        b.Paint(0x141A2E).Box({0, 3.05f, kDepth + 0.03f}, {5.4f, 0.62f, 0.06f}, 0.02f);
+        b.Glow(0xFFB627).Lettering({0, 3.05f, kDepth + 0.07f}, sign, 0.36f, 5);
+    });
+}
+
+/// The shop fronts across the street from a city shop, which its shop dealer moves to their plots as the level starts:
+/// the street is not laid out the same way twice.
+void BuildShopRow(const world::Place& place, const LevelContract& plan) {
+    if (plan.shopSigns.empty()) return;
+    static constexpr std::array<std::pair<std::uint32_t, std::uint32_t>, 3> kColours{
+        {{0x7A4B3A, 0x2F6F5E}, {0x5B6478, 0xB23A48}, {0x8C7A5B, 0x2D4E8A}}};
+    Object& street = Object::Create("Shop fronts");
+    auto& dealer = street.Add<ContractShopsManager>();
+    for (std::size_t index = 0; index < plan.shopSigns.size(); ++index) {
+        const auto [wall, awning] = kColours.at(index % kColours.size());
+        // Each waits where it is drawn from until the dealer hands it a plot.
+        Object& shop = street.AddChild(plan.shopSigns[index], {0, 0, -100 - 10 * float(index)});
+        ShowMesh(shop, ShopFrontMesh(wall, awning, plan.shopSigns[index]));
+        shop.Add<BoxCollider>(Vec3{7, 3.6f, 0.6f}, Vec3{0, 1.8f, 0.3f});
+        dealer.shops.emplace_back(shop);
+        Object& plot = street.AddChild(fmt::format("Plot {}", index + 1), Flat(place.Point(plan.shopPlots[index])));
+        dealer.shopPositions.emplace_back(plot);
+    }
 }
 
 /// Builds the contract's targets and finish. `reach` gets, for each target, what must be walked to for it: the
@@ -436,9 +500,10 @@ void BuildObjectives(world::Place& place, const HeistLevel& level, const LockLis
             Object& root = BuildStreetTarget(place, target, index, firstSet + int(set), count(target.action) > 1);
             StreetJob& job = root.Require<StreetJob>();
             if (target.EndsLevel()) {
-                LevelTarget getaway{.at = target.getaway, .size = target.size, .finish = true};
-                job.getaway = BuildTarget(place, getaway, index);
-                job.getaway->name = fmt::format("Getaway {}", index + 1);
+                job.parks = !objectives.isLastItem;
+                LevelTarget getaway{.at = target.getaway, .size = target.size, .finish = !job.parks};
+                job.getaway = BuildTarget(place, getaway, index, true);
+                job.getaway->name = fmt::format("{} {}", job.parks ? "Parking" : "Getaway", index + 1);
             }
             objectives.targets.emplace_back(root);
             built.jobs.emplace_back(job);
@@ -520,7 +585,10 @@ BuiltLevel BuildHeistLevel(const HeistLevel& level, std::vector<Objectives>& set
     BuildProps(place, level, built);
     BuildWatchers(place, level, locks, built);
     std::vector<Ref<Object>> contractReach;
-    if (level.contract) built.finish = BuildContractGoals(place, *level.contract, contractReach);
+    if (level.contract) {
+        built.finish = BuildContractGoals(place, *level.contract, contractReach);
+        BuildShopRow(place, *level.contract);
+    }
     PlanRoutes(level, sets, firstSet, contractReach, built);
     return built;
 }

@@ -21,6 +21,7 @@
 #include "heist/reticle/CrossHairController.h"
 #include "heist/watchers/Laser.h"
 #include "heist/watchers/PlayerDetectionCheck.h"
+#include "kits/characters/FirstPersonController.h"
 #include "kits/tween/TweenAnimation.h"
 #include "kits/tween/Tweens.h"
 #include "kits/tween/UiTweens.h"
@@ -376,10 +377,16 @@ void BuildGuidance(Object& canvas) {
     guidance.Add<Animator>(graph.Share());
 }
 
-/// Three steps on the first play: move, look, then what stealing and being seen look like.
-void BuildTutorial(Object& canvas, Controls& controls) {
-    auto& tutorial = Object::Create("Tutorial").Add<ShortTutorial>();
-    tutorial.tutorialpref = kHeistTutorialPref;
+/// Three steps on the first play: move, look, then what stealing and being seen look like. The first-person scenes
+/// keep their own lesson, under its own preference.
+void BuildTutorial(Object& canvas, Controls& controls, bool firstPerson) {
+    StepTutorial& tutorial = [firstPerson]() -> StepTutorial& {
+        Object& root = Object::Create("Tutorial");
+        if (firstPerson) return root.Add<FPSTutorial>();
+        auto& heist = root.Add<ShortTutorial>();
+        heist.tutorialpref = kHeistTutorialPref;
+        return heist;
+    }();
     tutorial.TutorialButtons = {controls.stick, controls.lookPad, controls.jump};
     // `below` keeps room at the bottom for a button.
     const auto step = [&canvas](std::string name, char32_t icon, std::string text, const Placement& at,
@@ -402,14 +409,32 @@ void BuildTutorial(Object& canvas, Controls& controls) {
     const Ref<Object> steal =
         step("TutorialSteal", icons::kGrab, "Aim at loot and press the amber hand. Keep out of the guards' light.",
              right(200), 86);
-    PrimaryButton(*steal, "TutorialEnd", "Got it", At(kBottomRight, {-16, 14}, {200, theme::kTouchSize}), icons::kCheck)
-        .onClick.Add([&tutorial, steal] {
-            Switch(steal, false);
-            tutorial.TutorialEnd();
-        });
+    Button& gotIt = PrimaryButton(*steal, "TutorialEnd", "Got it",
+                                  At(kBottomRight, {-16, 14}, {200, theme::kTouchSize}), icons::kCheck);
     tutorial.tutorialPanels = {move, look, steal};
-    controls.lookPad.Require<LookPad>().onDrag.Add([&tutorial] { tutorial.NextStepStart(1); });
-    if (Prefs::GetInt(kHeistTutorialPref) != 1) controls.lookPad.SetActive(false);
+    LookPad& pad = controls.lookPad.Require<LookPad>();
+    if (auto* lesson = tutorial.Owner().Get<FPSTutorial>()) {
+        gotIt.onClick.Add([lesson = Ref{*lesson}, steal] {
+            Switch(steal, false);
+            if (lesson) lesson->TutorialEnd();
+        });
+        // Only the look step is for the look pad: a look round while the last step is up would take that step, and
+        // its button, away, and the job would never start.
+        pad.onDrag.Add([lesson = Ref{*lesson}] {
+            if (lesson && lesson->NextStep == 1) lesson->NextStepStart(true);
+        });
+    } else {
+        auto& heist = tutorial.Owner().Require<ShortTutorial>();
+        gotIt.onClick.Add([&heist, steal] {
+            Switch(steal, false);
+            heist.TutorialEnd();
+        });
+        pad.onDrag.Add([&heist] {
+            if (heist.NextStep == 1) heist.NextStepStart(1);
+        });
+    }
+    if (Prefs::GetInt(firstPerson ? FPSTutorial::kPreference : kHeistTutorialPref) != 1)
+        controls.lookPad.SetActive(false);
 }
 
 } // namespace
@@ -458,7 +483,7 @@ CrossHairController& BuildHeistHud(GamePlayManager& level, Object& player, std::
         panels);
     backpack.open.onClick.Add(level, &GamePlayManager::OpenStolenItemsInventory);
     backpack.close.onClick.Add(level, &GamePlayManager::CloseStolenItemsInventory);
-    BuildTutorial(hud, controls);
+    BuildTutorial(hud, controls, player.Get<FirstPersonController>() != nullptr);
     BuildGuidance(hud);
     Markers().player = player;
     return reticle;

@@ -160,7 +160,7 @@ float NotNegative(const Json& value, float fallback) {
 }
 
 LevelContract ReadContract(const Json& contract) {
-    contract.AllowOnly({"location", "targets", "finish", "escape"});
+    contract.AllowOnly({"location", "targets", "finish", "escape", "shops"});
     LevelContract read;
     const Json location = contract["location"].Required();
     read.location = location.Int();
@@ -188,6 +188,13 @@ LevelContract ReadContract(const Json& contract) {
     read.finish = ReadTarget(contract["finish"].Required());
     if (read.finish.item != 0) contract["finish"].Fail("the finish is a \"place\"");
     read.escape = contract["escape"].Required().String();
+    if (const Json shops = contract["shops"]; shops.Present()) {
+        shops.AllowOnly({"signs", "plots"});
+        for (const Json& sign : shops["signs"].Required().Items()) read.shopSigns.push_back(sign.String());
+        read.shopPlots = shops["plots"].Required().Items();
+        if (read.shopSigns.size() != 3 || read.shopPlots.size() != 3)
+            shops.Fail("a street has three shop fronts and three plots for them");
+    }
     return read;
 }
 
@@ -256,13 +263,18 @@ void ReadGoals(const Json& description, HeistLevel& level) {
         for (const Json& objective : description["objectives"].Required().Items())
             level.objectives.push_back(ReadObjective(objective));
         if (level.objectives.empty()) description["objectives"].Fail("a level needs at least one objective");
-        // Nothing can follow the end of the level.
+        // Nothing can follow the end of the level. A car that is not the last is parked at its getaway instead, and
+        // getting out of it moves the chain on to the next set.
         for (std::size_t set = 0; set < level.objectives.size(); ++set)
-            for (std::size_t target = 0; target < level.objectives[set].targets.size(); ++target)
-                if (level.objectives[set].targets[target].EndsLevel() &&
-                    (set + 1 < level.objectives.size() || target + 1 < level.objectives[set].targets.size()))
-                    description["objectives"][int(set)]["targets"][int(target)].Fail(
-                        "only the very last target may be a \"finish\", a \"car\" or a \"truck\"");
+            for (std::size_t target = 0; target < level.objectives[set].targets.size(); ++target) {
+                const LevelTarget& read = level.objectives[set].targets[target];
+                const bool lastOfSet = target + 1 == level.objectives[set].targets.size();
+                if (!read.EndsLevel() || (lastOfSet && set + 1 == level.objectives.size()) ||
+                    (lastOfSet && read.action == StreetAction::Car))
+                    continue;
+                description["objectives"][int(set)]["targets"][int(target)].Fail(
+                    "only the very last target may be a \"finish\" or a \"truck\", and a \"car\" the last of its set");
+            }
     }
 }
 

@@ -39,7 +39,7 @@ struct LevelTarget {
     Json getaway;                  ///< Where a stolen car or truck is driven.
     int crowd = 2;                 ///< The friends who flee a mugging.
 
-    /// Reaching it ends the level, so it must come last.
+    /// Reaching it ends the level, so it must come last; a car may be parked before the end instead.
     bool EndsLevel() const { return finish || action == StreetAction::Car || action == StreetAction::Truck; }
 };
 
@@ -166,6 +166,9 @@ struct LevelContract {
     std::vector<std::string> cars;
     LevelTarget finish; ///< A place, revealed once the target is taken.
     std::string escape; ///< What the alert says then.
+    /// Of a city shop: the signs of the shop fronts across the street, dealt out to `shopPlots` anew in each play.
+    std::vector<std::string> shopSigns;
+    std::vector<Json> shopPlots;
 };
 
 struct HeistLevel {

@@ -31,6 +31,7 @@
 #include "heist/goals/PathArrowsAnimator.h"
 #include "heist/missions/Doors.h"
 #include "heist/missions/Explosives.h"
+#include "heist/player/PlayerSpawner.h"
 #include "heist/player/VehicleHandOver.h"
 #include "heist/reticle/CrossHairController.h"
 #include "heist/scenery/SceneAids.h"
@@ -573,11 +574,13 @@ void OfferStreetActions(GamePlayManager& level, CrossHairController& reticle, co
 Object& BuildPedals(const StreetJob& job) {
     Object& pedals = ScreenCanvas("Car controls", theme::order::kControls);
     pedals.Add<CarControls>().car = job.vehicle->Get<CarController>();
-    ActionButton(pedals, CarControls::kGas, icons::kArrowUp, "Gas", ActionSlot(0));
-    ActionButton(pedals, CarControls::kBrake, icons::kArrowDown, "Brake", ActionSlot(1));
-    ActionButton(pedals, CarControls::kSteerLeft, icons::kArrowLeft, "",
+    // In a group of their own, which a parked car's bay shrinks away while the car is held.
+    Object& buttons = Group(pedals, "Pedals", Fill());
+    ActionButton(buttons, CarControls::kGas, icons::kArrowUp, "Gas", ActionSlot(0));
+    ActionButton(buttons, CarControls::kBrake, icons::kArrowDown, "Brake", ActionSlot(1));
+    ActionButton(buttons, CarControls::kSteerLeft, icons::kArrowLeft, "",
                  At(anchors::kBottomLeft, {theme::kMargin + 70, theme::kBannerStrip + 120}, Vec2{128}));
-    ActionButton(pedals, CarControls::kSteerRight, icons::kArrowRight, "",
+    ActionButton(buttons, CarControls::kSteerRight, icons::kArrowRight, "",
                  At(anchors::kBottomLeft, {theme::kMargin + 230, theme::kBannerStrip + 120}, Vec2{128}));
     pedals.SetActive(false);
 
@@ -617,6 +620,36 @@ void WireCarTheft(GamePlayManager& level, CrossHairController& reticle, const St
     job.getaway->Add<FinishPoint>().gameLevel = {job.set};
 }
 
+/// A car that is parked before the level's end: its bay takes the thief from the cut-scene to the wheel, holds the car
+/// once it is in, and offers to get out, which moves the chain on and puts him at the driver's door.
+void WireParking(GamePlayManager& level, const std::vector<Ref<StreetJob>>& jobs, const StreetJob& job, Object& pedals,
+                 Object& chase, const ObjectList& onFoot) {
+    auto& bay = job.getaway->Add<EnableRccController>();
+    bay.RccControls = {pedals, chase};
+    bay.fpsControls = onFoot;
+    if (Object* follow = Object::Find("Follow camera", Search::IncludeInactive)) bay.fpsControls.emplace_back(*follow);
+    bay.car = job.vehicle;
+    bay.rCCButtons = pedals.FindChild("Pedals");
+    for (const Ref<StreetJob>& next : jobs)
+        if (next->set == job.set + 1 && !bay.AtmTrigger) bay.AtmTrigger = next->Owner();
+
+    const Object& hinge = *job.vehicle->FindChild("Door");
+    const Vec3 door = hinge.LocalPosition();
+    Object& kerb = job.vehicle->AddChild("Driver's side", {door.x - 1, 0, door.z - 0.6f});
+    Object::FindComponent<PlayerSpawner>()->playerPositions.at(std::size_t(job.set + 1)).spawnPosition = kerb;
+
+    TouchButton& out = OfferButton(*level.controlCanvas, "EnableCollider", icons::kCar, "Get out");
+    out.Owner().SetActive(false);
+    bay.leaveCarButton = out.Owner();
+    // The next set first, since the thief gets out at its spawn point. The car he leaves is no longer one to steal:
+    // back at its wheel, he would have neither a bay to leave it in nor a way out.
+    out.onClick.Add([root = Ref<Object>{job.Owner()}, body = job.aim] {
+        CompleteJob(root);
+        if (body) body->tag = "Untagged";
+    });
+    out.onClick.Add(bay, &EnableRccController::EnableCollider);
+}
+
 /// A truck is taken over from its driver: the hand-over swaps the controls and the cameras.
 void WireTruckHandOver(CrossHairController& reticle, const StreetJob& job, Object& pedals, Object& chase,
                        const ObjectList& onFoot) {
@@ -650,9 +683,10 @@ void WireStreetJobs(GamePlayManager& level, CrossHairController& reticle, const 
     reticle.rccCanvas = pedals;
     Object& chase = BuildChaseCamera(job);
     reticle.rccCam = chase;
-    if (job.kind == StreetAction::Car)
+    if (job.kind == StreetAction::Car) {
         WireCarTheft(level, reticle, job);
-    else
+        if (job.parks) WireParking(level, jobs, job, pedals, chase, onFoot);
+    } else
         WireTruckHandOver(reticle, job, pedals, chase, onFoot);
 }
 

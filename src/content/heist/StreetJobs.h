@@ -31,6 +31,7 @@ public:
     Ref<Object> door;     ///< Of a car: the door to open first, whose trigger offers its button.
     Ref<Object> vehicle;  ///< Of a car or a truck.
     Ref<Object> getaway;  ///< Where the vehicle is to be driven; shown once it is taken.
+    bool parks = false;   ///< Of a car before the level's end: it is left at its getaway, and the chain goes on.
     Ref<Object> cutScene; ///< Of a car: the shot of its theft, before the thief drives it.
     Ref<Object> stage;    ///< What shows when the job comes up and stays after it is done.
     ObjectList victims;   ///< Of a mugging: the one who falls first, then those who flee.

@@ -61,7 +61,10 @@ void GamePlayManager::OnStart() {
     if (InventoryItemsManager::instance) InventoryItemsManager::instance->InitCurrentItemsList();
     if (InStory()) LogProgression(ProgressionType::Started);
 
-    const bool tutorialDone = ShortTutorial::instance && Prefs::GetInt(ShortTutorial::instance->tutorialpref) == 1;
+    // A scene that teaches with the first-person lesson has no short tutorial; once that lesson is done, nothing else
+    // would start its objectives.
+    const bool tutorialDone = ShortTutorial::instance ? Prefs::GetInt(ShortTutorial::instance->tutorialpref) == 1
+                                                      : FPSTutorial::instance && FPSTutorial::Done();
     if (StoredMode() == SelectedMode::OpenWorld || !tutorialDone) return;
     if (alertMessage) alertMessage->text = "Unlock Door and Steal Cash";
     InitializeGamePlayItems();

@@ -51,20 +51,20 @@ private:
     bool Done() const;
 };
 
-/// The tutorial of the first-person scenes.
+/// The tutorial of the first-person scenes. With its preference at 1, the level flow starts the objectives itself.
 class FPSTutorial : public StepTutorial {
 public:
     static constexpr const char* kPreference = "FirstTimeTut";
+    inline static Ref<FPSTutorial> instance;
 
+    static bool Done();
     void NextStepStart(bool next);
     void TutorialEnd();
     void enablemission();
 
+    void OnCreate() override { instance = this; }
     void OnStart() override;
     void OnUpdate() override;
-
-private:
-    static bool Done();
 };
 
 } // namespace magpie

@@ -35,10 +35,15 @@ void PlayerSpawner::OnStart() {
 }
 
 void PlayerSpawner::SpawnPlayer() {
-    DevGameConstants::levelNumber = StoryLevels::Current(int(playerPositions.size()));
+    // The stored level moves on only at the level's end: read again mid-level, it would take the chain back to its
+    // first set, whose targets are gone, and leave the level with nothing to do.
+    if (!std::exchange(spawned_, true))
+        DevGameConstants::levelNumber = StoryLevels::Current(int(playerPositions.size()));
     if (playerPositions.empty()) return;
-    if (PlayingNumberedLevel())
-        return PlaceAt(*playerPositions[std::size_t(DevGameConstants::levelNumber)].spawnPosition);
+    if (PlayingNumberedLevel()) {
+        const int set = std::clamp(DevGameConstants::levelNumber, 0, int(playerPositions.size()) - 1);
+        return PlaceAt(*playerPositions[std::size_t(set)].spawnPosition);
+    }
 
     std::vector<PlayerPosition> ofHouse = playerPositions;
     std::erase_if(ofHouse, [this](const PlayerPosition& point) { return point.houseNo != houseNo; });

@@ -32,6 +32,8 @@ public:
     /// The chosen character; empty in a scene without a spawner.
     static Ref<Object> Player() { return ins ? ins->currentPlayer : nullptr; }
 
+    /// Puts the character at the spawn point of the level's set. The first time it takes the set from the stored
+    /// level; later, as when the thief gets out of a car, from the objective chain, which the stored level trails.
     void SpawnPlayer();
     /// Kept without a caller: a spawn operation that no level of this game asks for.
     void SetPlayerBankPosition() { PlaceAt(*playerBankPosition); }
@@ -45,6 +47,8 @@ public:
 
 private:
     void PlaceAt(const Object& point) const;
+
+    bool spawned_ = false;
 };
 
 /// A guard, or a group of them, and the house that they watch.

@@ -236,7 +236,8 @@ Ref<Object> CurrentGoal(const GamePlayManager& level) {
 
 Outcome PlayHeist(Session& session) {
     Pilot pilot{session};
-    pilot.dismiss.insert(pilot.dismiss.end(), {"TutorialEnd", "CloseTutorialInventoryPanel"});
+    // A car parked before the end is left as soon as it may be.
+    pilot.dismiss.insert(pilot.dismiss.end(), {"TutorialEnd", "CloseTutorialInventoryPanel", "EnableCollider"});
     pilot.interrupted = [] { return !Level() || Level()->Decided(); };
     Sneak sneak{pilot};
     for (int failures = 0; failures < 6;) {

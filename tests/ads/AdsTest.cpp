@@ -43,7 +43,8 @@ void AdsTest::LoadSplash() {
 void AdsTest::Launch() {
     LoadSplash();
     const auto arrived = [&] {
-        if (UiInspector::FindButton("AcceptConsent")) Tap("AcceptConsent");
+        for (const char* answer : {"AcceptConsent", "OKClicked", "AuthorizationTrackingReceived:2"})
+            if (UiInspector::FindButton(answer)) Tap(answer);
         AdStage::Current().Close();
         return InMenu();
     };

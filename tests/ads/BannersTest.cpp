@@ -105,6 +105,24 @@ TEST_P(BannersTest, ALoadingScreenKeepsItsRectangleForAWhile) {
     EXPECT_FALSE(screen.ActiveSelf());
 }
 
+TEST_P(BannersTest, APanelsRectangleGoesWithThePanel) {
+    Launch();
+    const std::vector<std::pair<const char*, std::function<void(Object&)>>> hooks{
+        {"ReactHAndler", [](Object& panel) { panel.Add<ReactHAndler>(); }},
+        {"ShowHideRect", [](Object& panel) { panel.Add<ShowHideRect>(); }},
+        {"Ads_Handler", [](Object& panel) { panel.Add<Ads_Handler>(); }},
+        {"OnEventAd", [](Object& panel) { panel.Add<OnEventAd>(); }},
+    };
+    for (const auto& [name, hook] : hooks) {
+        Object& panel = Object::Create(name);
+        hook(panel);
+        EXPECT_EQ(BannersSoon(), 1) << name;
+        panel.SetActive(false);
+        EXPECT_EQ(BannersSoon(), 0) << name << " left its rectangle over what came after the panel";
+        panel.Destroy();
+    }
+}
+
 TEST_F(AdsTest, TheAdNetworkStandsInForMediatedBannersThatFailToLoad) {
     Configure("BannerAds.SimpleBanner.Network", 1);
     Launch();

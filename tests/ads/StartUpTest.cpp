@@ -4,6 +4,7 @@
 #include "ads/hooks/RectangleHooks.h"
 #include "ads/prompts/DailyNotification.h"
 #include "content/ads/AdObjects.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/UiInspector.h"
 
 #include <filesystem>
@@ -70,6 +71,33 @@ TEST_F(StartUpTest, ARefusalIsKeptAndNothingIsStoredForAnalytics) {
     Restart();
     Launch();
     EXPECT_FALSE(Ads().consentValue);
+}
+
+TEST_F(StartUpTest, AFirstStartAsksAboutTrackingOnceTheFormIsDoneAndHandsTheAnswerOn) {
+    const auto asked = [this](float seconds) {
+        return RunUntil([] { return UiInspector::FindButton("OKClicked").has_value(); }, seconds);
+    };
+    Screen::SetSize({720, 1280});
+    LoadSplash();
+    ASSERT_TRUE(FormShows());
+    EXPECT_FALSE(asked(2)) << "the prompt stood over the consent form";
+    Tap("AcceptConsent");
+    ASSERT_TRUE(asked(1));
+    EXPECT_TRUE(Object::Find("Portrait") && !Object::Find("Landscape")) << "an upright window has the upright layout";
+    Tap("OKClicked");
+    ASSERT_TRUE(RunUntil([] { return UiInspector::FindButton("AuthorizationTrackingReceived:3").has_value(); }, 1));
+    Tap("AuthorizationTrackingReceived:3");
+    RunFor(1);
+    EXPECT_EQ(Logged("Tracking status 3"), 1);
+    EXPECT_FALSE(UiInspector::FindButton("AuthorizationTrackingReceived:3"));
+    ASSERT_TRUE(RunUntil(InMenu, 1));
+
+    Restart();
+    LoadSplash();
+    ASSERT_TRUE(RunUntil([] { return Showing() == AdKind::AppOpen; }, 2));
+    CloseAdAfter(0);
+    ASSERT_TRUE(RunUntil(InMenu, 1));
+    EXPECT_FALSE(asked(3)) << "only the first start asks";
 }
 
 TEST_F(StartUpTest, AnIgnoredFormGivesWayAndComesBackNextTime) {
@@ -145,7 +173,8 @@ TEST_F(StartUpTest, OneMalformedRemoteValueSparesTheOthers) {
     SetRemote("notifications", "{oops");
     SetRemote("LTVjson_Android", R"({"ltvjson": {"AdLTV_OneDay_Top10Percent": 9, "AdLTV_OneDay_Top50Percent": "x"}})");
     Launch();
-    EXPECT_EQ(Logged("is malformed and is ignored"), 2);
+    // Each start of the analytics reads the remote values afresh; a first start's tracking answer starts them again.
+    EXPECT_EQ(Logged("is malformed and is ignored"), 2 * Logged("Call Sent to Initialize Firebase Method"));
     EXPECT_EQ(Ads().adTimerInter, 7);
     EXPECT_FLOAT_EQ(float(FirebaseManager::Instance().LtvDay1Top10), 0.035132f);
     EXPECT_FALSE(Prefs::Has("NotificationScheduledOnce"));

@@ -10,6 +10,7 @@
 #include "framework/AdHooks.h"
 #include "framework/events/EventHandler.h"
 #include "framework/messages/KavMessagingSystem.h"
+#include "framework/panels/Loader.h"
 #include "framework/panels/PopupManager.h"
 #include "framework/save/Logger.h"
 #include "framework/scenes/SceneLoader.h"
@@ -164,6 +165,17 @@ TEST_F(PopupTest, TheOverlayCoversEachLoadAndLiftsEvenFromAPausedScene) {
     EXPECT_EQ(Object::FindComponents<PopupManager>().size(), 1u);
 }
 
+TEST_F(PopupTest, TheOverlaysBarRunsToItsEndOnceTheSceneIsIn) {
+    const auto load = SceneLoader::LoadSceneAsync("Room");
+    const Slider& bar = *Object::Find("Loading")->Require<Loader>().loadingBar;
+    ASSERT_TRUE(RunUntil([&] { return load->Progress() >= 1; }));
+    EXPECT_LT(bar.Value(), 0.5f);
+    RunFor(0.6f);
+    EXPECT_FLOAT_EQ(bar.Value(), 1) << "the bar crept on after the scene had come";
+    RunFor(1);
+    EXPECT_FLOAT_EQ(bar.Value(), 1);
+}
+
 TEST_F(PopupTest, GoingBackSwapsTheLastTwoPanels) {
     UIHandler& handler = Object::Create("Menu").Add<UIHandler>();
     for (const char* name : {"A", "B"}) handler.panels.push_back(handler.Owner().AddChild(name).Add<PanelBehaviour>());
@@ -183,9 +195,15 @@ TEST_F(PopupTest, GoingBackSwapsTheLastTwoPanels) {
     EXPECT_EQ(handler.currentPanel->Name(), "B");
 }
 
-TEST_F(PopupTest, TheLogButtonsOpenAndEmptyTheEventLog) {
+TEST_F(PopupTest, TheLogButtonsShowOnlyOnADevelopersMachineAndOpenAndEmptyTheEventLog) {
     const std::string log = Application::DataPath("EventLog.txt");
     ZN_Logger::Logger::Log(ZN_Logger::LogSettings::Instance(), "A line");
+    RunFor(0.5f);
+    EXPECT_FALSE(UiInspector::FindButton("Delete")) << "a player's copy offers to empty the log";
+    EXPECT_NE(Files::Read(log), "");
+    device.editor = true;
+    Scenes::Load("Room");
+    Frames(2);
     Tap("export logfile");
     Tap("Delete");
     Frames();

@@ -76,6 +76,15 @@ Json AdOnShow() {
     return kind ? Json{NameOf(*kind)} : Json{};
 }
 
+namespace {
+
+/// A first start asks about tracking before the menu comes; the bot declines, as a careful player would.
+bool AnswerTracking(Session& session) {
+    return session.TryTap("OKClicked") || session.TryTap("AuthorizationTrackingReceived:2");
+}
+
+} // namespace
+
 bool CloseAd(Session& session) { return AdStage::Current().Showing() && session.TryTap("CloseAd"); }
 
 void PassSplash(Session& session) {
@@ -83,8 +92,14 @@ void PassSplash(Session& session) {
     const double deadline = session.Seconds() + kLongestSplashSeconds;
     while (Scenes::ActiveIndex() == 0 || AdStage::Current().Showing()) {
         if (session.Seconds() > deadline) throw CommandError("the game did not get past the splash scene");
-        if (!CloseAd(session) && !session.TryTap("AcceptConsent")) session.Frame();
+        if (!CloseAd(session) && !session.TryTap("AcceptConsent") && !AnswerTracking(session)) session.Frame();
     }
+    // The question follows its explanation a frame later, and either may still stand over what follows the splash.
+    for (int idle = 0; idle < 3; ++idle)
+        if (AnswerTracking(session))
+            idle = -1;
+        else
+            session.Frame();
 }
 
 void AddAdCommands(CommandTable& table) {

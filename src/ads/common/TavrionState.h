@@ -44,6 +44,9 @@ struct TavrionSettings {
     // All of these start switched off.
     Ref<Object> ByteBrewHelperObj, AppsFlyerObj, RVInterObj;
     Ref<Object> OpenAdBG, RateUsDialog, NoInternetDialog;
+    /// Put up once, on the splash of a first start, when the consent form is done. It outlives the splash, and
+    /// stands over whatever comes next until it is answered.
+    Ref<Object> TrackingPrompt;
 };
 
 /// The run-time state that the facade shares with the format managers.

@@ -47,4 +47,9 @@ void OnEventAd::OnEnable() {
     if (type == AdType::RectBanner) ShowRectangle(" ", MediationPosition::BottomLeft);
 }
 
+void OnEventAd::OnDisable() {
+    if (type != AdType::RectBanner) return;
+    if (Tavrion* facade = Tavrion::Instance()) facade->hideBigBanner();
+}
+
 } // namespace magpie

@@ -54,7 +54,7 @@ public:
     void OnDisable() override;
 };
 
-/// Shows the rectangle when it is enabled, and leaves the hiding to others.
+/// Shows the rectangle, with the mediation's at the bottom left, while it is enabled.
 class OnEventAd final : public Component {
 public:
     enum class AdType { RectBanner, Int };
@@ -62,6 +62,8 @@ public:
     AdType type = AdType::RectBanner;
 
     void OnEnable() override;
+    /// Takes the rectangle down with its panel, which would otherwise stay over the play that follows.
+    void OnDisable() override;
 };
 
 } // namespace magpie

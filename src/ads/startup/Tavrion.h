@@ -186,6 +186,7 @@ private:
     void OnConsentInfoUpdated(const std::string& error);
     void ReadConsent();
     void EnableByteBrewAndAppsFlyer();
+    void AskAboutTrackingOnce();
     void HandOverSecondRemoteAction();
     void pushBufferData();
 
@@ -203,6 +204,8 @@ private:
     bool callByteBrewRemoteOnce = false;
     bool flg_openGoogleReviewDialog = false;
     bool bufferDelayOver_ = false;
+    bool consentOver_ = false; ///< The analytics have been started, by whichever way the consent took.
+    bool trackingAsked_ = false;
     int FocusCounter = 0;
     std::shared_ptr<SceneLoad> SceneSwitchasyncOperation;
     Action SDKInitSuccessCallback, byteBrewHelperRemoteFuntion, adBreakCallBack;

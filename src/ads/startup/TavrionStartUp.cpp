@@ -211,7 +211,11 @@ void Tavrion::ATTStatusRecieved(int status) {
 }
 
 void Tavrion::OnUpdate() {
-    if (std::exchange(StartFirebaseInitialization, false)) FirebaseManager::Instance().InitializeFirebase(false);
+    if (std::exchange(StartFirebaseInitialization, false)) {
+        FirebaseManager::Instance().InitializeFirebase(false);
+        consentOver_ = true;
+    }
+    AskAboutTrackingOnce();
     if (std::exchange(flg_openGoogleReviewDialog, false)) GooglePlayReviewManager::Required().ShowRateUsDialog();
     for (const PaidAd& ad : std::exchange(logLTV, {})) AddToRevenueSum(ad);
     if (bufferDelayOver_ && !adDataList.empty() && AttributionReady()) pushBufferData();
@@ -230,6 +234,14 @@ void Tavrion::StartOpenAdLogic(const std::string& msg) {
         return AdsLog("Cannot Call StartOpenAdLogic because of the check.: {}", msg);
     OpenAdsManager::Required().StartOpenAdLogic = true;
     AdsLog("CanCallStartupScene from {}", msg);
+}
+
+void Tavrion::AskAboutTrackingOnce() {
+    // Once the consent has been settled, whichever way, so that the prompt never stands over the consent form.
+    if (!TrackingPrompt || trackingAsked_ || !consentOver_) return;
+    if (SDKsessionNumber != 1) return;
+    trackingAsked_ = true;
+    TrackingPrompt->SetActive(true);
 }
 
 void Tavrion::setMainmenuScene(const std::string& place) {

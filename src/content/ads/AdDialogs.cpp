@@ -19,8 +19,10 @@ namespace {
 constexpr int kOrder = theme::order::kLoading + 50;
 /// Over the consent form, from which the player may come.
 constexpr int kTermsOrder = theme::order::kFullScreenAd - 5;
-/// Over the terms as well: on a first start without a connection both are up, and this one must be answered first.
-constexpr int kNoInternetOrder = kTermsOrder + 1;
+/// Over the menu's terms, which come up beneath it when the menu follows the splash before it is answered.
+constexpr int kTrackingOrder = kTermsOrder + 1;
+/// Over the others as well: on a first start without a connection all are up, and this one must be answered first.
+constexpr int kNoInternetOrder = kTrackingOrder + 1;
 constexpr Placement kShared = Sized(0, theme::kTouchSize);
 constexpr int kTrackingDenied = 2, kTrackingAllowed = 3;
 
@@ -158,7 +160,7 @@ Object& BuildRateUsDialog(Object& parent) {
 }
 
 Object& BuildTrackingPrompt(Object& parent) {
-    Object& root = HiddenCanvas(parent, "Tracking Prompt");
+    Object& root = HiddenCanvas(parent, "Tracking Prompt", kTrackingOrder);
     ATTDialog& prompt = root.Add<ATTDialog>();
     Object& question = Group(root, "Question");
     question.SetActive(false);

@@ -97,16 +97,6 @@ Tavrion& BuildAds() {
     return facade;
 }
 
-/// In the first menu rather than on the splash, where its answer would start the analytics ahead of the consent form.
-void AskAboutTrackingOnce(Tavrion& facade) {
-    Object& prompt = BuildTrackingPrompt(facade.Owner());
-    Scenes::Loaded().Add(prompt, [&facade, &prompt](const std::string& scene) {
-        if (scene != facade.MainMenuSceneName) return;
-        prompt.SetActive(facade.SDKsessionNumber == 1);
-        Scenes::Loaded().Remove(prompt);
-    });
-}
-
 } // namespace
 
 void EnsureAds() {
@@ -119,7 +109,7 @@ void BuildAdsForSplash() {
     Tavrion& facade = BuildAds();
     facade.SplashSceneName = Scenes::ActiveName();
     facade.MainMenuSceneName = DevGameConstants::MAIN_MENU_SCENE;
-    if (Object::FindComponent<AdsAnalyticsManager>()->storePlatform == StorePlatform::IOS) AskAboutTrackingOnce(facade);
+    facade.TrackingPrompt = BuildTrackingPrompt(facade.Owner());
 }
 
 } // namespace magpie::content

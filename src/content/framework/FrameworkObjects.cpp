@@ -4,8 +4,11 @@
 #include "content/ui/Widgets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Template.h"
+#include "engine/device/Device.h"
 #include "framework/panels/PopupManager.h"
 #include "framework/save/DataPersistSystem.h"
+#include "framework/save/Logger.h"
+#include "framework/sound/AudioManager.h"
 #include "framework/sound/SoundManager.h"
 
 namespace magpie {
@@ -36,10 +39,23 @@ void EnsureClickSound() {
     clickSource->mute = false;
 }
 
+/// Holds the menus' music for as long as its scene is loaded.
+class MenuMusic final : public Component {
+public:
+    void OnEnable() override {
+        if (AudioManager::instance) AudioManager::UnPauseMusic();
+    }
+    void OnDisable() override {
+        if (AudioManager::instance) AudioManager::PauseMusic();
+    }
+};
+
 } // namespace
 
 void EnsureFramework() {
     DataPersistSystem::Instance();
+    // Its buttons open and empty the event log, which is a developer's business: a player's copy never shows them.
+    ZN_Logger::LogSettings::Instance()._cheatActivated = Device::Current().IsEditor();
     if (!SoundHandler::Instance()) SoundHandler::Provide(SoundAsset());
     if (!PopupManager::Instance()) popups::Manager().Instantiate();
     EnsureClickSound();
@@ -56,6 +72,20 @@ SoundManager& AddSoundManager(AudioClipPtr music) {
                               manager.linearAudioSourceComponent = root.AddChild("Lock Clicks").Add<AudioSource>();
                           }};
     return recipe.Instantiate().Require<SoundManager>();
+}
+
+void PlayMenuMusic() {
+    if (!AudioManager::instance) {
+        Object& root = Object::Create("Audio Manager");
+        AudioManager& music = root.Add<AudioManager>();
+        music.ActivatePlayListMode = true;
+        music.MusicPlayList = {ClipOf(Sound::NightTheme)};
+        music.SfxAudioSource = root.Add<AudioSource>();
+        music.MusicAudioSource = root.AddChild("Music").Add<AudioSource>();
+        music.MusicAudioSource->volume = 0.5f;
+        music.MusicAudioSource->playOnEnable = true;
+    }
+    Object::Create("Menu Music").Add<MenuMusic>();
 }
 
 } // namespace magpie

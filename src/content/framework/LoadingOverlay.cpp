@@ -2,7 +2,9 @@
 #include "content/framework/Popups.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/Random.h"
+#include "framework/panels/Loader.h"
 #include "framework/scenes/SceneHooks.h"
+#include "framework/scenes/SceneLoader.h"
 #include "kits/tween/TweenAnimation.h"
 #include "kits/tween/Tweens.h"
 #include "menus/languages/FixedTexts.h"
@@ -53,6 +55,21 @@ void AddMoon(Object& sky) {
     ui::Icon(moon, icons::kThief, ui::Fill(36), theme::kPanel);
 }
 
+/// Once the scene is in, the bar runs to its end at once rather than creep on while the overlay lingers.
+class FinishWhenLoaded final : public Component {
+public:
+    Ref<Loader> loader;
+
+    void OnCreate() override { SceneLoader::OnSceneEndLoadEvent.AddListener(*this, &FinishWhenLoaded::Finish); }
+
+private:
+    void Finish() {
+        if (!Owner().ActiveInHierarchy()) return;
+        Tweens::Kill(*loader->loadingBar);
+        loader->EnableLoading();
+    }
+};
+
 } // namespace
 
 Object& LoadingOverlay(Object& canvas) {
@@ -72,6 +89,9 @@ Object& LoadingOverlay(Object& canvas) {
             return Tweens::Number(bar, 0, 1, kBarSeconds, [&bar](float value) { bar.SetValue(value); }).SetRealTime();
         })
         .playOnEnable = true;
+    Loader& loader = overlay.Add<Loader>();
+    loader.loadingBar = bar;
+    overlay.Add<FinishWhenLoaded>().loader = loader;
 
     // The medium rectangle of the loading screen. It goes after a while of its own, so each showing wakes it anew.
     Object& rectangle = overlay.AddChild("Rectangle");

@@ -43,7 +43,8 @@ void BuildMainMenuScene() {
     EnsureFramework();
     EnsureAds();
     EnsureEconomy();
-    AddSoundManager();
+    AddSoundManager(nullptr);
+    PlayMenuMusic();
     menu::BuildNightBackdrop();
 
     Object& canvas = ScreenCanvas("Menu");
@@ -61,7 +62,8 @@ void BuildStoreScene() {
     EnsureFramework();
     EnsureAds();
     EnsureEconomy();
-    AddSoundManager();
+    AddSoundManager(nullptr);
+    PlayMenuMusic();
     Object& canvas = ScreenCanvas("Store");
     const screens::OnwardScreen<CharacterSelection> shop = screens::CharacterShop(canvas);
     shop.logic.Owner().SetActive(true);

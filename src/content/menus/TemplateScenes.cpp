@@ -135,6 +135,7 @@ void BuildIconAds(Object& canvas) {
 void BuildSettings(Object& canvas, MenuManager& menu) {
     const DialogParts dialog = Dialog(canvas, "SettingPanel", "Settings", {theme::kDialogWidth, 360});
     dialog.root.SetActive(false);
+    dialog.root.Add<OnEventAd>();
     menu.SettingPanel = dialog.root;
     menu.MusicSoundOnOff = {Sprite::Icon(icons::kMusic), Sprite::Icon(icons::kBan), Sprite::Icon(icons::kSoundOn),
                             Sprite::Icon(icons::kSoundOff)};

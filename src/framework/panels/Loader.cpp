@@ -7,7 +7,8 @@ namespace magpie {
 
 void Loader::EnableLoading() {
     Slider& bar = *loadingBar;
-    Tweens::Number(bar, bar.Value(), 1, 0.5f, [&bar](float value) { bar.SetValue(value); });
+    // In real time: a loading screen may stand over a scene that has paused itself.
+    Tweens::Number(bar, bar.Value(), 1, 0.5f, [&bar](float value) { bar.SetValue(value); }).SetRealTime();
 }
 
 void Loader::OnEnable() {

@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
+#include "framework/scenes/Relays.h"
 #include "heist/Switching.h"
 
 namespace magpie {
@@ -68,7 +69,12 @@ void Bomb::OnUpdate() {
     nextFire = Time::Now() + fireRate;
 }
 
-void BreakableObject::OnCollisionEnter(const Collision& collision) {
+void BreakableObject::OnCreate() {
+    // The prop takes its knocks through the collision relay, as the level's other objects take their contacts.
+    ZNGS::ZNCollision::OnEnter(Owner().Require<Collider>(), [this](const Collision& collision) { Hit(collision); });
+}
+
+void BreakableObject::Hit(const Collision& collision) {
     if (Length(collision.relativeVelocity) > durability || IsPlayer(collision.collider)) BreakIt();
 }
 

@@ -65,10 +65,11 @@ public:
 
     void BreakIt();
 
-    void OnCollisionEnter(const Collision& collision) override;
+    void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    void Hit(const Collision& collision);
     Sequence Break();
     void Scatter(Object& pieces);
 };

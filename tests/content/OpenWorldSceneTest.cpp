@@ -1,12 +1,22 @@
 #include "content/art/people/PersonLook.h"
 #include "content/city/CityStreet.h"
+#include "content/sound/Sounds.h"
+#include "economy/currency/coinmanager.h"
 #include "economy/wardrobe/Wardrobe.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Button.h"
 #include "heist/flow/GamePlayManager.h"
 #include "heist/flow/SelectedMode.h"
 #include "heist/player/PlayerSpawner.h"
 #include "heist/watchers/EnemyController.h"
 #include "kits/shooter/Gun.h"
+#include "kits/shooter/Movement.h"
+#include "kits/shooter/ShooterCharacter.h"
+#include "kits/shooter/Targets.h"
 #include "kits/waypoints/WaypointWalker.h"
 #include "locks/PKContainer.h"
 #include "modes/openworld/OpenWorldAd.h"
@@ -132,6 +142,100 @@ TEST_F(OpenWorldSceneTest, AShotPasserByFallsAndGoesWhileThoseNearRun) {
             EXPECT_GT(walker->splineMove->speed, 2) << walker->Owner().name;
         }
     }
+}
+
+TEST_F(OpenWorldSceneTest, TheArmedThiefWalksToHisStepsAndWithTheBoosterRunsStraightAheadToQuickerOnes) {
+    Open(SelectedMode::OpenWorld);
+    Object& thief = *PlayerSpawner::Player();
+    const Movement& movement = *thief.Get<Movement>();
+    const RigidBody& body = *thief.Get<RigidBody>();
+    const Vec3 ahead = Flat(thief.Forward());
+    InputFeed::KeyDown(Key::W);
+    RunFor(0.5f);
+    EXPECT_NEAR(glm::dot(body.velocity, ahead), movement.speedWalking, 0.01f);
+    EXPECT_EQ(movement.audioSource->clip, ClipOf(Sound::Footsteps));
+    EXPECT_TRUE(movement.audioSource->IsPlaying());
+
+    // The run button is locked until the booster is on; then it sets the thief running, whatever the stick says.
+    auto& run = Object::Find("Run")->Require<Button>();
+    EXPECT_FALSE(run.interactable);
+    Quests().BoosterReward();
+    run.onClick.Invoke();
+    InputFeed::KeyUp(Key::W);
+    InputFeed::KeyDown(Key::D);
+    RunFor(0.5f);
+    EXPECT_NEAR(glm::dot(body.velocity, Flat(thief.Forward())), movement.speedRunning, 0.01f);
+    EXPECT_EQ(movement.audioSource->clip, ClipOf(Sound::RunningSteps));
+    InputFeed::KeyUp(Key::D);
+    ASSERT_TRUE(RunUntil([] { return !Quests().RunBoosterOn(); }, Quests().runBoosterTimeLimit + 2));
+    EXPECT_FALSE(Quests().simpleFps->running);
+
+    // Whatever takes the controls away ends the run, or it would carry the thief on where the player cannot steer:
+    // the offer of the next job, and an arrest.
+    ASSERT_TRUE(RunUntil([] { return Quests().CurrentPhase() == QuestSystem::Phase::Offer; }, 20));
+    Quests().SkipQuest();
+    for (const bool caught : {false, true}) {
+        Quests().BoosterReward();
+        run.onClick.Invoke();
+        ASSERT_TRUE(Quests().simpleFps->running);
+        if (caught)
+            Object::FindComponents<EnemyController>().front()->CatchingPlayer();
+        else
+            ASSERT_TRUE(RunUntil([] { return Quests().CurrentPhase() == QuestSystem::Phase::Offer; }, 20));
+        Frames(1);
+        EXPECT_FALSE(Quests().simpleFps->running) << caught;
+        if (!caught) Quests().StartQuest();
+    }
+}
+
+TEST_F(OpenWorldSceneTest, TheRangesTargetsTipOverAndStandAgainAndAShotTankBurnsThenSetsOffTheBarrels) {
+    Open(SelectedMode::OpenWorld);
+    Object& thief = *PlayerSpawner::Player();
+    const Object* line = Object::Find("FiringLine");
+    ASSERT_TRUE(line);
+    thief.SetPosition(line->Position());
+    Quests().SwitchToWeapon(true);
+    Frames(2);
+    Gun& gun = *Quests().simpleFps->equippedWeapon;
+    const int coins = CoinWallet::Balance();
+    const auto shoot = [&](const Object& at, float height) {
+        const Vec3 from = gun.Owner().Position();
+        gun.Fire({from, Normalized(at.Position() + kUp * height - from)}, thief);
+        RunFor(0.5f);
+    };
+
+    ASSERT_TRUE(Object::Find("Target"));
+    Object& target = *Object::Find("Target");
+    shoot(target, 1.25f);
+    EXPECT_LT(glm::dot(target.Up(), kUp), 0.1f);
+    RunFor(target.Require<ShootingTarget>().downTime);
+    EXPECT_GT(glm::dot(target.Up(), kUp), 0.99f);
+
+    std::vector<Vec3> crates;
+    for (const RigidBody* loose : Object::FindComponents<RigidBody>())
+        if (loose->Owner().name == "small_crate") crates.push_back(loose->Owner().Position());
+    ASSERT_FALSE(crates.empty());
+    ASSERT_GE(Object::FindComponents<ExplosiveBarrel>().size(), 2u);
+    const Ref<GasTank> tank = Object::FindComponent<GasTank>();
+    ASSERT_TRUE(tank);
+    shoot(tank->Owner(), 0.7f);
+    ASSERT_TRUE(tank);
+    EXPECT_TRUE(tank->flame->ActiveInHierarchy());
+    ASSERT_TRUE(RunUntil([&] { return !tank; }, 3));
+    // Seen and heard.
+    const Object* blast = Object::Find("Blast");
+    ASSERT_TRUE(blast);
+    EXPECT_TRUE(blast->GetInChildren<Light>());
+    EXPECT_TRUE(blast->Get<AudioSource>()->IsPlaying());
+    RunFor(0.5f);
+    EXPECT_TRUE(Object::FindComponents<ExplosiveBarrel>().empty());
+    int thrown = 0;
+    for (const RigidBody* loose : Object::FindComponents<RigidBody>())
+        if (loose->Owner().name == "small_crate")
+            thrown +=
+                std::ranges::none_of(crates, [&](Vec3 at) { return Distance(at, loose->Owner().Position()) < 0.5f; });
+    EXPECT_GT(thrown, 0);
+    EXPECT_EQ(CoinWallet::Balance(), coins);
 }
 
 } // namespace

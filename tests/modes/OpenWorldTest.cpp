@@ -1,13 +1,13 @@
 #include "content/framework/FrameworkObjects.h"
 #include "economy/currency/coinmanager.h"
 #include "economy/items/ItemInfoHandler.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "kits/characters/ThirdPersonCharacter.h"
+#include "kits/shooter/ShooterCharacter.h"
 #include "modes/openworld/OpenWorldAd.h"
 #include "modes/openworld/QuestSystem.h"
 #include "services/AttributionService.h"
@@ -55,8 +55,8 @@ void BuildQuestScene() {
     quests._IgnoreCopsRwdPanel = Hidden("GuardsOffer");
     quests._AdNotAvailablePanel = Hidden("NoVideo");
     Object& thief = Object::Create("Thief");
-    thief.Add<CharacterController>();
-    quests.simpleFps = thief.Add<ThirdPersonCharacter>();
+    thief.AddChild("Eyes").Add<Camera>();
+    quests.simpleFps = thief.Add<ShooterCharacter>();
     quests.deathParticles = {"Puff", [](Object&) {}};
     holder.SetActive(true);
 }
@@ -131,7 +131,7 @@ TEST_F(QuestTest, AStealPaysTheItemsPriceOnceAndReportsItsQuestFromOne) {
 }
 
 TEST_F(QuestTest, EachBoosterLastsItsTimePlusOneSecondAndThenCanBeHadAgain) {
-    Quests().simpleFps->run = true;
+    Quests().simpleFps->SetRunning(true);
     Quests().BoosterReward();
     EXPECT_TRUE(Quests()._RunButton->interactable);
     EXPECT_FALSE(Quests()._RunButtonLock->ActiveSelf());
@@ -141,7 +141,7 @@ TEST_F(QuestTest, EachBoosterLastsItsTimePlusOneSecondAndThenCanBeHadAgain) {
     RunFor(0.2f);
     EXPECT_FALSE(Quests()._RunButton->interactable);
     EXPECT_TRUE(Quests()._RunButtonLock->ActiveSelf());
-    EXPECT_FALSE(Quests().simpleFps->run);
+    EXPECT_FALSE(Quests().simpleFps->running);
     EXPECT_FLOAT_EQ(Quests().runFillerImage->fillAmount, 0);
     EXPECT_FLOAT_EQ(Quests().runBoosterTimer, 10);
 

@@ -81,6 +81,19 @@ Json Goto(Session& session, const Words& words) {
     return {};
 }
 
+/// Turns to look at a point above the object's origin: a person's chest, say, rather than their feet.
+Json Aim(Session& session, const Words& words) {
+    const Object* goal = Object::Find(words.Text(0));
+    if (!goal) throw CommandError("there is no active object {}", words.Text(0));
+    Pilot pilot{session};
+    bool there = false;
+    session.Within(5 * Session::kFramesPerSecond,
+                   [&] { there = pilot.AimAt(goal->Position() + kUp * words.Float(1, 0.1f)); });
+    if (!there) throw CommandError("could not turn to {}", words.Text(0));
+    pilot.LetGo();
+    return {};
+}
+
 } // namespace
 
 const GameMode* RunningMode() {
@@ -90,6 +103,8 @@ const GameMode* RunningMode() {
 
 Object* FindPlayer() { return Object::FindWithTag("Player"); }
 
-void AddModeCommands(CommandTable& table) { table.insert({{"level", Level}, {"autoplay", Autoplay}, {"goto", Goto}}); }
+void AddModeCommands(CommandTable& table) {
+    table.insert({{"level", Level}, {"autoplay", Autoplay}, {"goto", Goto}, {"aim", Aim}});
+}
 
 } // namespace magpie::playtest

@@ -5,6 +5,7 @@
 #include "content/economy/Thieves.h"
 #include "content/framework/FrameworkObjects.h"
 #include "content/heist/HeistScenes.h"
+#include "content/openworld/ArmedThief.h"
 #include "content/openworld/OpenWorld.h"
 #include "content/ui/HudControls.h"
 #include "engine/Core.h"
@@ -42,13 +43,14 @@ Object& BuildWalkingThief(Object& parent, int number) {
     return thief;
 }
 
-PlayerSpawner& BuildThieves(const world::Place& place) {
+PlayerSpawner& BuildThieves(const world::Place& place, CityWalker walker) {
     Object& root = Object::Create("Players");
     PlayerSpawner& spawner = root.Add<PlayerSpawner>();
     // Only the chosen one is built: each figure costs a moment of the load, and the others would never show.
     const int chosen = PlayerSpawner::ChosenCharacter(people::kThiefCount);
     spawner.playerObject.resize(people::kThiefCount);
-    spawner.playerObject[std::size_t(chosen)] = BuildWalkingThief(root, chosen);
+    spawner.playerObject[std::size_t(chosen)] =
+        walker == CityWalker::Armed ? BuildArmedThief(root, chosen) : BuildWalkingThief(root, chosen);
 
     Object& spawn = Object::Create("Spawn", place.Point("spawn"));
     spawn.SetEulerAngles({0, kSpawnYaw, 0});
@@ -65,11 +67,19 @@ Object& BuildFollowCamera() {
     return eye;
 }
 
-Object& BuildControls(bool homeButton) {
+/// The armed thief sees through his own eyes; the other is followed.
+Object& CityCamera(const PlayerSpawner& spawner, CityWalker walker) {
+    if (walker == CityWalker::ThirdPerson) return BuildFollowCamera();
+    const Object& thief = *spawner.playerObject[std::size_t(PlayerSpawner::ChosenCharacter(people::kThiefCount))];
+    return thief.GetInChildren<Camera>(Search::IncludeInactive)->Owner();
+}
+
+Object& BuildControls(bool homeButton, CityWalker walker) {
     Object& canvas = ScreenCanvas("Controls", theme::order::kControls);
     LookArea(canvas);
     MoveStick(canvas);
-    JumpButton(canvas);
+    // The armed thief keeps his feet on the ground.
+    if (walker == CityWalker::ThirdPerson) JumpButton(canvas);
     if (homeButton)
         BindBackKey(IconButton(canvas, "OpenMainMenuScene", icons::kHome, kCityCorner)).onClick.Add(OpenMainMenuScene);
     return canvas;
@@ -77,7 +87,7 @@ Object& BuildControls(bool homeButton) {
 
 } // namespace
 
-CityStreet BuildCityStreet(const std::string& placeName, bool homeButton) {
+CityStreet BuildCityStreet(const std::string& placeName, bool homeButton, CityWalker walker) {
     AddSoundManager();
     world::Place place{placeName};
     const Vec3 spawn = place.Point("spawn");
@@ -86,9 +96,9 @@ CityStreet BuildCityStreet(const std::string& placeName, bool homeButton) {
     const Vec3 back = Euler(0, kSpawnYaw, 0) * -kForward;
     for (const float metres : {1.5f, 2.75f, 4.f}) place.KeepClear(spawn + back * metres);
     place.Build();
-    PlayerSpawner& spawner = BuildThieves(place);
-    Object& camera = BuildFollowCamera();
-    Object& controls = BuildControls(homeButton);
+    PlayerSpawner& spawner = BuildThieves(place, walker);
+    Object& camera = CityCamera(spawner, walker);
+    Object& controls = BuildControls(homeButton, walker);
     BuildCityLife(place, camera, controls);
     return {place, spawner, controls};
 }

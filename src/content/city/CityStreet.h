@@ -25,10 +25,14 @@ struct CityStreet {
 inline constexpr Placement kCityCorner =
     ui::At(ui::kTopLeft, {theme::kMargin, -theme::kMargin}, Vec2{theme::kTouchSize});
 
-/// Adds the place (by default the street) with its music, the thief chosen in "SelectedPlayer", the follow camera,
-/// which hears for the player, and the on-foot controls, to the scene being built. Without `homeButton` the mode
-/// puts its own button in `kCityCorner`.
-CityStreet BuildCityStreet(const std::string& placeName = "street", bool homeButton = true);
+/// How the thief goes about the city: seen from behind and jumping, or through his own eyes with a gun to hand.
+enum class CityWalker { ThirdPerson, Armed };
+
+/// Adds the place (by default the street) with its music, the thief chosen in "SelectedPlayer", the camera that hears
+/// for him (the follow camera, or his own eyes when armed), and the on-foot controls, to the scene being built.
+/// Without `homeButton` the mode puts its own button in `kCityCorner`.
+CityStreet BuildCityStreet(const std::string& placeName = "street", bool homeButton = true,
+                           CityWalker walker = CityWalker::ThirdPerson);
 
 /// Leaves for the main menu, behind the loading screen.
 void OpenMainMenuScene();

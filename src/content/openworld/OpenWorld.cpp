@@ -2,7 +2,6 @@
 
 #include "content/ads/AdObjects.h"
 #include "content/art/items/ItemModels.h"
-#include "content/art/people/HeldProps.h"
 #include "content/art/people/Person.h"
 #include "content/city/CityStreet.h"
 #include "content/economy/EconomyObjects.h"
@@ -10,6 +9,7 @@
 #include "content/heist/HeistHud.h"
 #include "content/heist/HeistWatchers.h"
 #include "content/locks/Lockables.h"
+#include "content/openworld/ShootingRange.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/HudControls.h"
 #include "content/ui/Parts.h"
@@ -35,8 +35,8 @@
 #include "heist/watchers/PlayerDetectionCheck.h"
 #include "heist/watchers/Projectile.h"
 #include "heist/watchers/ViewCone.h"
-#include "kits/characters/ThirdPersonCharacter.h"
 #include "kits/shooter/Gun.h"
+#include "kits/shooter/ShooterCharacter.h"
 #include "kits/waypoints/WaypointWalker.h"
 #include "locks/PKContainer.h"
 #include "modes/openworld/OpenWorldAd.h"
@@ -86,6 +86,17 @@ public:
             unseenLeft->fillAmount = QuestSystem::avoidGuardsAlert && quests->guardsAlertTimeLimit > 0
                                          ? std::max(quests->guardsAlertTimer, 0.f) / quests->guardsAlertTimeLimit
                                          : 0;
+    }
+};
+
+/// Stops the thief's run whenever the run button goes from the screen: an arrest, a job's offer or an ad break takes
+/// the controls away, and a run straight ahead that the player cannot stop would carry him into the guards' sight.
+class RunOnlyAtHand final : public Component {
+public:
+    Ref<QuestSystem> quests;
+
+    void OnDisable() override {
+        if (quests && quests->simpleFps) quests->simpleFps->SetRunning(false);
     }
 };
 
@@ -295,15 +306,11 @@ Template Bullet() {
             }};
 }
 
-/// The pistol, held out from the thief's right side, with its fire button. Both are put away at first.
-void BuildGun(QuestSystem& quests, Object& thief, Object& controls) {
-    Object& held = thief.AddChild("Pistol", {0.32f, 1.25f, 0.45f});
-    held.Add<MeshRenderer>(people::HeldPropMesh(people::HeldProp::Pistol));
-    Object& muzzle = held.AddChild("Muzzle", {0, 0.05f, 0.22f});
-    auto& gun = held.Add<Gun>();
+/// Loads the thief's pistol, and gives it the button that fires while held and the one that draws it or puts it
+/// away with the arms that hold it. The pistol is put away at first.
+void ArmThief(QuestSystem& quests, ShooterCharacter& thief, Object& controls) {
+    Gun& gun = *thief.Owner().GetInChildren<Gun>(Search::IncludeInactive);
     gun.projectile = Bullet();
-    gun.muzzle = muzzle;
-    gun.fireSound = ClipOf(Sound::Gunshot);
     gun.onFire.Add([gun = Ref{gun}] {
         if (!gun) return;
         for (NpcController* walker : Object::FindComponents<NpcController>())
@@ -311,17 +318,17 @@ void BuildGun(QuestSystem& quests, Object& thief, Object& controls) {
                 walker->Flee(kFleeSeconds);
     });
 
-    TouchButton& fire = ActionButton(controls, "Fire", icons::kFire, "Fire", ActionSlot(5));
-    fire.onClick.Add([gun = Ref{gun}, thief = Ref{thief}] {
-        const Camera* eye = Camera::Main();
-        if (gun && thief && eye) gun->Fire(eye->ViewportRay({0.5f, 0.5f}), *thief);
-    });
+    TouchButton& fire = ActionButton(controls, ShooterCharacter::kFire, icons::kFire, "Fire", ActionSlot(5));
     TouchButton& draw = ActionButton(controls, "SwitchToWeapon", icons::kTarget, "Gun", ActionSlot(6));
     draw.onClick.Add([quests = Ref{quests}, fire = Ref{fire.Owner()}] {
         if (quests && fire) quests->SwitchToWeapon(!fire->ActiveSelf());
     });
-    quests.gunMesh = {held};
-    quests.FpsUi = {fire.Owner()};
+    quests.gunMesh = {gun.Owner()};
+    quests.playerMesh = {*thief.camera->FindChild("Arms")};
+    // Shots go where the eyes look: the middle of the screen.
+    Image& sight = Icon(controls, icons::kTarget, Sized(36, 36), theme::kText.WithAlpha(0.8f));
+    sight.Owner().name = "Crosshair";
+    quests.FpsUi = {fire.Owner(), sight.Owner()};
 }
 
 AudioSource& Sound2d(Object& parent, std::string name, Sound sound) {
@@ -387,10 +394,12 @@ void BuildMinimapFrame(Object& canvas) {
 Slider& BuildBoosterButtons(QuestSystem& quests, Object& controls) {
     TouchButton& run = ActionButton(controls, "Run", icons::kRun, "Run", ActionSlot(2));
     run.onClick.Add([quests = Ref{quests}] {
-        if (quests && quests->simpleFps && quests->RunBoosterOn()) quests->simpleFps->run = !quests->simpleFps->run;
+        if (quests && quests->simpleFps && quests->RunBoosterOn())
+            quests->simpleFps->SetRunning(!quests->simpleFps->running);
     });
     quests._RunButton = run;
     run.interactable = false;
+    run.Owner().Add<RunOnlyAtHand>().quests = quests;
     Image& lock = Icon(run.Owner(), icons::kLock, At(kTopRight, {-6, -6}, {34, 34}), theme::kText);
     quests._RunButtonLock = lock.Owner();
     Slider& fill = ProgressBar(run.Owner(), At(kBottom, {0, -14}, {96, 10}), theme::kSuccess);
@@ -463,7 +472,7 @@ Object& BuildQuestHud(QuestSystem& quests, Object& controls, Object* thief) {
     return canvas;
 }
 
-OpenWorldAd& BuildAdBreak(Object& controls, ThirdPersonCharacter* thief) {
+OpenWorldAd& BuildAdBreak(Object& controls, ShooterCharacter* thief) {
     Object& canvas = ScreenCanvas("AdBreak", theme::order::kPopup);
     Object& back = Dimmer(canvas, "AdBreakBg", 0.85f);
     auto& adBreak = canvas.Add<OpenWorldAd>();
@@ -515,7 +524,7 @@ void BuildOpenWorld() {
     EnsureAds();
     EnsureEconomy();
     // The city pauses instead, and its pause panel leads to the menu.
-    CityStreet city = BuildCityStreet("city", false);
+    CityStreet city = BuildCityStreet("city", false, CityWalker::Armed);
     const Json plan = Assets::ReadJson("openworld/quests.json");
 
     Object& root = Object::Create("QuestSystem");
@@ -540,13 +549,14 @@ void BuildOpenWorld() {
     if (thief) thief->Add<PlayerDetectionCheck>();
     Object& hud = BuildQuestHud(quests, city.controls, thief);
     if (thief) {
-        quests.simpleFps = thief->Get<ThirdPersonCharacter>();
+        quests.simpleFps = thief->Get<ShooterCharacter>();
         thief->Add<StartPointNavigation>();
-        BuildGun(quests, *thief, city.controls);
+        ArmThief(quests, *quests.simpleFps, city.controls);
     }
     BuildPedestrians(plan["pedestrians"]);
     BuildGuards(plan["guards"]);
     BuildCash(plan["cash"]);
+    BuildShootingRange(city.place, plan["range"]);
     BuildMinimap(Assets::ReadJson("places/city.json"));
     BuildGuidance();
     OpenWorldAd& adBreak = BuildAdBreak(city.controls, quests.simpleFps.Get());

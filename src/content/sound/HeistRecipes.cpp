@@ -117,6 +117,7 @@ std::vector<Recipe> HeistRecipes() {
         {Sound::Step, "Step", 0.13f, 0.25f, [](Synth& s) { Step(s, 0, 150); }},
         {Sound::StepAlt, "StepAlt", 0.13f, 0.23f, [](Synth& s) { Step(s, 0, 128); }},
         {Sound::Footsteps, "Footsteps", 0.9f, 0.25f, Footsteps, Playing::Looped},
+        {Sound::RunningSteps, "RunningSteps", 0.56f, 0.3f, Footsteps, Playing::Looped},
         {Sound::Jump, "Jump", 0.2f, 0.2f,
          [](Synth& s) {
              s.Play(Noise{.length = 0.2f, .pitch = 350, .glideTo = 1100, .attack = 0.04f, .decay = 2, .resonance = 2});

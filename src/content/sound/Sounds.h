@@ -33,7 +33,8 @@ enum class Sound {
     // Moving and taking
     Step,
     StepAlt,
-    Footsteps, ///< A loop at a walking pace.
+    Footsteps,    ///< A loop at a walking pace.
+    RunningSteps, ///< A loop at a running pace.
     Jump,
     Land,
     Pickup,

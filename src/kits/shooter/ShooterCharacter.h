@@ -22,7 +22,6 @@ public:
     Ref<Gun> equippedWeapon; ///< When empty, the first below; there may be none.
     bool running = false;    ///< A running character cannot shoot.
 
-    /// Kept without a caller in the game: the tests make a character run with it.
     void SetRunning(bool isRunning) { running = isRunning; }
 
     void OnCreate() override;

@@ -7,7 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "heist/flow/GamePlayManager.h"
-#include "kits/characters/ThirdPersonCharacter.h"
+#include "kits/shooter/ShooterCharacter.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -84,7 +84,7 @@ Sequence OpenWorldAd::CountDown() {
     if (Bg) Bg->SetActive(false);
     if (InterAdsManager* inter = InterAdsManager::Instance())
         inter->ShowInterestitial(reporting::Placeholders::Default, "Default");
-    if (fpsScript) fpsScript->run = false;
+    if (fpsScript) fpsScript->SetRunning(false);
     if (controls) controls->SetActive(true);
     Time::SetScale(1);
 }

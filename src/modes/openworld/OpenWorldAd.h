@@ -15,7 +15,7 @@ namespace magpie {
 
 class LineRenderer;
 class Text;
-class ThirdPersonCharacter;
+class ShooterCharacter;
 
 /// Every 90 s of play, announces an interstitial with a three-second countdown, the game frozen meanwhile. Seconds
 /// that pass while a lock is open do not count.
@@ -25,7 +25,7 @@ public:
     static constexpr float kTick = 10;
     static constexpr int kBreakAfter = 80; ///< A break comes when the counted seconds pass this.
 
-    Ref<ThirdPersonCharacter> fpsScript; ///< Its run is switched off after the break.
+    Ref<ShooterCharacter> fpsScript; ///< Its run is switched off after the break.
     int timer = 0;
     Ref<Object> controls;
     Ref<Object> Bg;

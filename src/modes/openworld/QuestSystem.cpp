@@ -16,8 +16,8 @@
 #include "heist/flow/GamePlayManager.h"
 #include "heist/watchers/EnemyController.h"
 #include "heist/watchers/PlayerDetectionCheck.h"
-#include "kits/characters/ThirdPersonCharacter.h"
 #include "kits/markers/HudMarkers.h"
+#include "kits/shooter/ShooterCharacter.h"
 #include "kits/waypoints/WaypointWalker.h"
 
 #include <fmt/format.h>
@@ -182,7 +182,7 @@ Sequence QuestSystem::BoosterClock() {
     runBoosterTimer = runBoosterTimeLimit;
     Show(_RunButtonLock, true);
     if (_RunButton) _RunButton->interactable = false;
-    if (simpleFps) simpleFps->run = false;
+    if (simpleFps) simpleFps->SetRunning(false);
     runBoosterOn_ = false;
 }
 

@@ -15,8 +15,8 @@ class AudioSource;
 class Button;
 class FirstPersonController;
 class Image;
+class ShooterCharacter;
 class Text;
-class ThirdPersonCharacter;
 class WaypointWalker;
 
 /// Offers the quests of the city one after another: a countdown, an offer to take or skip, a marker on the item, and
@@ -29,9 +29,9 @@ public:
     inline static const ResetEachRun reset{avoidGuardsAlert};
 
     Ref<FirstPersonController> fpsController;
-    Ref<ThirdPersonCharacter> simpleFps; ///< Its run is switched off when the run booster ends.
-    Ref<Object> hudSystem;               ///< Holds the HUD markers; marker 0 points at the quest item.
-    std::vector<Template> questItems;    ///< By quest; each copy stands where its template puts it.
+    Ref<ShooterCharacter> simpleFps;  ///< Its run is switched off when the run booster ends.
+    Ref<Object> hudSystem;            ///< Holds the HUD markers; marker 0 points at the quest item.
+    std::vector<Template> questItems; ///< By quest; each copy stands where its template puts it.
     Ref<Object> currentItem;
     float questDelay = 2;
     Ref<Object> _QuestPanel;

@@ -98,8 +98,6 @@ const Design& DesignOf(HeldProp prop) {
 
 } // namespace
 
-MeshPtr HeldPropMesh(HeldProp prop) { return DesignOf(prop).mesh; }
-
 Object& AddHeldProp(Object& socket, HeldProp prop) {
     const Design& design = DesignOf(prop);
     Object& held = socket.AddChild(design.name);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/render/Mesh.h"
-
 namespace magpie {
 class Object;
 }
@@ -10,9 +8,8 @@ namespace magpie::people {
 
 enum class HeldProp { Torch, Pistol, Taser, Rifle, Baton, Axe, Knife, Phone, LootSack };
 
-/// About its grip. Guns and the torch point along +Z, the others along +Y.
-MeshPtr HeldPropMesh(HeldProp prop);
-/// A new, active child of a hand (of `Person::back` for the sack). Its child "Tip" marks the muzzle, lens or blade.
+/// A new, active child of a hand (of `Person::back` for the sack), held by its grip: guns and the torch point along
+/// +Z, the others along +Y. Its child "Tip" marks the muzzle, lens or blade.
 Object& AddHeldProp(Object& socket, HeldProp prop);
 
 } // namespace magpie::people

@@ -215,13 +215,12 @@ void FirebaseManager::ApplyRemoteDocuments() {
 }
 
 void FirebaseManager::ApplyRemoteSettings() {
-    const PlaceholderReader& reader = PlaceholderReader::Instance();
-    AdFacadeHooks::Running().HandOutPlacementSettings();
-    const placement::Placeholder* entry = reader.getPlceHolderObj(PlaceholderReader::ConfigName);
+    AdFacadeHooks& facade = AdFacadeHooks::Running();
+    facade.HandOutPlacementSettings();
+    const placement::Placeholder* entry = PlaceholderReader::Instance().getPlceHolderObj(PlaceholderReader::ConfigName);
     if (!entry) return;
     const placement::AdType& config = entry->Config;
 
-    AdFacadeHooks& facade = AdFacadeHooks::Running();
     facade.setEnableNoInternetCheck(config.SDKEnableNoInternetCheck);
     facade.RevenueSamplingEnabled = config.RevenueSamplingEnabled;
     facade.RevenueSamplingRate = config.RevenueSamplingRate;

@@ -1,7 +1,7 @@
 #include "ads/formats/InterAdsManager.h"
 
+#include "ads/common/AdFacadeHooks.h"
 #include "ads/common/PlaceholderReader.h"
-#include "ads/startup/Tavrion.h"
 #include "engine/Core.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -21,7 +21,7 @@ void InterAdsManager::OnCreate() {
 
 void InterAdsManager::ShowInterestitial(reporting::Placeholders placeHolderName, const std::string& subPlaceholder,
                                         Action interAdClosed) {
-    Tavrion* facade = Tavrion::Instance();
+    AdFacadeHooks* facade = AdFacadeHooks::Current();
     const auto* interTemp = PlaceholderReader::Instance().getPlceHolderObj(placeHolderName);
     const bool possible = !pending_ && facade && interTemp && facade->isInterestitialAvailable(placeHolderName, true) &&
                           facade->canShowInterBecauseOfTimeCheck() && interTemp->Inter.Enabled;
@@ -53,7 +53,7 @@ void InterAdsManager::WithdrawChoice() {
 
 Sequence InterAdsManager::CountDown(bool withChoice) {
     adsCanvas->Owner().SetActive(true);
-    Tavrion::Required().hideBigBanner();
+    AdFacadeHooks::Running().hideBigBanner();
     adsCanvas->ContinueWithAd->Owner().SetActive(false);
     for (int left = kCountdownSeconds; left > 0; --left) {
         adsCanvas->AdsText->text =
@@ -72,8 +72,8 @@ void InterAdsManager::ShowAd() {
     if (!std::exchange(pending_, false)) return;
     choice_ = false;
     if (adsCanvas) adsCanvas->Owner().SetActive(false);
-    Tavrion::Required().ShowInterestitial(_placeHolderName, std::string{_subPlaceholder},
-                                          std::exchange(_interAdClosed, {}));
+    AdFacadeHooks::Running().ShowInterestitial(_placeHolderName, std::string{_subPlaceholder},
+                                               std::exchange(_interAdClosed, {}));
 }
 
 } // namespace magpie

@@ -14,13 +14,15 @@ void ShowRectangle(const std::string& subPlacement, MediationPosition mediated) 
         facade->showBigBanner(Tavrion::Placeholders::Default, subPlacement, AdPosition::BottomRight, mediated);
 }
 
+void HideRectangle() {
+    if (Tavrion* facade = Tavrion::Instance()) facade->hideBigBanner();
+}
+
 } // namespace
 
 void RectangleHook::OnEnable() { ShowRectangle(subPlacement_, MediationPosition::BottomRight); }
 
-void RectangleHook::OnDisable() {
-    if (Tavrion* facade = Tavrion::Instance()) facade->hideBigBanner();
-}
+void RectangleHook::OnDisable() { HideRectangle(); }
 
 void LoadingAd::OnEnable() {
     RectangleHook::OnEnable();
@@ -48,8 +50,7 @@ void OnEventAd::OnEnable() {
 }
 
 void OnEventAd::OnDisable() {
-    if (type != AdType::RectBanner) return;
-    if (Tavrion* facade = Tavrion::Instance()) facade->hideBigBanner();
+    if (type == AdType::RectBanner) HideRectangle();
 }
 
 } // namespace magpie

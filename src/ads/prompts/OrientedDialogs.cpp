@@ -1,7 +1,7 @@
 #include "ads/prompts/OrientedDialogs.h"
 
+#include "ads/common/AdFacadeHooks.h"
 #include "ads/prompts/GooglePlayReviewManager.h"
-#include "ads/startup/Tavrion.h"
 #include "engine/Core.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Screen.h"
@@ -21,7 +21,7 @@ void ShowForOrientation(Ref<Object> landscape, Ref<Object> portrait) {
 void NoInternetDialog::OnEnable() { ShowForOrientation(landscape, portrait); }
 
 void NoInternetDialog::retry() {
-    Tavrion& facade = Tavrion::Required();
+    AdFacadeHooks& facade = AdFacadeHooks::Running();
     if (!facade.checkForInternetOnly()) return OpenWifiSettings();
     landscape->SetActive(false);
     portrait->SetActive(false);
@@ -29,7 +29,7 @@ void NoInternetDialog::retry() {
 }
 
 void NoInternetDialog::quite() {
-    Tavrion::Required().logEvent("AppQuitNoInternet");
+    AdFacadeHooks::Running().logEvent("AppQuitNoInternet");
     Application::Quit();
 }
 
@@ -45,7 +45,7 @@ void ATTDialog::OnStart() { ShowForOrientation(landscape, portrait); }
 
 void ATTDialog::OKClicked() { Log::Info("Showing ATT Dialog."); }
 
-void ATTDialog::AuthorizationTrackingReceived(int status) { Tavrion::Required().ATTStatusRecieved(status); }
+void ATTDialog::AuthorizationTrackingReceived(int status) { AdFacadeHooks::Running().ATTStatusRecieved(status); }
 
 void CustomATT::OnStart() { ShowForOrientation(landscape, portait); }
 

@@ -5,7 +5,6 @@
 #include "framework/AdHooks.h"
 #include "services/StoreService.h"
 
-#include <map>
 #include <optional>
 #include <utility>
 

@@ -17,10 +17,8 @@ struct Counted {
 
 /// A class as its header names it: no namespace, no outer class, no template arguments.
 std::string PlainName(const std::type_info& type) {
-    std::string name = TypeName(type);
-    name = name.substr(0, name.find('<'));
-    const auto scope = name.rfind("::");
-    return scope == std::string::npos ? name : name.substr(scope + 2);
+    const std::string name = ShortTypeName(type);
+    return name.substr(0, name.find('<'));
 }
 
 } // namespace

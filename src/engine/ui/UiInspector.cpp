@@ -68,12 +68,6 @@ bool CutOff(const UiNode& node, const Rect& rect) {
     return std::max(lost.x, lost.y) > 2 * Canvas::Scale();
 }
 
-bool WithinOrAbove(const Object& inner, const Object* outer) {
-    for (const Object* at = &inner; at; at = at->Parent())
-        if (at == outer) return true;
-    return false;
-}
-
 /// Whether a graphic dims or covers the whole screen and takes its touches, as a dialog's backdrop does: what lies
 /// behind it is out of the player's sight and reach.
 bool Backdrop(const UiSnapshot::Drawn& drawn) {
@@ -87,7 +81,7 @@ bool Backdrop(const UiSnapshot::Drawn& drawn) {
 /// and the veil over a locked card, are laid out together; what another canvas shows over it is that canvas's affair.
 bool ElsewhereOnCanvas(const UiNode& text, const UiNode& graphic) {
     for (const Object* common = graphic.object; common; common = common->Parent())
-        if (WithinOrAbove(*text.object, common)) return common->Get<Canvas>() != nullptr;
+        if (text.object->IsUnder(*common)) return common->Get<Canvas>() != nullptr;
     return false;
 }
 

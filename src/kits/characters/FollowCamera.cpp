@@ -94,29 +94,33 @@ void FollowCamera::OnLateUpdate() {
         lastPlace_ = feet;
     }
     MakeRoom(*followed);
-    ChooseShoulder(*followed, std::min(pitch_ + lift_, maxPitch));
+    ChooseShoulder(*followed);
     Place(*followed, snap ? 1 : 1 - std::exp(-kEaseOut * Time::Delta()));
 }
+
+Vec3 FollowCamera::Chest(const Object& followed) const { return followed.Position() + kUp * height * 0.75f; }
 
 Vec3 FollowCamera::Pivot(const Object& followed, float yaw, float pitch, float side) const {
     const Vec3 feet = followed.Position();
     return Vec3{feet.x, feetHeight_ + height, feet.z} + Euler(pitch, yaw, 0) * kRight * shoulder * side;
 }
 
-void FollowCamera::ChooseShoulder(const Object& followed, float pitch) {
+void FollowCamera::ChooseShoulder(const Object& followed) {
     if (shoulder <= 0 || Time::Delta() <= 0) return;
     // With a wall at the shoulder the boom would start in the figure's chest; the other shoulder has room.
-    const Vec3 chest = followed.Position() + kUp * height * 0.75f;
+    const Vec3 chest = Chest(followed);
+    const float pitch = ViewPitch();
     const auto room = [&](float side) {
         return FreeShare(chest, Pivot(followed, yaw_, pitch, side) - chest, followed);
     };
-    const float right = room(1), left = room(-1);
-    const float wanted = right >= kShoulderRoom || right >= left ? 1.f : -1.f;
+    // The left is tried only when the right is short of room, as it seldom is.
+    const float right = room(1);
+    const float wanted = right >= kShoulderRoom || right >= room(-1) ? 1.f : -1.f;
     side_ = MoveTowards(side_, wanted, kShoulderSwap * Time::Delta());
 }
 
 float FollowCamera::FreeBoom(const Object& followed, float yaw, float pitch, bool strict) const {
-    const Vec3 chest = followed.Position() + kUp * height * 0.75f;
+    const Vec3 chest = Chest(followed);
     const Vec3 toShoulder = Pivot(followed, yaw, pitch, side_) - chest;
     const Vec3 from = chest + toShoulder * FreeShare(chest, toShoulder, followed, !strict);
     return distance * FreeShare(from, Euler(pitch, yaw, 0) * kForward * -distance, followed, !strict);
@@ -129,7 +133,7 @@ void FollowCamera::MakeRoom(const Object& followed) {
     // so that nothing is kept from sight or from aim, and then comes round to the figure again.
     const bool pushed = sinceLooked_ > kPatience || (sinceMoved_ < kSettle && sinceLooked_ > kSettle);
     const float want = std::min(kRoomy, distance), crowded = std::min(kCrowded, distance);
-    const float pitch = std::min(pitch_ + lift_, maxPitch);
+    const float pitch = ViewPitch();
     const float here = FreeBoom(followed, yaw_, pitch);
     // Once it has begun to swing it goes on until there is room to spare, so that it does not stop at the edge.
     swinging_ = pushed && (here < crowded || (swinging_ && here < want));
@@ -156,9 +160,9 @@ void FollowCamera::Place(const Object& followed, float ease) {
         return from + offset * share;
     };
     // The boom starts inside the figure, the one place that is sure to be clear of walls.
-    const float pitch = std::min(pitch_ + lift_, maxPitch);
+    const float pitch = ViewPitch();
     const Quat rotation = Euler(pitch, yaw_, 0);
-    const Vec3 chest = followed.Position() + kUp * height * 0.75f;
+    const Vec3 chest = Chest(followed);
     const Vec3 pivot = Pivot(followed, yaw_, pitch, side_);
     Owner().SetPosition(extend(extend(chest, pivot - chest, sideShare_), rotation * kForward * -distance, backShare_));
     Owner().SetRotation(rotation);

@@ -46,9 +46,13 @@ private:
     float FreeBoom(const Object& followed, float yaw, float pitch, bool strict = false) const;
     /// Turns and lifts the view, a little each frame, away from a wall that would crowd the figure.
     void MakeRoom(const Object& followed);
+    /// Where the boom starts, inside the figure.
+    Vec3 Chest(const Object& followed) const;
     /// The point that it orbits, over the right shoulder at a `side` of 1 and over the left at -1.
     Vec3 Pivot(const Object& followed, float yaw, float pitch, float side) const;
-    void ChooseShoulder(const Object& followed, float pitch);
+    /// The pitch looked from, with the lift over the head.
+    float ViewPitch() const { return std::min(pitch_ + lift_, maxPitch); }
+    void ChooseShoulder(const Object& followed);
 
     std::optional<Vec3> lastFeet_;
     float yaw_ = 0;

@@ -175,7 +175,6 @@ TEST_F(PrisonTest, ABossThatBreaksApartCompletesItsLevel) {
     EXPECT_TRUE(Showing("Complete"));
 }
 
-/// Stands for the menus' coin-fly effect, and notes each shower that it is asked for.
 TEST_F(PrisonTest, APlayersBulletKillsTheGuardInItsWayButNotOneBehindAWall) {
     struct Case {
         const char* name;
@@ -199,6 +198,7 @@ TEST_F(PrisonTest, APlayersBulletKillsTheGuardInItsWayButNotOneBehindAWall) {
     }
 }
 
+/// Stands for the menus' coin-fly effect, and notes each shower that it is asked for.
 class FlightLog final : public Component, public ICoinFlight {
 public:
     std::vector<int> flown;

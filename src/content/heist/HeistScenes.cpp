@@ -150,28 +150,28 @@ GamePlayManager& BuildHeistScene(const LevelBook& book, Object& (*makePlayer)(),
     return manager;
 }
 
-const LevelBook& BookOf(SelectedMode mode) {
+} // namespace
+
+const LevelBook& HeistLevelBook(SelectedMode mode) {
     if (mode == SelectedMode::Stealth) return StealthLevels();
     return mode == SelectedMode::OutdoorTheft ? OutdoorLevels() : CrazyLevels();
 }
 
-} // namespace
-
 const LevelSets& HeistLevelSets() {
     class Books final : public LevelSets {
-        int LevelCount(SelectedMode mode) const override { return BookOf(mode).LevelCount(); }
+        int LevelCount(SelectedMode mode) const override { return HeistLevelBook(mode).LevelCount(); }
         int FirstSet(SelectedMode mode, int level) const override {
-            const LevelBook& book = BookOf(mode);
+            const LevelBook& book = HeistLevelBook(mode);
             return book.FirstSet(std::clamp(level, 0, book.LevelCount() - 1));
         }
-        int LevelOfSet(SelectedMode mode, int set) const override { return BookOf(mode).LevelOfSet(set); }
+        int LevelOfSet(SelectedMode mode, int set) const override { return HeistLevelBook(mode).LevelOfSet(set); }
     };
     static const Books books;
     return books;
 }
 
 std::string HeistLevelTitle(SelectedMode mode, int level) {
-    const LevelBook& book = BookOf(mode);
+    const LevelBook& book = HeistLevelBook(mode);
     const int index = std::clamp(level, 0, book.LevelCount() - 1);
     // A level whose file cannot be read goes by its number, as its card does before it is named.
     const std::string& title = book.Title(index);

@@ -11,6 +11,10 @@ enum class SelectedMode;
 
 namespace magpie::content {
 
+class LevelBook;
+
+/// The levels of that story mode: stealth, outdoor theft, and crazy theft for any other.
+const LevelBook& HeistLevelBook(SelectedMode mode);
 /// The levels of the three story modes as their scenes play them, for the menus' level cards.
 const LevelSets& HeistLevelSets();
 /// The title of `level`, from 0, of that story mode.

@@ -1,6 +1,7 @@
 #include "content/menus/LevelPictures.h"
 
 #include "content/heist/HeistBuilder.h"
+#include "content/heist/HeistScenes.h"
 #include "content/world/Place.h"
 #include "content/world/Plane.h"
 #include "engine/Core.h"
@@ -74,11 +75,6 @@ Sprite Picture(const std::string& key, std::function<Shot()> set) {
     return Sprite(picture);
 }
 
-const LevelBook& BookOf(SelectedMode mode) {
-    if (mode == SelectedMode::Stealth) return StealthLevels();
-    return mode == SelectedMode::OutdoorTheft ? OutdoorLevels() : CrazyLevels();
-}
-
 /// Where a level's first task is, or where the player starts when it has none.
 Json FirstTask(const HeistLevel& level) {
     for (const LevelObjective& objective : level.objectives)
@@ -90,7 +86,7 @@ Json FirstTask(const HeistLevel& level) {
 } // namespace
 
 Sprite HeistLevelPicture(SelectedMode mode, int level) {
-    const LevelBook& book = BookOf(mode);
+    const LevelBook& book = HeistLevelBook(mode);
     const int index = std::clamp(level, 0, book.LevelCount() - 1);
     return Picture(fmt::format("level {} {}", int(mode), index), [&book, index] {
         const HeistLevel plan = book.Read(index);

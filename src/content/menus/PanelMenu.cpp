@@ -110,9 +110,6 @@ public:
 
     void OnEnable() override {
         const SelectedMode mode = StoredMode();
-        // The stealth and crazy-theft sets keep their open levels where the lock icons look for them.
-        if (LocksController::ins && (mode == SelectedMode::Stealth || mode == SelectedMode::CrazyTheft))
-            LocksController::ins->LocksHandler();
         title->text = ModeTitle(mode);
         const int count = HeistLevelSets().LevelCount(mode);
         for (int index = 0; index < std::ssize(cards); ++index) {

@@ -35,6 +35,7 @@ public:
 
     std::vector<Ref<Object>> locks;
 
+    /// Kept without a caller: the hub's story panel shows its locks itself, counting open levels rather than sets.
     void LocksHandler() { ShowLocksAbove(locks, UnlockedOfMainSets()); }
 
     void OnCreate() override { ins = this; }

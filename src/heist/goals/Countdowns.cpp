@@ -7,13 +7,12 @@
 #include "framework/helpers/ZNTools.h"
 #include "framework/state/DevGameConstants.h"
 #include "heist/flow/GamePlayManager.h"
+#include "heist/flow/SelectedMode.h"
 #include "kits/markers/HudMarkers.h"
 #include "kits/tween/Tweens.h"
 
 namespace magpie {
 namespace {
-
-bool InContract() { return DevGameConstants::gamePlayMode == GamePlayMode::ContractMode; }
 
 std::vector<Ref<Lesson>>& Lessons() { return PerRun<std::vector<Ref<Lesson>>>(); }
 

@@ -14,6 +14,9 @@
 namespace magpie {
 namespace {
 
+/// What a time-up reward gives the countdown.
+int RewardSeconds() { return InContract() ? 90 : 60; }
+
 std::vector<Ref<Lesson>>& Lessons() { return PerRun<std::vector<Ref<Lesson>>>(); }
 
 } // namespace
@@ -43,7 +46,7 @@ void StopWatch::OnUpdate() {
     if (std::exchange(GamePlayManager::instance->resetEnemy, false)) LevelTimeUpReward();
 }
 
-void StopWatch::LevelTimeUpReward() { Play(InContract() ? 90 : 60); }
+void StopWatch::LevelTimeUpReward() { Play(RewardSeconds()); }
 
 void StopWatch::Play(float seconds) {
     StopAllSequences();
@@ -52,7 +55,7 @@ void StopWatch::Play(float seconds) {
     if (clockText) {
         // The text shows this run's length from the start, and a time-up reward gives it what it gives the dial.
         clockText->levelTime = CeilToInt(seconds);
-        clockText->rewardTime = InContract() ? 90 : 60;
+        clockText->rewardTime = RewardSeconds();
         clockText->SetLevelTime(clockText->levelTime);
         clockText->InitializeTimer();
     }

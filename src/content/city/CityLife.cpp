@@ -27,8 +27,6 @@
 namespace magpie::content {
 namespace {
 
-// The Part's own layers for what a camera may stop drawing at a distance.
-constexpr int kPropsLayer = 29, kTreesLayer = 28;
 /// Past these the fog has all but swallowed them.
 constexpr float kPropsReach = 60, kTreesReach = 95;
 
@@ -46,8 +44,8 @@ void CullFarScenery(const world::Place& place, Object& camera) {
     Object& root = place.Root();
     for (int i = 0; i < root.ChildCount(); ++i) {
         Object& child = root.Child(i);
-        if (Listed(kTrees, child.name)) child.SetLayerRecursively(kTreesLayer);
-        if (Listed(kSmallProps, child.name)) child.SetLayerRecursively(kPropsLayer);
+        if (Listed(kTrees, child.name)) child.SetLayerRecursively(camera_culling::kTreesLayer);
+        if (Listed(kSmallProps, child.name)) child.SetLayerRecursively(camera_culling::kPropsLayer);
     }
     auto& culling = camera.Add<camera_culling>();
     culling.PropsDistance = kPropsReach;

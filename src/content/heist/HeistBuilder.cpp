@@ -208,7 +208,7 @@ void BuildFloodlight(const world::Place& place, const LevelFloodlight& plan, int
                           Vec3{0, kTriggerHeight / 2 - kHeight, plan.range / 2})
         .isTrigger = true;
     auto& sees = sensor.Add<OnTriggerAction>();
-    sees.Tag = "Player";
+    sees.Tag = DevGameConstants::PLAYER_TAG;
     const Ref<Object> shown = lit;
     sees.Action.Add([shown] { Switch(shown, true); });
     sees.OnTriggerExitEvent.Add([shown] { Switch(shown, false); });

@@ -377,6 +377,19 @@ void BuildGuidance(Object& canvas) {
     guidance.Add<Animator>(graph.Share());
 }
 
+/// The last step's button ends the lesson. Only the look step is for the look pad: a look round while the last step is
+/// up would take that step, and its button, away, and the job would never start.
+template <class Tutorial>
+void WireLesson(Tutorial& tutorial, Button& gotIt, const Ref<Object>& steal, LookPad& pad) {
+    gotIt.onClick.Add([lesson = Ref{tutorial}, steal] {
+        Switch(steal, false);
+        if (lesson) lesson->TutorialEnd();
+    });
+    pad.onDrag.Add([lesson = Ref{tutorial}] {
+        if (lesson && lesson->NextStep == 1) lesson->NextStepStart(1);
+    });
+}
+
 /// Three steps on the first play: move, look, then what stealing and being seen look like. The first-person scenes
 /// keep their own lesson, under its own preference.
 void BuildTutorial(Object& canvas, Controls& controls, bool firstPerson) {
@@ -413,26 +426,10 @@ void BuildTutorial(Object& canvas, Controls& controls, bool firstPerson) {
                                   At(kBottomRight, {-16, 14}, {200, theme::kTouchSize}), icons::kCheck);
     tutorial.tutorialPanels = {move, look, steal};
     LookPad& pad = controls.lookPad.Require<LookPad>();
-    if (auto* lesson = tutorial.Owner().Get<FPSTutorial>()) {
-        gotIt.onClick.Add([lesson = Ref{*lesson}, steal] {
-            Switch(steal, false);
-            if (lesson) lesson->TutorialEnd();
-        });
-        // Only the look step is for the look pad: a look round while the last step is up would take that step, and
-        // its button, away, and the job would never start.
-        pad.onDrag.Add([lesson = Ref{*lesson}] {
-            if (lesson && lesson->NextStep == 1) lesson->NextStepStart(true);
-        });
-    } else {
-        auto& heist = tutorial.Owner().Require<ShortTutorial>();
-        gotIt.onClick.Add([&heist, steal] {
-            Switch(steal, false);
-            heist.TutorialEnd();
-        });
-        pad.onDrag.Add([&heist] {
-            if (heist.NextStep == 1) heist.NextStepStart(1);
-        });
-    }
+    if (auto* lesson = tutorial.Owner().Get<FPSTutorial>())
+        WireLesson(*lesson, gotIt, steal, pad);
+    else
+        WireLesson(tutorial.Owner().Require<ShortTutorial>(), gotIt, steal, pad);
     if (Prefs::GetInt(firstPerson ? FPSTutorial::kPreference : kHeistTutorialPref) != 1)
         controls.lookPad.SetActive(false);
 }

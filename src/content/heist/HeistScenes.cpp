@@ -39,13 +39,14 @@ constexpr float kFirstPersonReach = 2.6f;
 constexpr float kThirdPersonReach = 6.2f;
 
 /// A torch that shines where `holder` faces, off until the player switches it on.
-void AddTorch(Object& holder, Vec3 at, PlayerDetectionCheck& meter) {
+Object& AddTorch(Object& holder, Vec3 at, PlayerDetectionCheck& meter) {
     Object& torch = holder.AddChild("Torch", at);
     auto& beam = torch.Add<Light>(Color::Hex(0xFFF1D6), 12, 0.8f);
     beam.type = LightType::Spot;
     beam.spotAngle = 46;
     beam.baked = false;
     meter.flashLight = torch;
+    return torch;
 }
 
 Object& BuildFirstPersonPlayer() {
@@ -84,9 +85,9 @@ Object& BuildThirdPersonPlayer() {
     walker.jumpSound = ClipOf(Sound::Jump);
     walker.landSound = ClipOf(Sound::Land);
     player.Add<ThirdPersonUserControl>();
-    AddTorch(player, {0.25f, 1.25f, 0.35f}, player.Add<PlayerDetectionCheck>());
+    Object& torch = AddTorch(player, {0.25f, 1.25f, 0.35f}, player.Add<PlayerDetectionCheck>());
     // The beam wanders a little, as a torch does in a walking hand.
-    auto& sway = player.Child(player.ChildCount() - 1).Add<TorchController>();
+    auto& sway = torch.Add<TorchController>();
     sway.curve = {{0, -1}, {0.5f, 1}, {1, -1}};
     sway.rotationOffset = 2;
 

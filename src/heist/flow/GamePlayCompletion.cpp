@@ -35,13 +35,12 @@ bool TimeToAskForRating() {
             StoredMode() == SelectedMode::Stealth ? SelectedMode::Stealth : SelectedMode::CrazyTheft;
         return PrefsHandler::GetInstance().IS_RATED.Get() != 1 && StoryLevels::UnlockedOf(set).Get() == 2;
     }
-    if (DevGameConstants::gamePlayMode != GamePlayMode::ContractMode || !XPSystem::Instance) return false;
+    if (!InContract() || !XPSystem::Instance) return false;
     const VirtualExperience* experience = XPSystem::Instance->GetValue("Player");
     return experience && experience->currentLevel >= 8;
 }
 
 /// A contract pays once: played again after it has paid, it earns nothing.
-bool InContract() { return DevGameConstants::gamePlayMode == GamePlayMode::ContractMode; }
 bool PaysReward() { return !InContract() || !ContractManager::instance->HasPaid(ContractManager::instance->contract); }
 
 void PayRewards(PlayerStatsHandler& tally) {

@@ -36,8 +36,7 @@ void GamePlayManager::ShowRCCPanelAlert() {
 
 void GamePlayManager::EnableGamePlayPanel(const Ref<Object>& panel) {
     // A contract has no next level: it is played again, or the next one is taken from the board.
-    const bool inContract = DevGameConstants::gamePlayMode == GamePlayMode::ContractMode;
-    if (inContract || (PlayingNumberedLevel() && NextLevel() >= std::ssize(gameObjectives))) {
+    if (InContract() || (PlayingNumberedLevel() && NextLevel() >= std::ssize(gameObjectives))) {
         Switch(nextButton, false);
         Switch(restart, true);
     }

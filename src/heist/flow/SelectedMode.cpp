@@ -21,6 +21,8 @@ const PrefsHandler::Number& StoryLevels::UnlockedOf(SelectedMode mode) {
 
 bool InStory() { return DevGameConstants::gamePlayMode == GamePlayMode::StoryMode; }
 
+bool InContract() { return DevGameConstants::gamePlayMode == GamePlayMode::ContractMode; }
+
 bool PlayingNumberedLevel() { return InStory() || DevGameConstants::gamePlayMode == GamePlayMode::NewModeTps; }
 
 } // namespace magpie

@@ -25,6 +25,8 @@ const PrefsHandler::Number& UnlockedOf(SelectedMode mode);
 
 /// Whether the scene runs in `GamePlayMode::StoryMode`, the only one with an objective chain.
 bool InStory();
+/// Whether the scene runs a contract, which pays once and has no next level.
+bool InContract();
 /// Whether the scene runs a numbered level, as opposed to a contract or the open world.
 bool PlayingNumberedLevel();
 

@@ -7,13 +7,15 @@
 #include "framework/helpers/ZNTools.h"
 #include "framework/state/DevGameConstants.h"
 #include "heist/flow/GamePlayManager.h"
+#include "heist/flow/SelectedMode.h"
 #include "kits/markers/HudMarkers.h"
 #include "kits/tween/Tweens.h"
 
 namespace magpie {
 namespace {
 
-bool InContract() { return DevGameConstants::gamePlayMode == GamePlayMode::ContractMode; }
+/// What a time-up reward gives the countdown.
+int RewardSeconds() { return InContract() ? 90 : 60; }
 
 std::vector<Ref<Lesson>>& Lessons() { return PerRun<std::vector<Ref<Lesson>>>(); }
 
@@ -44,7 +46,7 @@ void StopWatch::OnUpdate() {
     if (std::exchange(GamePlayManager::instance->resetEnemy, false)) LevelTimeUpReward();
 }
 
-void StopWatch::LevelTimeUpReward() { Play(InContract() ? 90 : 60); }
+void StopWatch::LevelTimeUpReward() { Play(RewardSeconds()); }
 
 void StopWatch::Play(float seconds) {
     StopAllSequences();
@@ -53,7 +55,7 @@ void StopWatch::Play(float seconds) {
     if (clockText) {
         // The text shows this run's length from the start, and a time-up reward gives it what it gives the dial.
         clockText->levelTime = CeilToInt(seconds);
-        clockText->rewardTime = InContract() ? 90 : 60;
+        clockText->rewardTime = RewardSeconds();
         clockText->SetLevelTime(clockText->levelTime);
         clockText->InitializeTimer();
     }

@@ -10,11 +10,11 @@ namespace magpie {
 void camera_culling::OnUpdate() {
     auto& distances = Owner().Require<Camera>().layerCullDistances;
     distances = {};
-    distances[31] = BuildingsDistance;
-    distances[30] = BaseDistance;
-    distances[29] = PropsDistance;
-    distances[28] = TreesDistance;
-    distances[27] = GasStationDistance;
+    distances[kBuildingsLayer] = BuildingsDistance;
+    distances[kBaseLayer] = BaseDistance;
+    distances[kPropsLayer] = PropsDistance;
+    distances[kTreesLayer] = TreesDistance;
+    distances[kGasStationLayer] = GasStationDistance;
 }
 
 void LightFlicker::OnStart() {

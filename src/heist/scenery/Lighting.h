@@ -12,6 +12,9 @@ class Light;
 /// Gives its camera a drawing distance for each of the five scenery layers.
 class camera_culling : public Component {
 public:
+    static constexpr int kBuildingsLayer = 31, kBaseLayer = 30, kPropsLayer = 29, kTreesLayer = 28,
+                         kGasStationLayer = 27;
+
     float BuildingsDistance = 0, BaseDistance = 0, PropsDistance = 0, TreesDistance = 0, GasStationDistance = 0;
 
     void OnUpdate() override;

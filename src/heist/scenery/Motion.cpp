@@ -55,9 +55,7 @@ void Door::OnUpdate() {
     const auto pressed = Physics::Raycast(ray);
     if (!pressed || pressed->collider->Owner().tag != DevGameConstants::DOOR_TAG) return;
     // Only a press on this door moves it: another door close by is not this one's business.
-    const Object* hit = &pressed->collider->Owner();
-    while (hit && hit != &Owner()) hit = hit->Parent();
-    if (!hit) return;
+    if (!pressed->collider->Owner().IsUnder(Owner())) return;
     Owner().Require<ClipPlayer>().Play(opened ? "DoorClose" : "DoorOpen");
     opened = !opened;
 }
